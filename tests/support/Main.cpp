@@ -1,0 +1,19 @@
+#include <gmock/gmock.h>
+
+// The GL driver and the font libraries keep caches for the life of the process.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:_dri.so\nleak:libEGL\nleak:libdbus\n";
+}
+
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+extern "C" [[gnu::visibility("default")]] const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}

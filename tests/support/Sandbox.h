@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/Zavolo.h"
+#include "engine/Engine.h"
+
+namespace zavolo {
+
+// The engine without a display, on a manual clock, in a temporary data folder, with its log kept.
+// Tests get one through EngineTest; benchmarks make their own.
+class Sandbox {
+public:
+    static constexpr float kFrame = 1.0F / 60;
+
+    Sandbox();
+    virtual ~Sandbox();
+
+    // Stops the engine and starts it again on the same folders, as closing and reopening the client would.
+    void restartEngine(const std::string& locale = "en_US");
+
+    void step(int frames = 1);
+    // Steps frames until `seconds` have passed on the manual clock.
+    void advance(float seconds);
+    // Steps frames, with the clock standing still, until other threads have made `condition` true. False when they
+    // have not within a generous real-time limit.
+    [[nodiscard]] bool waitUntil(const std::function<bool()>& condition);
+    // Steps frames, with the clock running, until `condition` holds. False when `limit` seconds have passed on it.
+    [[nodiscard]] bool advanceUntil(const std::function<bool()>& condition, float limit = 60);
+
+    // A path for the test's own files, outside the data folder.
+    std::string scratchPath(const std::string& name) const { return m_folder + "/scratch/" + name; }
+    // Puts a file where the engine finds it before the packaged one of that name.
+    void overlay(const std::string& name, std::string_view content);
+
+    std::vector<std::string> logLines() const;
+    bool logged(std::string_view text) const;
+    void clearLog();
+
+protected:
+    // Runs before each frame, for what must keep pace with the clock.
+    virtual void beforeFrame(float /*elapsed*/) {}
+
+private:
+    void startEngine(const std::string& locale);
+    void stepBy(float elapsed);
+
+    std::string m_folder;
+    mutable std::mutex m_logMutex;
+    std::vector<std::string> m_log;
+};
+
+}  // namespace zavolo
