@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/Application.h"
+
 namespace engine {
 
 // Where a run of the engine reads and writes, and what it may use of the machine.
@@ -23,5 +25,33 @@ void step(float elapsed);
 void stop();
 
 const LaunchOptions& launchOptions();
+
+// The window. A headless engine draws into an off-screen canvas of the window's size instead.
+namespace window {
+
+// Opens the window, or the off-screen canvas when headless. False, with a plain message in the log, when there is
+// no display to open it on.
+bool open(const std::string& title, int width, int height, const GlContextAttributes& attributes = {});
+bool isOpen();
+
+// What happened to the window since the last poll.
+struct Events {
+    bool quit = false;
+    bool wentToBackground = false;
+    bool cameToForeground = false;
+};
+// Feeds the window's input to the scene and answers what else happened. Headless, nothing happens.
+Events poll();
+
+// Draws the running scene and shows it.
+void present();
+
+// Draws the running scene and writes it as a PNG or JPEG file, by the name's ending. False when it could not.
+bool saveFrame(const std::string& path);
+
+// How many draws the last frame issued.
+int lastDrawCount();
+
+}  // namespace window
 
 }  // namespace engine

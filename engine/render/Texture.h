@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Geometry.h"
+
+namespace engine {
+
+// Pixels that can be drawn: a picture from a file, a rendered text, or what a render texture drew. The GPU copy is
+// made when it is first drawn, so a texture can be made without a window. GL thread only.
+class Texture : public Ref {
+public:
+    // Straight (not premultiplied) RGBA, row by row from the top.
+    Texture(int width, int height, std::span<const std::uint8_t> rgba, std::string key = {});
+    ~Texture() override;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    Size size() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+    // The path it was loaded from, or what its maker named it.
+    const std::string& key() const { return m_key; }
+    std::span<const std::uint8_t> pixels() const;
+    // Replaces the pixels; the GPU copy follows at the next draw.
+    void update(int width, int height, std::span<const std::uint8_t> rgba);
+
+    // What the renderer keeps with a texture.
+    struct Native;
+    Native& native() const;
+
+private:
+    int m_width;
+    int m_height;
+    std::string m_key;
+    struct Data;
+    std::unique_ptr<Data> m_data;
+};
+
+// Pictures by path, decoded from their bytes whatever their name says. A path that names no picture, or bytes that
+// are not one, give null and are reported once as a missing "picture". GL thread only.
+class TextureCache {
+public:
+    Texture* get(std::string_view path);
+    // Decodes a picture held in memory, such as a download; null for bytes that are no picture.
+    static RefPtr<Texture> decode(std::span<const std::uint8_t> bytes, std::string key = {});
+    // Forgets the entry; a node that shows it keeps its copy, and the next get() reads the file again.
+    void drop(std::string_view path);
+    void clear();
+
+private:
+    struct Entries;
+    std::shared_ptr<Entries> m_entries;
+};
+
+TextureCache& textures();
+
+}  // namespace engine
