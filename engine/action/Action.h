@@ -55,6 +55,9 @@ private:
     bool m_firstStep = true;
 };
 
+// Steps the actions of every node on stage; the engine calls it once a frame, after the timers.
+void stepActions(float elapsed);
+
 // The actions, each new and autoreleased; a node keeps what it runs.
 namespace actions {
 

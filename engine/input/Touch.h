@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Node;
+
 // One finger (or the mouse) on the canvas, in design points with y up.
 struct Touch {
     int id = 0;
@@ -49,6 +51,10 @@ void backspace();
 
 // Whether touches are taken at all; they are not during a scene transition.
 bool acceptsTouches();
+
+// The fixed-priority listeners, which Node keeps for its own.
+void addFixedListener(Node* node, TouchListener* listener, int priority);
+void removeFixedListener(TouchListener* listener);
 
 }  // namespace input
 

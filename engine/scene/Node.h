@@ -182,7 +182,7 @@ protected:
 private:
     void insertChild(Node* child, int z);
     void sortChildren() const;
-    void setRunning(bool running, bool recurse);
+    friend void stepActions(float elapsed);
 
     Node* m_parent = nullptr;
     mutable std::vector<RefPtr<Node>> m_children;
@@ -210,6 +210,7 @@ private:
     bool m_clipsChildren = false;
     bool m_internal = false;
     bool m_running = false;
+    bool m_transitionDone = false;
 
     void* m_userData = nullptr;
     struct Actions;

@@ -47,6 +47,10 @@ public:
     virtual void touchEnded(const Touch& touch);
     virtual void touchCancelled(const Touch& touch);
 
+    // Scroll views hear the touches of the widgets inside them; a widget says so here and takes them below.
+    virtual bool hearsChildTouches() const { return false; }
+    virtual void childTouch(TouchPhase /*phase*/, const Touch& /*touch*/, Widget* /*sender*/) {}
+
 protected:
     // Pressed looks come and go with the highlight.
     virtual void highlightChanged() {}
