@@ -20,6 +20,12 @@ ListView::ListView(const ListView& other) : ScrollView(other), m_margin(other.m_
     }
 }
 
+// Until then the rows stand where they were; laying out before the next frame puts them where a finger will look.
+void ListView::requestLayout() {
+    m_layoutDirty = true;
+    scheduleOnce("layout", 0, [this] { doLayout(); });
+}
+
 void ListView::setDirection(ScrollDirection direction) {
     ScrollView::setDirection(direction == ScrollDirection::Both ? ScrollDirection::Vertical : direction);
     requestLayout();
@@ -198,15 +204,15 @@ void ListView::visitContent(Canvas& canvas, const Transform& containerToWorld, P
     };
     if (isVertical()) {
         const auto first =
-            std::ranges::partition_point(m_placed, [&](const Placed& p) { return p.low > visible.maxY(); });
+            std::ranges::partition_point(m_placed, [&](const Placed& p) { return p.low >= visible.maxY(); });
         for (auto i = static_cast<std::size_t>(first - m_placed.begin());
-             i < m_placed.size() && m_placed[i].high >= visible.minY(); ++i)
+             i < m_placed.size() && m_placed[i].high > visible.minY(); ++i)
             visitAt(i);
     } else {
         const auto first =
-            std::ranges::partition_point(m_placed, [&](const Placed& p) { return p.high < visible.minX(); });
+            std::ranges::partition_point(m_placed, [&](const Placed& p) { return p.high <= visible.minX(); });
         for (auto i = static_cast<std::size_t>(first - m_placed.begin());
-             i < m_placed.size() && m_placed[i].low <= visible.maxX(); ++i)
+             i < m_placed.size() && m_placed[i].low < visible.maxX(); ++i)
             visitAt(i);
     }
 }

@@ -39,8 +39,9 @@ public:
     // The index of the item, or -1.
     int indexOf(const Node* item) const;
 
-    // An item's size changes are found by themselves; anything else that moves items calls this.
-    void requestLayout() { m_layoutDirty = true; }
+    // Lays the items out again before the next frame, or sooner when asked. An item's size changes are found by
+    // themselves; anything else that moves items calls this.
+    void requestLayout();
     void doLayout() override;
 
     // Brings the item's leading edge (its top, or its left side) to the view's, as far as the content allows.

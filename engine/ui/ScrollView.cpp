@@ -536,7 +536,10 @@ void ScrollView::visitContent(Canvas& canvas, const Transform& containerToWorld,
     for (const RefPtr<Node>& child : m_inner->children()) {
         // A node without a size, such as a group, may hold children anywhere.
         const bool hasSize = !child->contentSize().empty();
-        if (!hasSize || child->boundingBox().intersects(visible))
+        const Rect box = child->boundingBox();
+        const bool inSight = box.minX() < visible.maxX() && box.maxX() > visible.minX() &&
+                             box.minY() < visible.maxY() && box.maxY() > visible.minY();
+        if (!hasSize || inSight)
             child->visit(canvas, containerToWorld, paint);
     }
 }

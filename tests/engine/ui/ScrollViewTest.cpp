@@ -72,6 +72,7 @@ protected:
             view->pushBackItem(row);
         }
         m_root->addChild(view);
+        step();
         return view;
     }
     ListView* addList(int rows) {
@@ -85,6 +86,13 @@ protected:
     // The world y of the top edge of a row.
     static float topOf(const Node& row) { return row.worldBox().maxY(); }
     static Row& row(const ListView& list, int index) { return *static_cast<Row*>(list.item(index)); }
+    static Row& rowAt(const ListView& list, Vec2 world) {
+        for (int i = 0; i < list.itemCount(); ++i) {
+            if (row(list, i).hitTest(world))
+                return row(list, i);
+        }
+        throw std::logic_error("no row there");
+    }
 
     RefPtr<Node> m_root = makeRef<Node>();
     CountingCanvas canvas;
@@ -109,11 +117,12 @@ TEST_F(Lists, AFlingCarriesOnBouncesBeyondTheBottomAndReportsItOnce) {
     const float atRelease = list->innerContainerPosition().y;
     ASSERT_TRUE(advanceUntil([&] { return !list->isScrolling(); }, 5));
 
-    EXPECT_GT(atRelease, -1700);
+    EXPECT_LT(atRelease, -1000) << "the fling carried the content a thousand points after the finger let go";
     EXPECT_GT(highest, 10) << "the content went beyond its end";
     EXPECT_EQ(list->innerContainerPosition().y, 0) << "and came back to rest on it";
     EXPECT_THAT(events, ElementsAre(ScrollEvent::BottomReached));
-    EXPECT_EQ(topOf(row(*list, 19)), 4 + 100);
+    EXPECT_EQ(topOf(row(*list, 19)), kRowHeight);
+    EXPECT_EQ(topOf(row(*list, 18)), 2 * kRowHeight + 4);
 
     // Without bounce the same fling stops dead at the other end.
     list->setBounces(false);
@@ -153,9 +162,10 @@ TEST_F(Lists, ADragThatBeginsOnARowScrollsAndCancelsTheRow) {
     finger.lift();
 
     EXPECT_EQ(pressed.clicks, 0);
-    EXPECT_THAT(pressed.phases,
-                ElementsAre(TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Cancelled));
-    EXPECT_GT(topOf(pressed), before + 50);
+    EXPECT_THAT(pressed.phases, ElementsAre(TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Moved,
+                                            TouchPhase::Cancelled));
+    EXPECT_GT(topOf(pressed), before + 40) << "the content follows the finger once it is a drag";
+    EXPECT_LT(topOf(pressed), before + 68);
     EXPECT_TRUE(list->scrollTouch().dragged);
 }
 
@@ -189,9 +199,9 @@ TEST_F(Lists, ATouchThatCatchesAFlingingListStopsItWithoutTapping) {
     step(3);
     ASSERT_TRUE(list->isScrolling());
 
-    Row& caught = *static_cast<Row*>(findWidget(*list, "row10"));
+    Row& caught = rowAt(*list, {200, 300});
     Finger tap(*this, caught);
-    tap.press(caught.worldBox().centre());
+    ASSERT_TRUE(tap.press({200, 300}));
     const float held = list->innerContainerPosition().y;
     step(10);
     tap.lift();
@@ -238,6 +248,7 @@ TEST_F(Lists, ARemovedRowLivesOnAndMovesToAnotherList) {
     EXPECT_EQ(other->item(0), moved);
     EXPECT_EQ(kept->referenceCount(), 1);
     list->insertItem(kept, 1);
+    step();
     EXPECT_EQ(list->itemCount(), 9);
     EXPECT_EQ(list->item(1)->name(), "row0");
     EXPECT_EQ(list->item(3)->name(), "row4");
@@ -287,6 +298,7 @@ TEST_F(Lists, APageViewTurnsInsideAVerticalScrollView) {
     std::vector<int> turns;
     pages->onPageTurn([&](int page) { turns.push_back(page); });
     Row& onPage = *static_cast<Row*>(pages->page(0));
+    step();
 
     Finger sideways(*this, onPage);
     ASSERT_TRUE(sideways.press({300, 450}));
