@@ -91,7 +91,7 @@ void Widget::touchEnded(const Touch& touch) {
         propagate(TouchPhase::Ended, touch);
         return;
     }
-    const bool inside = m_enabled && isShown() && hitTest(touch.location);
+    const bool inside = m_enabled && isRunning() && isShown() && hitTest(touch.location);
     setHighlighted(false);
     propagate(inside ? TouchPhase::Ended : TouchPhase::Cancelled, touch);
     if (!inside) {
