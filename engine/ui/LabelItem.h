@@ -14,7 +14,6 @@ public:
     explicit LabelItem(std::string_view text, std::string_view font = "Inter", float size = 32, Callback callback = {});
     LabelItem(const LabelItem& other);
     Node* clone() const override { return cloneOf(*this); }
-    bool init() override;
 
     void setString(std::string_view text);
     const std::string& string() const;
@@ -23,8 +22,6 @@ public:
     void setTextColor(Color color);
     void setDisabledColor(Color color);
     Text* label() const { return m_label.get(); }
-
-    void draw(Canvas& canvas, const Transform& toWorld, Paint paint) override;
 
 protected:
     void highlightChanged() override;
