@@ -60,7 +60,7 @@ TEST_F(Controls, SettersFireNoEventButTheSwitchAlwaysDoes) {
 }
 
 TEST_F(Controls, ACheckBoxTogglesThenClicks) {
-    auto* box = make<CheckBox>();
+    auto* box = onStage(make<CheckBox>());
     box->setContentSize({88, 88});
     box->onSelect([&](bool selected) { heard.push_back(selected ? "selected" : "cleared"); });
     box->onClick([&] { heard.push_back(box->isSelected() ? "click while selected" : "click while clear"); });
@@ -72,10 +72,7 @@ TEST_F(Controls, ACheckBoxTogglesThenClicks) {
 TEST_F(Controls, ASwitchFlipsOnATapAndSlidesItsThumb) {
     makePicture("track.bmp", 120, 64);
     makePicture("thumb.bmp", 56, 56);
-    const RefPtr<Node> stage = make<Node>();  // Kept past the frames that drain the pool.
-    auto* toggle = make<Switch>("track.bmp", "track.bmp", "thumb.bmp");
-    stage->addChild(toggle);
-    stage->onEnter();
+    auto* toggle = onStage(make<Switch>("track.bmp", "track.bmp", "thumb.bmp"));
     toggle->setPosition(300, 300);
     toggle->onValueChanged([&](bool on) { heard.push_back(on ? "on" : "off"); });
     toggle->onClick(note("click"));
@@ -91,11 +88,10 @@ TEST_F(Controls, ASwitchFlipsOnATapAndSlidesItsThumb) {
     EXPECT_LT(thumbLeft(), 64);  // Still on its way.
     advance(Switch::kSlideSeconds * 2);
     EXPECT_FLOAT_EQ(thumbLeft(), 120 - 56);
-    stage->onExit();
 }
 
 TEST_F(Controls, ASliderFollowsTheFingerFromDownInWholePercents) {
-    auto* slider = make<Slider>();
+    auto* slider = onStage(make<Slider>());
     slider->setContentSize({400, 40});
     slider->setPosition(375, 600);
     std::vector<int> percents;
@@ -121,7 +117,7 @@ TEST_F(Controls, ASliderFollowsTheFingerFromDownInWholePercents) {
 }
 
 TEST_F(Controls, AButtonClicksOnlyWhenLiftedOnItAndWhileEnabled) {
-    auto* button = make<Button>();
+    auto* button = onStage(make<Button>());
     button->setContentSize({240, 96});
     button->setPosition(375, 400);
     button->setPressedZoom(0.1F);
@@ -160,7 +156,7 @@ TEST_F(Controls, AButtonTakesItsPictureSizeAndCentresItsTitle) {
 }
 
 TEST_F(Controls, MenuItemsAreTappedInAMenuThatIgnoresItsAnchor) {
-    auto* menu = make<Menu>();
+    auto* menu = onStage(make<Menu>());
     menu->setPosition(375, 667);
     auto* play = make<LabelItem>("Play", "Inter", 40, [&](MenuItem&) { heard.push_back("play"); });
     auto* quit = make<LabelItem>("Quit", "Inter", 40, [&](MenuItem&) { heard.push_back("quit"); });

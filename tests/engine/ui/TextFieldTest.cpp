@@ -33,6 +33,7 @@ private:
 class TextFieldTest : public WidgetTest {
 protected:
     TextFieldTest() {
+        onStage(field.get());
         field->setContentSize({400, 88});
         field->setPosition(375, 700);
         field->setPlaceholder("Nickname");
@@ -102,14 +103,14 @@ TEST_F(TextFieldTest, EnterInsertsNothingAndGivesUpTheKeyboard) {
 }
 
 TEST_F(TextFieldTest, TappingAnotherFieldMovesTheKeyboard) {
-    const RefPtr<TextField> other = make<TextField>();
+    TextField* other = onStage(make<TextField>());
     other->setContentSize({400, 88});
     other->setPosition(375, 500);
     tap(*field);
     tap(*other);
     EXPECT_FALSE(field->isAttached());
     EXPECT_TRUE(other->isAttached());
-    EXPECT_EQ(input::keyboardTarget(), other.get());
+    EXPECT_EQ(input::keyboardTarget(), other);
     input::keyboardTarget()->insertText("x");
     EXPECT_EQ(field->string(), "");
     EXPECT_EQ(other->string(), "x");
@@ -155,9 +156,6 @@ TEST_F(TextFieldTest, MasksAndShowsThePlaceholderInItsOwnColour) {
 }
 
 TEST_F(TextFieldTest, TheCaretBlinksWhileAttached) {
-    const RefPtr<Node> stage = make<Node>();
-    stage->addChild(field.get());
-    stage->onEnter();
     EXPECT_FALSE(field->isCaretShown());
     tap(*field);
     EXPECT_TRUE(field->isCaretShown());
@@ -168,7 +166,7 @@ TEST_F(TextFieldTest, TheCaretBlinksWhileAttached) {
     field->insertText("a");
     EXPECT_TRUE(field->isCaretShown());
 
-    stage->onExit();
+    field->removeFromParent();
     EXPECT_FALSE(field->isAttached());
     EXPECT_EQ(input::keyboardTarget(), nullptr);
 }

@@ -40,9 +40,19 @@ private:
     float m_scale;
 };
 
-// Widgets in the engine, touched where a finger would touch them.
+// Widgets in the engine, on a stage that is running, touched where a finger would touch them.
 class WidgetTest : public EngineTest {
 protected:
+    WidgetTest() { stage->onEnter(); }
+    ~WidgetTest() override { stage->onExit(); }
+
+    // Puts `widget` on the stage, where its clicks, timers and animations run.
+    template <class T>
+    T* onStage(T* widget) {
+        stage->addChild(widget);
+        return widget;
+    }
+
     static engine::Vec2 worldCentre(const engine::Node& node) {
         const engine::Size size = node.contentSize();
         return node.toWorld({size.width / 2, size.height / 2});
@@ -60,6 +70,8 @@ protected:
 
     // A picture of one colour in the overlay folder, as a BMP, under `name`.
     void makePicture(const std::string& name, int width, int height, engine::Color color = engine::colors::kWhite);
+
+    const engine::RefPtr<engine::Node> stage = engine::make<engine::Node>();
 };
 
 }  // namespace zavolo
