@@ -14,7 +14,9 @@ namespace {
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 constexpr std::string_view kObjectReplacement = "\xEF\xBF\xBC";
 constexpr std::string_view kDefaultFamily = "Inter";
-constexpr std::string_view kFallbackFamilies = "Inter,WenQuanYi Micro Hei,Noto Color Emoji";
+// Emoji come from fontconfig's own fallback, which picks Noto Color Emoji for them; naming it here would let it take
+// digits and punctuation, which it also holds, away from Inter.
+constexpr std::string_view kFallbackFamilies = "Inter,WenQuanYi Micro Hei";
 // Glyphs may reach a little past their logical box (italics, accents, emoji); rendered bitmaps leave room for it.
 constexpr float kInkAllowance = 2;
 

@@ -91,6 +91,8 @@ TEST(TextLayout, ChineseAndEmojiComeFromTheirFallbackFonts) {
         EXPECT_GT(layout.size().width, 40) << text;
         EXPECT_GT(inkedPixels(layout.render(1)), 50) << text;
     }
+    // Digits and punctuation, which the emoji font has too, stay in Inter, where a digit is well under an em wide.
+    EXPECT_LT(laidOut("2,400 21:00", {.size = 28}).size().width, 11 * 28 * 0.7F);
 }
 
 TEST(TextLayout, RendersAtAnyScaleWithRoomForItsEffects) {
