@@ -5,7 +5,8 @@ namespace {
 
 constexpr Color kPressedShade = Color::rgb(205, 205, 205);
 constexpr Color kDisabledShade{190, 190, 190, 150};
-constexpr std::uint8_t kDisabledTitleOpacity = 140;
+// A disabled title is greyed rather than faded, so that it stays legible on a pale ground.
+constexpr Color kDisabledTitleTint = Color::rgb(120, 128, 135);
 
 }  // namespace
 
@@ -122,7 +123,7 @@ void Button::highlightChanged() {
 }
 
 void Button::enabledChanged() {
-    m_title->setOpacity(isEnabled() ? 255 : kDisabledTitleOpacity);
+    m_title->setTint(isEnabled() ? colors::kWhite : kDisabledTitleTint);
 }
 
 // Without a picture of its own, a pressed button is a shade darker and a disabled one paler.

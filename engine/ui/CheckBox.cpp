@@ -40,10 +40,11 @@ void CheckBox::clicked() {
     Widget::clicked();
 }
 
-// Pictures that are not given fall back: the selected ground to the plain one, and the disabled ones to the
+// The pictures keep their shape in a box that may be larger, as a touch target is. Pictures that are not given
+// fall back: the selected ground to the plain one, and the disabled ones to the
 // enabled ones, paler.
 void CheckBox::draw(Canvas& canvas, const Transform& toWorld, Paint paint) {
-    const Rect box{{0, 0}, contentSize()};
+    const Rect box = m_ground.fitted({{0, 0}, contentSize()});
     const auto pick = [](const Picture& preferred, const Picture& otherwise) {
         return preferred.isEmpty() ? &otherwise : &preferred;
     };

@@ -4,6 +4,9 @@ namespace engine {
 namespace {
 
 constexpr Color kSelectedShade = Color::rgb(190, 190, 190);
+// However small the text, the item is a target that a finger can hit.
+constexpr float kMinimumHeight = 88;
+constexpr float kSidePadding = 16;
 
 }  // namespace
 
@@ -61,7 +64,8 @@ void LabelItem::setDisabledColor(Color color) {
 }
 
 void LabelItem::fitLabel() {
-    const Size size = m_label->contentSize();
+    const Size text = m_label->contentSize();
+    const Size size{text.width + 2 * kSidePadding, std::max(kMinimumHeight, text.height)};
     setContentSize(size);
     m_label->setPosition(size.width / 2, size.height / 2);
 }

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// A menu entry that is a text: as large as its label, which it owns, dimmed while selected and greyed when disabled.
+// A menu entry that is a text: as large as its label, which it owns, with room around it to make a target at least
+// 88 points tall; dimmed while selected and greyed when disabled.
 class LabelItem : public MenuItem {
 public:
     LabelItem();

@@ -18,6 +18,14 @@ Size Picture::size() const {
     return m_texture ? m_texture->size() : Size{};
 }
 
+Rect Picture::fitted(const Rect& box) const {
+    const Size own = size();
+    if (own.empty())
+        return box;
+    const Size shown = own * std::min({1.0F, box.size.width / own.width, box.size.height / own.height});
+    return {{box.centre().x - shown.width / 2, box.centre().y - shown.height / 2}, shown};
+}
+
 void Picture::draw(Canvas& canvas, const Transform& toWorld, const Rect& local, Color color) const {
     if (!m_texture || local.size.empty())
         return;

@@ -67,22 +67,22 @@ void Switch::slideThumb(bool animated) {
     });
 }
 
-// The on track fades in as the thumb slides over; the thumb keeps its shape, scaled down to the track's height
-// when it is taller.
+// The on track fades in as the thumb slides over. The track keeps its shape in a box that may be larger, as a
+// touch target is; the thumb is scaled with it, and down to the track's height when it is taller.
 void Switch::draw(Canvas& canvas, const Transform& toWorld, Paint paint) {
-    const Size size = contentSize();
-    const Rect box{{0, 0}, size};
-    const Color shade = isEnabled() ? colors::kWhite : kDisabledShade;
-    const Color base = paint * shade;
-    m_trackOff.draw(canvas, toWorld, box, base * Color{255, 255, 255, fraction(1 - m_thumbPlace)});
-    m_trackOn.draw(canvas, toWorld, box, base * Color{255, 255, 255, fraction(m_thumbPlace)});
+    const Picture& shape = m_trackOff.isEmpty() ? m_trackOn : m_trackOff;
+    const Rect track = shape.fitted({{0, 0}, contentSize()});
+    const Color base = isEnabled() ? paint : paint * kDisabledShade;
+    m_trackOff.draw(canvas, toWorld, track, base * Color{255, 255, 255, fraction(1 - m_thumbPlace)});
+    m_trackOn.draw(canvas, toWorld, track, base * Color{255, 255, 255, fraction(m_thumbPlace)});
     if (m_thumb.isEmpty())
         return;
-    const Size thumb = m_thumb.size();
-    const float fit = std::min(1.0F, size.height / thumb.height);
-    const Size shown = thumb * fit;
-    const float travel = size.width - shown.width;
-    m_thumb.draw(canvas, toWorld, {{travel * m_thumbPlace, (size.height - shown.height) / 2}, shown}, base);
+    const float scale = shape.isEmpty() ? 1 : track.size.width / shape.size().width;
+    const Size thumb = m_thumb.size() * scale;
+    const Size shown = thumb * std::min(1.0F, track.size.height / thumb.height);
+    const float travel = track.size.width - shown.width;
+    const Rect place{{track.minX() + travel * m_thumbPlace, track.centre().y - shown.height / 2}, shown};
+    m_thumb.draw(canvas, toWorld, place, base);
 }
 
 }  // namespace engine
