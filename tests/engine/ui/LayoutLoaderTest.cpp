@@ -4,6 +4,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/ui/WidgetFixture.h"
 #include "tests/support/EngineTest.h"
 
 namespace zavolo {
@@ -181,6 +182,65 @@ TEST_F(Layouts, MissingLayoutsAndWidgetsNameWhatIsMissing) {
     EXPECT_TRUE(logged("missing widget \"res/test/Screen.csb:btn_send\""));
     EXPECT_TRUE(logged("missing widget \"res/test/Screen.csb:txt_body\""));
     clearLog();
+}
+
+}  // namespace
+}  // namespace zavolo
+
+namespace zavolo {
+namespace {
+
+// The shared styles, used as a screen uses them. The pictures come from the art pipeline; this test is about the
+// styles, so a stand-in of the right size under each name will do.
+class SharedStyles : public WidgetTest {
+protected:
+    SharedStyles() {
+        makePicture("res/ui/common/btn_back.png", 88, 88);
+        makePicture("res/ui/common/btn_back_pressed.png", 88, 88);
+        for (const char* name : {"btn_primary", "btn_primary_pressed", "btn_secondary", "btn_secondary_pressed",
+                                 "btn_disabled", "field_bg"})
+            makePicture(fmt::format("res/ui/common/{}.png", name), 120, 88);
+    }
+};
+
+TEST_F(SharedStyles, AScreenGetsItsTitleBarRowsButtonsAndFieldFromThem) {
+    overlay("res/test/Styled.csb", R"(<layout>
+      <include file="res/styles/Common.xml"/>
+      <Layer name="root" size="100%,100%">
+        <include file="res/styles/TitleBar.xml"/>
+        <ListView name="list" style="GroupedList" size="100%,100%-128" anchor="0,0">
+          <include file="res/styles/ListRow.xml" name="row_first"/>
+          <include file="res/styles/ListRow.xml"/>
+        </ListView>
+        <Button name="btn_ok" style="PrimaryButton" title="OK" position="50%,300"/>
+        <Button name="btn_cancel" style="SecondaryButton" title="Cancel" position="50%,180"/>
+        <Button name="btn_more" style="TextButton" title="More" position="50%,80"/>
+        <TextField name="txf_name" style="Field" placeholder="Name" position="50%,420"/>
+      </Layer>
+    </layout>)");
+    const RefPtr<Node> root = loadLayout("res/test/Styled.csb");
+    ASSERT_NE(root, nullptr);
+
+    auto* bar = child<Layout>(*root, "title_bar");
+    EXPECT_EQ(bar->backgroundColor(), Color::rgb(48, 61, 70));
+    EXPECT_EQ(bar->worldBox(), (Rect{{0, 1334 - 128}, {750, 128}}));
+    EXPECT_EQ(child<Text>(*bar, "txt_title")->textColor(), colors::kWhite);
+    EXPECT_GE(child<Button>(*bar, "btn_back")->contentSize().height, 88);
+
+    auto* list = child<ListView>(*root, "list");
+    ASSERT_EQ(list->itemCount(), 2);
+    EXPECT_EQ(list->item(0)->name(), "row_first");
+    EXPECT_EQ(list->item(1)->name(), "row");
+    EXPECT_EQ(list->item(0)->contentSize(), (Size{750, 112}));
+    EXPECT_NE(child<Text>(*list->item(1), "txt_detail"), nullptr);
+
+    auto* primary = child<Button>(*root, "btn_ok");
+    auto* secondary = child<Button>(*root, "btn_cancel");
+    EXPECT_EQ(primary->normalPicture(), "res/ui/common/btn_primary.png");
+    EXPECT_EQ(primary->titleLabel()->textColor(), colors::kWhite);
+    EXPECT_NE(secondary->titleLabel()->textColor(), colors::kWhite) << "dark text on the light secondary button";
+    for (const char* name : {"btn_ok", "btn_cancel", "btn_more", "txf_name"})
+        EXPECT_GE(child<Widget>(*root, name)->contentSize().height, 88) << name << " is a full touch target";
 }
 
 }  // namespace
