@@ -32,6 +32,7 @@ struct Ending {
     const char* name;
     std::function<TimedAction*()> action;
     std::function<void(const Node&)> expect;
+    friend void PrintTo(const Ending& value, std::ostream* out) { *out << value.name; }
 };
 
 // Each action starts on a node at (10, 20), scaled by 2, at opacity 100, turned 350 degrees and hidden.
@@ -189,6 +190,7 @@ struct Easing {
     int quarterAgainstLinear;  // -1 behind the straight line at a quarter of the time, +1 ahead.
     bool swingsBelow;
     bool swingsAbove;
+    friend void PrintTo(const Easing& value, std::ostream* out) { *out << value.name; }
 };
 
 class Easings : public Actions, public testing::WithParamInterface<Easing> {};

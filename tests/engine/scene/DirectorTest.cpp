@@ -114,6 +114,7 @@ TEST_F(Scenes, ACoveredSceneWaitsButStillHearsNotifications) {
 struct Removal {
     const char* name;
     std::function<void()> remove;
+    friend void PrintTo(const Removal& value, std::ostream* out) { *out << value.name; }
 };
 
 class RemovedScenes : public Scenes, public testing::WithParamInterface<Removal> {};
@@ -180,6 +181,7 @@ struct Interruption {
     // Given the scene under the transition, another one and the incoming one; answers the scene to end on.
     std::function<Scene*(Scene* under, Scene* other, Scene* incoming)> interrupt;
     Journal incomingLife;
+    friend void PrintTo(const Interruption& value, std::ostream* out) { *out << value.name; }
 };
 
 class InterruptedTransitions : public Scenes, public testing::WithParamInterface<Interruption> {};
@@ -256,6 +258,7 @@ struct Window {
     int width;
     int height;
     Rect viewport;  // In window pixels from the lower left corner.
+    friend void PrintTo(const Window& value, std::ostream* out) { *out << value.width << "x" << value.height; }
 };
 
 class ShowAll : public EngineTest, public testing::WithParamInterface<Window> {};

@@ -64,6 +64,7 @@ void expectUntouched(const Scene& scene) {
 struct Kind {
     TransitionKind kind;
     const char* name;
+    friend void PrintTo(const Kind& value, std::ostream* out) { *out << value.name; }
 };
 
 class Transitions : public EngineTest, public testing::WithParamInterface<Kind> {
