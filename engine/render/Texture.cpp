@@ -43,7 +43,7 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 Texture::Native::~Native() {
     for (const Copy& copy : copies)
-        copy.uploader->destroyCopy(copy.handle);
+        copy.uploader->destroyCopy(*this, copy.handle);
 }
 
 Texture::Native::Copy* Texture::Native::copyFor(const TextureUploader* uploader) {

@@ -154,7 +154,8 @@ public:
     bool isTicking() const override { return m_running; }
 
     // Drawing. visit() places the node, draws what is behind, itself and the rest of its children.
-    void visit(Canvas& canvas, const Transform& parentToWorld, Paint parentPaint);
+    // Nodes that draw their children in a way of their own, as a clipper does, override it.
+    virtual void visit(Canvas& canvas, const Transform& parentToWorld, Paint parentPaint);
     // Draws the node's own looks in its local coordinates.
     virtual void draw(Canvas& canvas, const Transform& toWorld, Paint paint);
 
