@@ -1,9 +1,13 @@
 #include "engine/scene/Armature.h"
 
+// RapidJSON 1.1 offsets its null stack pointer on the first push: harmless, but undefined, so not checked here.
+#pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
+#pragma clang attribute pop
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "engine/base/Log.h"
@@ -25,10 +29,23 @@ struct Pose {
     float opacity = 255;
 };
 
-struct KeyFrame {
-    float time = 0;
-    Pose pose;
-};
+// The values a bone's pose is made of, in the order of Pose.
+constexpr std::array<const char*, 6> kProperties = {"x", "y", "rotation", "scaleX", "scaleY", "opacity"};
+
+// One value of a bone over time, as its keys give it.
+using Track = std::vector<std::pair<float, float>>;
+
+float valueAt(const Track& track, float time, float otherwise) {
+    if (track.empty())
+        return otherwise;
+    const auto next = std::ranges::upper_bound(track, time, {}, &std::pair<float, float>::first);
+    if (next == track.begin())
+        return track.front().second;
+    if (next == track.end())
+        return track.back().second;
+    const auto& [beforeTime, beforeValue] = *(next - 1);
+    return beforeValue + (next->second - beforeValue) * (time - beforeTime) / (next->first - beforeTime);
+}
 
 struct BoneDefinition {
     std::string name;
@@ -60,10 +77,9 @@ Pose readPose(const rapidjson::Value& object, const Pose& base) {
     return pose;
 }
 
-Pose between(const Pose& a, const Pose& b, float t) {
-    const auto mix = [t](float p, float q) { return p + (q - p) * t; };
-    return {mix(a.x, b.x),           mix(a.y, b.y),           mix(a.rotation, b.rotation),
-            mix(a.scaleX, b.scaleX), mix(a.scaleY, b.scaleY), mix(a.opacity, b.opacity)};
+float& part(Pose& pose, std::size_t property) {
+    std::array<float*, 6> parts = {&pose.x, &pose.y, &pose.rotation, &pose.scaleX, &pose.scaleY, &pose.opacity};
+    return *parts[property];
 }
 
 int lineOf(std::string_view content, std::size_t offset) {
@@ -75,7 +91,7 @@ int lineOf(std::string_view content, std::size_t offset) {
 struct Armature::Animation {
     std::string name;
     float duration = 0;
-    std::vector<std::vector<KeyFrame>> keys;  // For each bone, in time order.
+    std::vector<std::array<Track, kProperties.size()>> tracks;  // For each bone, in time order.
 };
 
 struct Armature::Definition {
@@ -136,7 +152,7 @@ std::shared_ptr<const Armature::Definition> Armature::Definition::parse(std::str
         if (!entry.IsObject())
             continue;
         Animation animation{text(entry, "name"), number(entry, "duration", 0)};
-        animation.keys.resize(definition->bones.size());
+        animation.tracks.resize(definition->bones.size());
         const auto keys = entry.FindMember("keys");
         if (keys != entry.MemberEnd() && keys->value.IsObject()) {
             for (const auto& track : keys->value.GetObject()) {
@@ -147,13 +163,20 @@ std::shared_ptr<const Armature::Definition> Armature::Definition::parse(std::str
                     continue;
                 }
                 for (const rapidjson::Value& key : track.value.GetArray()) {
-                    if (key.IsObject())
-                        animation.keys[bone].push_back(
-                            {number(key, "time", 0), readPose(key, definition->bones[bone].rest)});
+                    if (!key.IsObject())
+                        continue;
+                    const float time = number(key, "time", 0);
+                    animation.duration = std::max(animation.duration, time);
+                    const float scale = number(key, "scale", NAN);
+                    for (std::size_t property = 0; property < kProperties.size(); ++property) {
+                        const bool isScale = property == 3 || property == 4;
+                        const float value = number(key, kProperties[property], isScale ? scale : NAN);
+                        if (!std::isnan(value))
+                            animation.tracks[bone][property].emplace_back(time, value);
+                    }
                 }
-                std::ranges::stable_sort(animation.keys[bone], {}, &KeyFrame::time);
-                if (!animation.keys[bone].empty())
-                    animation.duration = std::max(animation.duration, animation.keys[bone].back().time);
+                for (Track& values : animation.tracks[bone])
+                    std::ranges::stable_sort(values, {}, &std::pair<float, float>::first);
             }
         }
         definition->animations.push_back(std::move(animation));
@@ -286,17 +309,9 @@ void Armature::pose(float time) {
     for (std::size_t i = 0; i < m_bones.size(); ++i) {
         const BoneDefinition& bone = m_definition->bones[i];
         Pose now = bone.rest;
-        if (m_animation && !m_animation->keys[i].empty()) {
-            const std::vector<KeyFrame>& keys = m_animation->keys[i];
-            const auto next = std::ranges::upper_bound(keys, time, {}, &KeyFrame::time);
-            if (next == keys.begin()) {
-                now = keys.front().pose;
-            } else if (next == keys.end()) {
-                now = keys.back().pose;
-            } else {
-                const KeyFrame& before = *(next - 1);
-                now = between(before.pose, next->pose, (time - before.time) / (next->time - before.time));
-            }
+        if (m_animation) {
+            for (std::size_t property = 0; property < kProperties.size(); ++property)
+                part(now, property) = valueAt(m_animation->tracks[i][property], time, part(now, property));
         }
         Node* node = m_bones[i];
         const Vec2 origin =
@@ -305,7 +320,7 @@ void Armature::pose(float time) {
         node->setPosition(origin + Vec2{now.x, now.y});
         node->setRotation(now.rotation);
         node->setScale(now.scaleX, now.scaleY);
-        node->setOpacity(static_cast<std::uint8_t>(std::lround(now.opacity)));
+        node->setOpacity(static_cast<std::uint8_t>(std::lround(std::clamp(now.opacity, 0.0F, 255.0F))));
     }
 }
 

@@ -18,9 +18,9 @@ namespace engine {
 //                       "keys": { "ring": [ { "time": 0, "rotation": 0 }, { "time": 1.2, "rotation": 360 } ] } } ] }
 //
 // Pictures are found beside the file. Positions are in points from the armature's origin, or from the centre of the
-// parent bone; rotation is in degrees clockwise. A key gives any of x, y, rotation, scaleX, scaleY (or scale) and
-// opacity, the rest being the bone's own; between keys the values move in a straight line, and before the first or
-// after the last key they hold. A file is read once. GL thread only.
+// parent bone; rotation is in degrees clockwise. A key gives any of x, y, rotation, scaleX, scaleY (or scale for both)
+// and opacity. Each value moves in a straight line between the keys that give it, holds before the first and after
+// the last, and is the bone's own where no key gives it. A file is read once. GL thread only.
 class Armature : public Node {
 public:
     struct Definition;
