@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <unordered_map>
 
@@ -85,6 +86,8 @@ bool Texture::save(const std::string& path) const {
                                                              SDL_PIXELFORMAT_RGBA32)};
     if (!surface)
         return false;
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     return (isJpegName(path) ? IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality)
                              : IMG_SavePNG(surface.get(), path.c_str())) == 0;
 }

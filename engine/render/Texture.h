@@ -29,8 +29,8 @@ public:
     void update(int width, int height, std::span<const std::uint8_t> rgba);
     // Counts the updates, so that a GPU copy knows when it is stale.
     unsigned revision() const { return m_revision; }
-    // Writes the pixels as a PNG file, or as a JPEG one when the name ends in ".jpg" or ".jpeg". False when it could
-    // not.
+    // Writes the pixels as a PNG file, or as a JPEG one when the name ends in ".jpg" or ".jpeg", making its folder
+    // when needed. False when it could not.
     bool save(const std::string& path) const;
 
     // What the renderer keeps with a texture.

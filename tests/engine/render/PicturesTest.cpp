@@ -251,5 +251,24 @@ TEST_F(Frames, ShowAllFitsWideAndTallWindowsWithBars) {
     }
 }
 
+TEST_F(Frames, WithNoDisplayTheWindowSaysSoPlainly) {
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    LaunchOptions options = launchOptions();
+    options.headless = false;
+    engine::stop();
+    engine::start(options);
+    EXPECT_FALSE(window::open("frames", 450, 800));
+    EXPECT_FALSE(window::isOpen());
+    EXPECT_FALSE(window::saveFrame(scratchPath("none.png")));
+    EXPECT_TRUE(logged("[error] no display: "));
+
+    // Headless again in the same process, the off-screen window opens.
+    options.headless = true;
+    engine::stop();
+    engine::start(options);
+    EXPECT_TRUE(window::open("frames", 450, 800));
+}
+
 }  // namespace
 }  // namespace zavolo
