@@ -61,8 +61,9 @@ protected:
         return node;
     }
 
-    // Saves the frame and reads it back.
+    // Shows the scene, saves the frame and reads it back.
     void saveFrame(const std::string& name = "frame.png") {
+        step();
         const std::string path =
             std::string("/tmp/probe/") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + name;
         ASSERT_TRUE(window::saveFrame(path));
