@@ -130,8 +130,10 @@ Texture* TextureCache::get(std::string_view path) {
     const std::string key(path);
     if (const auto found = m_entries->byPath.find(key); found != m_entries->byPath.end())
         return found->second.get();
+    if (path.empty())
+        return nullptr;  // No picture was asked for.
     RefPtr<Texture> texture;
-    if (const auto content = path.empty() ? std::nullopt : files().read(path))
+    if (const auto content = files().read(path))
         texture = decode(bytesOfText(*content), key);
     if (!texture) {
         if (m_entries->reported.insert(key).second)

@@ -47,7 +47,8 @@ private:
 };
 
 // Pictures by path, decoded from their bytes whatever their name says. A path that names no picture, or bytes that
-// are not one, give null and are reported once as a missing "picture". GL thread only.
+// are not one, give null and are reported once as a missing "picture"; an empty path gives null quietly. GL thread
+// only.
 class TextureCache {
 public:
     Texture* get(std::string_view path);
