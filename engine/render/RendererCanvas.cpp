@@ -116,8 +116,10 @@ struct RendererCanvas::State {
     }
 
     void flushBatch() {
-        if (indices.empty())
+        if (indices.empty()) {
+            vertices.clear();
             return;
+        }
         const SDL_BlendMode mode = modeOf(batchBlend);
         if (batchTexture)
             SDL_SetTextureBlendMode(batchTexture, mode);
@@ -209,20 +211,12 @@ struct RendererCanvas::State {
     }
 
     // Draws the batch apart onto clear pixels and reads what it covered.
-    std::vector<std::uint8_t> drawApart(SDL_Texture* texture, Blend blend, bool asShape) {
+    std::vector<std::uint8_t> drawApart(SDL_Texture* texture) {
         SDL_Texture* scratch = takeLayer();
         clearTarget(scratch);
-        if (asShape) {
-            for (SDL_Vertex& vertex : vertices)
-                vertex.color = {255, 255, 255, 255};
-        }
-        batchBlend = blend;
-        batchTexture = asShape ? nullptr : texture;
-        const auto kept = vertices;
-        const auto keptIndices = indices;
+        batchBlend = Blend::Normal;
+        batchTexture = texture;
         flushBatch();
-        vertices = kept;
-        indices = keptIndices;
         std::vector<std::uint8_t> coverage = readTarget();
         spareLayers.push_back(scratch);
         return coverage;
@@ -250,8 +244,14 @@ struct RendererCanvas::State {
     // is multiplied by them here. Outside a layer there is nothing to cut.
     void maskInMemory(SDL_Texture* texture, Blend blend) {
         if (!layers.empty()) {
-            const std::vector<std::uint8_t> stencil = drawApart(texture, Blend::Normal, false);
-            const std::vector<std::uint8_t> reach = drawApart(texture, Blend::Normal, true);
+            std::vector<SDL_Vertex> shape = vertices;
+            const std::vector<int> shapeIndices = indices;
+            const std::vector<std::uint8_t> stencil = drawApart(texture);
+            for (SDL_Vertex& vertex : shape)
+                vertex.color = {255, 255, 255, 255};
+            vertices = std::move(shape);
+            indices = shapeIndices;
+            const std::vector<std::uint8_t> reach = drawApart(nullptr);
             multiplyTopLayer(stencil, &reach, blend);
         }
         vertices.clear();

@@ -172,6 +172,36 @@ TEST_F(Frames, ClipperShowsChildrenOnlyWhereTheStencilIsOpaque) {
     }
 }
 
+// A yellow band in a layer, cut by a masking draw that reaches over its left two thirds and is opaque over the first.
+class MaskedBand : public Node {
+public:
+    void draw(Canvas& canvas, const Transform& toWorld, Paint) override {
+        canvas.beginLayer();
+        canvas.fillRect(toWorld, {{0, 0}, {300, 100}}, kYellow);
+        canvas.drawQuad(m_stencil.get(), toWorld, {{0, 0}, {200, 100}}, {{0, 0}, {1, 1}}, kWhite, Blend::Mask);
+        canvas.endLayer(kWhite);
+    }
+
+private:
+    RefPtr<Texture> m_stencil = paint(64, 1, [](int x, int) { return x < 32 ? kWhite : colors::kClear; });
+};
+
+TEST_F(Frames, MaskingDrawsCutOnlyWhatTheyReach) {
+    place(make<MaskedBand>(), {100, 1000});
+    saveFrame();
+    auto* software = make<RenderTexture>(750, 1334);
+    software->render(*scene);
+    for (const bool inMemory : {false, true}) {
+        SCOPED_TRACE(inMemory ? "in memory" : "on the GPU");
+        const auto colourAt = [&](float x) {
+            return inMemory ? pixelOf(*software->texture(), static_cast<int>(x), 1334 - 1050) : at({x, 1050});
+        };
+        EXPECT_THAT(colourAt(130), Looks(kYellow));
+        EXPECT_THAT(colourAt(230), Looks(inMemory ? colors::kClear : kGround));
+        EXPECT_THAT(colourAt(350), Looks(kYellow));
+    }
+}
+
 TEST_F(Frames, ProgressRingSweepsFromTwelveOClock) {
     const auto disc = plain(200, 200, kWhite);
     auto* quarter = place(make<ProgressRing>(disc.get()), {200, 1000});
