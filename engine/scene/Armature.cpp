@@ -1,10 +1,7 @@
 #include "engine/scene/Armature.h"
 
-// RapidJSON 1.1 offsets its null stack pointer on the first push: harmless, but undefined, so not checked here.
-#pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
-#pragma clang attribute pop
 
 #include <algorithm>
 #include <array>
