@@ -95,6 +95,12 @@ struct OpenWindow {
         if (!window)
             return false;
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer && !headless) {
+            // A display without GL still shows a window, drawn by the CPU.
+            logWarning("no GL renderer, drawing the window in software: {}", SDL_GetError());
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+        }
         if (!renderer) {
             SDL_DestroyWindow(window);
             window = nullptr;
@@ -247,13 +253,17 @@ bool open(const std::string& title, int width, int height, const GlContextAttrib
     std::string problem;
     auto opened = std::make_unique<OpenWindow>();
     opened->headless = headless;
-    if (!startVideo(headless, problem) || !opened->openOnScreen(title, width, height, attributes)) {
-        if (problem.empty())
-            problem = SDL_GetError();
+    const bool hasVideo = startVideo(headless, problem);
+    if (!hasVideo || !opened->openOnScreen(title, width, height, attributes)) {
         if (!headless) {
-            logError("no display: {}", problem);
+            if (hasVideo)
+                logError("cannot open the window: {}", SDL_GetError());
+            else
+                logError("no display: {}", problem);
             return false;
         }
+        if (problem.empty())
+            problem = SDL_GetError();
         logInfo("drawing in software, for want of GL without a display: {}", problem);
         if (!opened->openInMemory(width, height)) {
             logError("cannot draw off screen: {}", SDL_GetError());
