@@ -18,7 +18,8 @@ constexpr std::array kWeekdayKeys{"Sunday", "Monday", "Tuesday", "Wednesday", "T
 
 enum LabelWindow { kToday, kYesterday, kThisWeek, kOlder };
 
-// The label words "Yesterday" and the weekdays in the player's language.
+// The text of a label word ("Yesterday", the weekdays) by its language-table key. Until the program has its language
+// tables, the key, which is the English word, stands for the text.
 std::string languageText(const char* key) {
     return key;
 }

@@ -36,8 +36,9 @@ bool isWide(char32_t c) {
            (c >= 0xFFE0 && c <= 0xFFE6) || c >= 0x1F300;
 }
 
-// The advance of each character from its class: CJK and emoji a full em, the rest a little over half of one.
-float measuredWidth(const std::string& text, float fontSize) {
+// The width of one line of text. It counts the advance of each character from its class, CJK and emoji a full em
+// and the rest a little over half of one, until the engine's text layout measures it.
+float measuredWidth(const std::string& text, [[maybe_unused]] const std::string& fontName, float fontSize) {
     constexpr float kNarrowAdvance = 0.55F;
     float width = 0;
     for (std::size_t i = 0; i < text.size();) {
@@ -92,8 +93,8 @@ int advancePosUTF8(const char* text, unsigned start, unsigned count) {
     return static_cast<int>(position - (text + start));
 }
 
-float Util::getUTF8StringWidth(const char* text, const char* /*fontName*/, float fontSize) {
-    return text ? measuredWidth(text, fontSize) : 0;
+float Util::getUTF8StringWidth(const char* text, const char* fontName, float fontSize) {
+    return text ? measuredWidth(text, fontName ? fontName : "", fontSize) : 0;
 }
 
 std::string Util::getStrWithWidthLimit(const std::string& text, const std::string& fontName, float fontSize,

@@ -5,6 +5,8 @@
 namespace zavolo {
 namespace {
 
+using EngineDates = EngineTest;
+
 struct SpanCase {
     const char* name;
     TimeSpan span;
@@ -72,7 +74,7 @@ TEST(Dates, ParseAndFormatTheProgramsTexts) {
     EXPECT_EQ(DateTime::Parse("2017/3/5", "%d/%d/%d"), DateTime(2017, 3, 5));
 }
 
-TEST_F(EngineTest, DateParsingRefusesAFormatThatWouldWriteOtherThanIntegers) {
+TEST_F(EngineDates, ParsingRefusesAFormatThatWouldWriteOtherThanIntegers) {
     EXPECT_EQ(DateTime::Parse("2017 March", "%d %s").TimeSeconds(), 0);
     EXPECT_TRUE(logged("refuses the format"));
 }
@@ -120,7 +122,7 @@ TEST_F(DateLabels, NameTodayYesterdayAndTheWeekdaysOfTheSixDaysBefore) {
     }
 }
 
-TEST_F(EngineTest, NowComesFromTheEngineClockWithItsMilliseconds) {
+TEST_F(EngineDates, NowComesFromTheEngineClockWithItsMilliseconds) {
     Clock::setManual(std::chrono::system_clock::from_time_t(1'700'000'000) + std::chrono::milliseconds(250));
     EXPECT_EQ(DateTime::Now(), DateTime(1'700'000'000, 250));
 }

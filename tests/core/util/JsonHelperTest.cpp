@@ -7,6 +7,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+using LoggedJson = EngineTest;
+
 TEST(Json, ANewHelperIsAnEmptyObjectAndEmptyTextChangesNothing) {
     JsonHelper json;
     EXPECT_EQ(json.toString(), "{}");
@@ -104,7 +106,7 @@ TEST(Json, TextThatIsNoObjectOrDoesNotParseGivesDefaults) {
     EXPECT_EQ(json.toString(), R"({"a":2})");
 }
 
-TEST_F(EngineTest, JsonNestedTooDeeplyIsRefusedAndModestNestingIsRead) {
+TEST_F(LoggedJson, TextNestedTooDeeplyIsRefusedAndModestNestingIsRead) {
     const auto nested = [](int depth, std::string_view open, std::string_view close) {
         std::string text;
         for (int i = 0; i < depth; ++i)
