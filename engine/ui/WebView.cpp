@@ -20,12 +20,13 @@
 namespace engine {
 namespace {
 
-constexpr float kWheelStep = 80;        // Points per notch of the wheel.
-constexpr float kTapSlop = 12;          // Points a finger may move before a tap becomes a drag.
-constexpr int kDefaultFontSize = 26;    // Points, for the body text of a page on the 750-point canvas.
+constexpr float kWheelStep = 80;      // Points per notch of the wheel.
+constexpr float kTapSlop = 12;        // Points a finger may move before a tap becomes a drag.
+constexpr int kDefaultFontSize = 26;  // Points, for the body text of a page on the 750-point canvas.
 constexpr const char* kDefaultFont = "Inter";
-// Where glyphs come from that a page's fonts lack.
-constexpr const char* kFallbackFamilies = "Inter,WenQuanYi Micro Hei,Noto Color Emoji";
+// Where glyphs come from that a page's fonts lack; fontconfig finds the emoji. Naming the emoji font here would give
+// it the spaces too, which it draws far wider.
+constexpr const char* kFallbackFamilies = "Inter,WenQuanYi Micro Hei";
 constexpr const char* kFileScheme = "file://";
 
 // What every page starts from before its own styles, as browsers lay out plain HTML.
@@ -142,8 +143,12 @@ void roundedRectangle(cairo_t* cairo, const litehtml::position& box, const liteh
     cairo_close_path(cairo);
 }
 
-bool isFileUrl(std::string_view url) {
-    return url.starts_with(kFileScheme);
+bool isFileUrl(const std::string& url) {
+    return litehtml::url(url).scheme() == "file";
+}
+
+std::string pathOf(const std::string& fileUrl) {
+    return litehtml::url(fileUrl).path();
 }
 
 // The address of a page named in code: a URL as it stands, a path as a file: URL, a packaged name where it is found.
@@ -155,10 +160,19 @@ std::string addressOf(const std::string& name) {
     return path.empty() ? "" : kFileScheme + path;
 }
 
+// `reference` as seen from `base`. Local pages keep the "file://" form, which the resolver shortens.
 std::string resolveUrl(const std::string& base, const std::string& reference) {
     if (base.empty())
         return addressOf(reference);
-    return litehtml::resolve(litehtml::url(base), litehtml::url(reference)).string();
+    const litehtml::url resolved = litehtml::resolve(litehtml::url(base), litehtml::url(reference));
+    if (resolved.scheme() != "file")
+        return resolved.string();
+    std::string address = kFileScheme + resolved.path();
+    if (resolved.has_query())
+        address += "?" + resolved.query();
+    if (resolved.has_fragment())
+        address += "#" + resolved.fragment();
+    return address;
 }
 
 std::string withoutFragment(const std::string& url) {
@@ -198,6 +212,7 @@ struct WebView::Page final : litehtml::document_container {
     RefPtr<Texture> texture;
     cairo_t* painting = nullptr;  // While draw() paints.
     bool dirty = true;
+    float paintedScale = 0;  // Texture pixels per point.
     float scroll = 0;
     float dragged = 0;
 
@@ -218,12 +233,11 @@ struct WebView::Page final : litehtml::document_container {
     void scrollTo(float offset);
     void scrollToFragment(const std::string& fragment);
     void tap(Vec2 local);
-    void paint();
+    void paint(float scale);
     void fetchPicture(const std::string& address);
 
-    litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight,
-                                   litehtml::font_style italic, unsigned int decoration,
-                                   litehtml::font_metrics* metrics) override;
+    litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight, litehtml::font_style italic,
+                                   unsigned int decoration, litehtml::font_metrics* metrics) override;
     void delete_font(litehtml::uint_ptr font) override { delete &fontOf(font); }
     int text_width(const litehtml::tchar_t* text, litehtml::uint_ptr font) override;
     void draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text, litehtml::uint_ptr font,
@@ -233,8 +247,7 @@ struct WebView::Page final : litehtml::document_container {
     const litehtml::tchar_t* get_default_font_name() const override { return kDefaultFont; }
     void draw_list_marker(litehtml::uint_ptr hdc, const litehtml::list_marker& marker) override;
     void load_image(const litehtml::tchar_t* source, const litehtml::tchar_t* base, bool redraw) override;
-    void get_image_size(const litehtml::tchar_t* source, const litehtml::tchar_t* base,
-                        litehtml::size& size) override;
+    void get_image_size(const litehtml::tchar_t* source, const litehtml::tchar_t* base, litehtml::size& size) override;
     void draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& background) override;
     void draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders, const litehtml::position& box,
                       bool root) override;
@@ -308,8 +321,7 @@ void WebView::Page::start(const std::string& address) {
     scheduler().runOnGlThread(view.guarded([this, address, isCurrent] {
         if (!isCurrent())
             return;
-        const std::optional<std::string> html =
-            isFileUrl(address) ? files().read(litehtml::url(address).path()) : std::nullopt;
+        const std::optional<std::string> html = isFileUrl(address) ? files().read(pathOf(address)) : std::nullopt;
         if (html)
             show(*html, address);
         else
@@ -375,16 +387,17 @@ void WebView::Page::tap(Vec2 local) {
     navigate(std::exchange(tappedLink, {}));
 }
 
-void WebView::Page::paint() {
-    const int w = width();
-    const int h = height();
+void WebView::Page::paint(float scale) {
+    const int w = std::max(1, static_cast<int>(std::ceil(view.contentSize().width * scale)));
+    const int h = std::max(1, static_cast<int>(std::ceil(view.contentSize().height * scale)));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     painting = cairo_create(surface);
+    cairo_scale(painting, scale, scale);
     pango_cairo_update_context(painting, pango);
     cairo_set_source_rgb(painting, 1, 1, 1);
     cairo_paint(painting);
     if (document) {
-        const litehtml::position clip{0, 0, w, h};
+        const litehtml::position clip{0, 0, width(), height()};
         document->draw(reinterpret_cast<litehtml::uint_ptr>(painting), 0, -static_cast<int>(scroll), &clip);
     }
     cairo_destroy(std::exchange(painting, nullptr));
@@ -414,6 +427,7 @@ void WebView::Page::paint() {
         texture->update(w, h, rgba);
     else
         texture = makeRef<Texture>(w, h, rgba, "web view");
+    paintedScale = scale;
     dirty = false;
 }
 
@@ -499,32 +513,33 @@ void WebView::Page::draw_list_marker(litehtml::uint_ptr hdc, const litehtml::lis
     const litehtml::position& box = marker.pos;
     setColor(cairo, marker.color);
     switch (marker.marker_type) {
-    case litehtml::list_style_type_none: return;
-    case litehtml::list_style_type_disc:
-    case litehtml::list_style_type_circle:
-        cairo_new_path(cairo);
-        cairo_arc(cairo, box.x + box.width / 2.0, box.y + box.height / 2.0, box.width / 2.0, 0, 2 * M_PI);
-        if (marker.marker_type == litehtml::list_style_type_disc) {
+        case litehtml::list_style_type_none:
+            return;
+        case litehtml::list_style_type_disc:
+        case litehtml::list_style_type_circle:
+            cairo_new_path(cairo);
+            cairo_arc(cairo, box.x + box.width / 2.0, box.y + box.height / 2.0, box.width / 2.0, 0, 2 * M_PI);
+            if (marker.marker_type == litehtml::list_style_type_disc) {
+                cairo_fill(cairo);
+            } else {
+                cairo_set_line_width(cairo, 1);
+                cairo_stroke(cairo);
+            }
+            return;
+        case litehtml::list_style_type_square:
+            cairo_rectangle(cairo, box.x, box.y, box.width, box.height);
             cairo_fill(cairo);
-        } else {
-            cairo_set_line_width(cairo, 1);
-            cairo_stroke(cairo);
-        }
-        return;
-    case litehtml::list_style_type_square:
-        cairo_rectangle(cairo, box.x, box.y, box.width, box.height);
-        cairo_fill(cairo);
-        return;
-    default:
-        if (marker.font) {
-            const std::string number = std::to_string(marker.index) + ".";
-            const int width = text_width(number.c_str(), marker.font);
-            const Font& font = fontOf(marker.font);
-            const litehtml::position textBox{box.x + box.width - width, box.y + box.height - font.ascent,
-                                             width, font.ascent + font.descent};
-            draw_text(hdc, number.c_str(), marker.font, marker.color, textBox);
-        }
-        return;
+            return;
+        default:
+            if (marker.font) {
+                const std::string number = std::to_string(marker.index) + ".";
+                const int width = text_width(number.c_str(), marker.font);
+                const Font& font = fontOf(marker.font);
+                const litehtml::position textBox{box.x + box.width - width, box.y + box.height - font.ascent, width,
+                                                 font.ascent + font.descent};
+                draw_text(hdc, number.c_str(), marker.font, marker.color, textBox);
+            }
+            return;
     }
 }
 
@@ -536,7 +551,7 @@ void WebView::Page::load_image(const litehtml::tchar_t* source, const litehtml::
         fetchPicture(address);
         return;
     }
-    Texture* picture = isFileUrl(address) ? textures().get(litehtml::url(address).path()) : nullptr;
+    Texture* picture = isFileUrl(address) ? textures().get(pathOf(address)) : nullptr;
     pictures.emplace(address, picture ? std::make_unique<Picture>(RefPtr<Texture>(picture)) : nullptr);
 }
 
@@ -557,10 +572,10 @@ void WebView::Page::draw_background(litehtml::uint_ptr hdc, const litehtml::back
         setColor(cairo, background.color);
         cairo_paint(cairo);
     }
-    const auto found = background.image.empty()
-                           ? pictures.end()
-                           : pictures.find(resolveUrl(background.baseurl.empty() ? url : background.baseurl,
-                                                      background.image));
+    const auto found =
+        background.image.empty()
+            ? pictures.end()
+            : pictures.find(resolveUrl(background.baseurl.empty() ? url : background.baseurl, background.image));
     if (found != pictures.end() && found->second && background.image_size.width > 0 &&
         background.image_size.height > 0) {
         const Picture& picture = *found->second;
@@ -617,7 +632,7 @@ void WebView::Page::import_css(litehtml::tstring& text, const litehtml::tstring&
     const std::string sheet = resolveUrl(base.empty() ? url : base, address);
     if (!isFileUrl(sheet))
         return;
-    if (const std::optional<std::string> css = files().read(litehtml::url(sheet).path())) {
+    if (const std::optional<std::string> css = files().read(pathOf(sheet))) {
         text = *css;
         base = sheet;
     }
@@ -753,8 +768,8 @@ void WebView::setContentSize(Size size) {
 void WebView::draw(Canvas& canvas, const Transform& toWorld, Paint paint) {
     if (contentSize().width <= 0 || contentSize().height <= 0)
         return;
-    if (m_page->dirty || !m_page->texture)
-        m_page->paint();
+    if (m_page->dirty || !m_page->texture || m_page->paintedScale != canvas.pixelScale())
+        m_page->paint(canvas.pixelScale());
     canvas.drawQuad(m_page->texture.get(), toWorld, {{0, 0}, contentSize()}, {{0, 0}, {1, 1}}, paint);
 }
 

@@ -1,0 +1,211 @@
+#include <fstream>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/WebView.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/WebServer.h"
+
+namespace zavolo {
+namespace {
+
+using engine::WebView;
+
+constexpr Size kViewSize{400, 600};
+constexpr Color kHeadingColor = Color::rgb(192, 48, 32);
+constexpr Color kPaperColor = Color::rgb(240, 224, 192);
+constexpr Color kPictureColor = Color::rgb(20, 60, 230);
+
+// Keeps the last texture drawn.
+class CapturingCanvas : public engine::Canvas {
+public:
+    void drawTriangles(const Texture* texture, std::span<const engine::Vertex>, std::span<const int>,
+                       engine::Blend) override {
+        drawn = texture;
+    }
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+    void beginLayer() override {}
+    void endLayer(Color) override {}
+    int drawCount() const override { return drawn ? 1 : 0; }
+
+    const Texture* drawn = nullptr;
+};
+
+std::string pngOf(int width, int height, Color color) {
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < width * height; ++i)
+        rgba.insert(rgba.end(), {color.r, color.g, color.b, 255});
+    const std::string path = std::filesystem::temp_directory_path() / "zavolo-webview-picture.png";
+    makeRef<Texture>(width, height, rgba)->save(path);
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::filesystem::remove(path);
+    return bytes;
+}
+
+int pixelsNear(const Texture& texture, Color color) {
+    int count = 0;
+    const auto pixels = texture.pixels();
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 8; };
+        count += near(pixels[i], color.r) && near(pixels[i + 1], color.g) && near(pixels[i + 2], color.b);
+    }
+    return count;
+}
+
+const char* kHelpPage = R"(<!DOCTYPE html>
+<html><head><title>Help</title><style>
+  body { background: #f0e0c0; margin: 0; }
+  h1 { color: #c03020; font-size: 48px; }
+  a.big { display: block; height: 120px; }
+</style></head>
+<body><a class="big" href="second.html">Next page</a>
+<h1>How to play</h1><p>Two cards are dealt to each player. 每位玩家发两张牌。</p>
+<ul><li>Fold</li><li>Call</li></ul>
+<img src="pictures/chip.png">
+<div style="height: 2000px">tall</div>
+</body></html>)";
+
+const char* kSecondPage = R"(<html><body style="margin:0">
+<a style="display:block; height:120px" href="forbidden.html">Do not go</a><p>Second</p></body></html>)";
+
+// A web view of 400 × 600 points whose lower left corner is at the origin of the world, with what it reports kept.
+class WebViews : public EngineTest {
+protected:
+    WebViews() {
+        overlay("pages/help.html", kHelpPage);
+        overlay("pages/second.html", kSecondPage);
+        overlay("pages/forbidden.html", "<p>forbidden</p>");
+        overlay("pages/pictures/chip.png", pngOf(60, 40, kPictureColor));
+        view = engine::make<WebView>();
+        view->setContentSize(kViewSize);
+        view->setPosition(kViewSize.width / 2, kViewSize.height / 2);
+        view->setShouldStartLoading([this](const std::string& url) {
+            asked.push_back(url);
+            return url.find("forbidden") == std::string::npos;
+        });
+        view->onDidFinishLoading([this](const std::string& url) { finished.push_back(url); });
+        view->onDidFailLoading([this](const std::string& url) { failed.push_back(url); });
+    }
+
+    bool load(const std::string& url) {
+        const std::size_t before = finished.size() + failed.size();
+        view->loadUrl(url);
+        return waitUntil([&] { return finished.size() + failed.size() > before; });
+    }
+
+    // Presses and lifts at a point of the view, measured from its top left corner.
+    void tap(Vec2 fromTopLeft) {
+        const Vec2 world{fromTopLeft.x, kViewSize.height - fromTopLeft.y};
+        const engine::Touch touch{.id = 1, .location = world, .previousLocation = world, .startLocation = world};
+        ASSERT_TRUE(view->touchBegan(touch));
+        view->touchEnded(touch);
+    }
+
+    const Texture& drawnPage() {
+        canvas = {};
+        view->draw(canvas, view->toWorldTransform(), colors::kWhite);
+        return *canvas.drawn;
+    }
+
+    RefPtr<WebView> view;
+    CapturingCanvas canvas;
+    std::vector<std::string> asked;
+    std::vector<std::string> finished;
+    std::vector<std::string> failed;
+};
+
+TEST_F(WebViews, ALocalPageFinishesLaterAndIsDrawnInPlace) {
+    view->loadUrl("pages/help.html");
+    EXPECT_TRUE(finished.empty()) << "finished at once";
+    ASSERT_TRUE(waitUntil([&] { return !finished.empty(); }));
+    ASSERT_EQ(asked.size(), 1U);
+    EXPECT_TRUE(asked[0].starts_with("file:///") && asked[0].ends_with("/pages/help.html")) << asked[0];
+    EXPECT_EQ(finished, asked);
+    EXPECT_TRUE(failed.empty());
+    EXPECT_EQ(view->url(), asked[0]);
+    EXPECT_EQ(view->title(), "Help");
+    EXPECT_GT(view->pageHeight(), 2000);
+
+    const Texture& page = drawnPage();
+    EXPECT_EQ(page.size(), kViewSize);
+    std::filesystem::create_directories(ZAVOLO_SCREENS_DIR);
+    page.save(ZAVOLO_SCREENS_DIR "/webview-help.png");
+    EXPECT_GT(pixelsNear(page, kPaperColor), 400 * 300);
+    EXPECT_GT(pixelsNear(page, kHeadingColor), 200);
+    EXPECT_NEAR(pixelsNear(page, kPictureColor), 60 * 40, 60);
+}
+
+TEST_F(WebViews, ScrollsByDragAndWheelWithinThePage) {
+    ASSERT_TRUE(load("pages/help.html"));
+    const Vec2 start{200, 300};
+    const Vec2 end{200, 450};
+    ASSERT_TRUE(view->touchBegan({.id = 1, .location = start, .previousLocation = start, .startLocation = start}));
+    view->touchMoved({.id = 1, .location = end, .previousLocation = start, .startLocation = start});
+    view->touchEnded({.id = 1, .location = end, .previousLocation = end, .startLocation = start});
+    EXPECT_FLOAT_EQ(view->scrollOffset(), 150);
+    EXPECT_EQ(asked.size(), 1U) << "a drag is no tap";
+
+    view->wheelHandler()(1);
+    EXPECT_FLOAT_EQ(view->scrollOffset(), 70);
+    view->wheelHandler()(5);
+    EXPECT_FLOAT_EQ(view->scrollOffset(), 0);
+    view->setScrollOffset(1e6F);
+    EXPECT_FLOAT_EQ(view->scrollOffset(), view->pageHeight() - kViewSize.height);
+}
+
+TEST_F(WebViews, ALinkTapAsksTheDelegateAndARefusedNavigationLoadsNothing) {
+    ASSERT_TRUE(load("pages/help.html"));
+    const std::string help = view->url();
+
+    tap({50, 40});
+    ASSERT_EQ(asked.size(), 2U);
+    EXPECT_TRUE(asked[1].ends_with("/pages/second.html")) << asked[1];
+    ASSERT_TRUE(waitUntil([&] { return finished.size() == 2; }));
+    EXPECT_EQ(view->url(), asked[1]);
+
+    tap({50, 40});
+    ASSERT_EQ(asked.size(), 3U);
+    EXPECT_TRUE(asked[2].ends_with("/pages/forbidden.html")) << asked[2];
+    step(5);
+    EXPECT_EQ(finished.size(), 2U);
+    EXPECT_TRUE(failed.empty());
+    EXPECT_EQ(view->url(), asked[1]);
+    EXPECT_FALSE(view->isLoading());
+
+    ASSERT_TRUE(view->canGoBack());
+    view->goBack();
+    ASSERT_TRUE(waitUntil([&] { return finished.size() == 3; }));
+    EXPECT_EQ(view->url(), help);
+}
+
+TEST_F(WebViews, PagesComeOverHttpAndAnErrorStatusOrAMissingFileFails) {
+    const std::string chip = pngOf(60, 200, kPictureColor);
+    const WebServer server([&](httplib::Server& routes) {
+        routes.Get("/page.html", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(R"(<body style="margin:0"><img src="/chip.png"><p>served</p></body>)", "text/html");
+        });
+        routes.Get("/chip.png", [&](const httplib::Request&, httplib::Response& response) {
+            response.set_content(chip, "image/png");
+        });
+        routes.Get("/missing.html", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 404;
+            response.set_content("<p>Not Found</p>", "text/html");
+        });
+    });
+
+    ASSERT_TRUE(load(server.url("/page.html")));
+    EXPECT_EQ(finished, std::vector{server.url("/page.html")});
+    EXPECT_TRUE(waitUntil([&] { return view->pageHeight() >= 200; })) << "the picture never came";
+    EXPECT_NEAR(pixelsNear(drawnPage(), kPictureColor), 60 * 200, 100);
+
+    ASSERT_TRUE(load(server.url("/missing.html")));
+    EXPECT_EQ(failed, std::vector{server.url("/missing.html")});
+    ASSERT_TRUE(load("pages/none.html"));
+    EXPECT_EQ(failed.size(), 2U);
+    EXPECT_EQ(finished.size(), 1U);
+}
+
+}  // namespace
+}  // namespace zavolo
