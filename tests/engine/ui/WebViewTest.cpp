@@ -1,7 +1,10 @@
 #include <fstream>
 
+#include "engine/input/Touch.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/WebView.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/WebServer.h"
@@ -70,7 +73,8 @@ const char* kHelpPage = R"(<!DOCTYPE html>
 const char* kSecondPage = R"(<html><body style="margin:0">
 <a style="display:block; height:120px" href="forbidden.html">Do not go</a><p>Second</p></body></html>)";
 
-// A web view of 400 × 600 points whose lower left corner is at the origin of the world, with what it reports kept.
+// A web view of 400 × 600 points on the running scene, its lower left corner at the origin, with what it reports
+// kept. Touches and the wheel go in through the engine's input, at the view's real place.
 class WebViews : public EngineTest {
 protected:
     WebViews() {
@@ -87,6 +91,10 @@ protected:
         });
         view->onDidFinishLoading([this](const std::string& url) { finished.push_back(url); });
         view->onDidFailLoading([this](const std::string& url) { failed.push_back(url); });
+        engine::Scene* scene = engine::make<engine::Scene>();
+        scene->addChild(view.get());
+        engine::director().runWithScene(scene);
+        step();
     }
 
     bool load(const std::string& url) {
@@ -96,11 +104,10 @@ protected:
     }
 
     // Presses and lifts at a point of the view, measured from its top left corner.
-    void tap(Vec2 fromTopLeft) {
-        const Vec2 world{fromTopLeft.x, kViewSize.height - fromTopLeft.y};
-        const engine::Touch touch{.id = 1, .location = world, .previousLocation = world, .startLocation = world};
-        ASSERT_TRUE(view->touchBegan(touch));
-        view->touchEnded(touch);
+    static void tap(Vec2 fromTopLeft) {
+        const Vec2 point{fromTopLeft.x, kViewSize.height - fromTopLeft.y};
+        engine::input::touchBegan(1, point);
+        engine::input::touchEnded(1, point);
     }
 
     const Texture& drawnPage() {
@@ -139,18 +146,19 @@ TEST_F(WebViews, ALocalPageFinishesLaterAndIsDrawnInPlace) {
 
 TEST_F(WebViews, ScrollsByDragAndWheelWithinThePage) {
     ASSERT_TRUE(load("pages/help.html"));
-    const Vec2 start{200, 300};
-    const Vec2 end{200, 450};
-    ASSERT_TRUE(view->touchBegan({.id = 1, .location = start, .previousLocation = start, .startLocation = start}));
-    view->touchMoved({.id = 1, .location = end, .previousLocation = start, .startLocation = start});
-    view->touchEnded({.id = 1, .location = end, .previousLocation = end, .startLocation = start});
+    engine::input::touchBegan(1, {50, 580});
+    engine::input::touchMoved(1, {50, 640});
+    engine::input::touchMoved(1, {50, 730});
+    engine::input::touchEnded(1, {50, 730});
     EXPECT_FLOAT_EQ(view->scrollOffset(), 150);
-    EXPECT_EQ(asked.size(), 1U) << "a drag is no tap";
+    EXPECT_EQ(asked.size(), 1U) << "a drag over the link is no tap";
 
-    view->wheelHandler()(1);
+    engine::input::wheel({200, 300}, 1);
     EXPECT_FLOAT_EQ(view->scrollOffset(), 70);
-    view->wheelHandler()(5);
+    engine::input::wheel({200, 300}, 5);
     EXPECT_FLOAT_EQ(view->scrollOffset(), 0);
+    engine::input::wheel({200, 300}, -2);
+    EXPECT_FLOAT_EQ(view->scrollOffset(), 160);
     view->setScrollOffset(1e6F);
     EXPECT_FLOAT_EQ(view->scrollOffset(), view->pageHeight() - kViewSize.height);
 }
