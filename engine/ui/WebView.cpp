@@ -200,12 +200,13 @@ struct WebView::Page final : litehtml::document_container {
     litehtml::context context;
     litehtml::document::ptr document;
 
-    std::string url;
+    std::string url;  // Of the page shown.
     std::string baseUrl;
     std::string title;
-    std::vector<std::string> history;
+    std::vector<std::string> history;  // The pages shown before this one.
+    std::string pending;               // The page loading, while one is.
+    enum class Move { Ahead, Back, Again } pendingMove = Move::Ahead;
     unsigned generation = 0;
-    bool loading = false;
     std::string tappedLink;
 
     std::map<std::string, std::unique_ptr<Picture>, std::less<>> pictures;
@@ -226,7 +227,9 @@ struct WebView::Page final : litehtml::document_container {
     float pageHeight() const { return document ? static_cast<float>(document->height()) : 0; }
 
     void navigate(const std::string& target);
-    void start(const std::string& target);
+    void request(const std::string& address, const std::string& name);
+    void start(const std::string& address, Move move = Move::Ahead);
+    void cancel();
     void show(const std::string& html, const std::string& address);
     void fail(const std::string& address);
     void layOut();
@@ -286,25 +289,27 @@ void WebView::Page::navigate(const std::string& target) {
         scrollToFragment(address.substr(address.find('#') + 1));
         return;
     }
-    if (shouldStart && !shouldStart(address.empty() ? target : address))
-        return;
-    if (address.empty()) {
-        logWarning("web view: no page named {}", target);
-        fail(target);
-        return;
-    }
-    if (url.empty() || history.empty() || history.back() != url) {
-        if (!url.empty())
-            history.push_back(url);
-    }
-    start(address);
+    request(address, target);
 }
 
-void WebView::Page::start(const std::string& address) {
+// Puts the navigation to the delegate, and starts it unless refused. `name` is what was asked for, for a page that
+// could not be found.
+void WebView::Page::request(const std::string& address, const std::string& name) {
+    if (shouldStart && !shouldStart(address.empty() ? name : address))
+        return;
+    if (!address.empty()) {
+        start(address);
+        return;
+    }
+    logWarning("web view: no page named {}", name);
+    cancel();
+    scheduler().runOnGlThread(view.guarded([this, name] { fail(name); }));
+}
+
+void WebView::Page::start(const std::string& address, Move move) {
     const unsigned load = ++generation;
-    loading = true;
-    url = address;
-    baseUrl.clear();
+    pending = address;
+    pendingMove = move;
     const auto isCurrent = [this, load] { return load == generation; };
     if (isWebUrl(address)) {
         http().sendNow({.url = address}, view.guarded([this, address, isCurrent](const HttpResponse& response) {
@@ -329,9 +334,20 @@ void WebView::Page::start(const std::string& address) {
     }));
 }
 
+void WebView::Page::cancel() {
+    ++generation;
+    pending.clear();
+}
+
 void WebView::Page::show(const std::string& html, const std::string& address) {
-    loading = false;
+    if (pendingMove == Move::Back && !history.empty())
+        history.pop_back();
+    else if (pendingMove == Move::Ahead && !url.empty())
+        history.push_back(url);
+    pendingMove = Move::Ahead;
+    pending.clear();
     url = address;
+    baseUrl.clear();
     title.clear();
     tappedLink.clear();
     document = litehtml::document::createFromUTF8(html.c_str(), this, &context);
@@ -344,7 +360,7 @@ void WebView::Page::show(const std::string& html, const std::string& address) {
 }
 
 void WebView::Page::fail(const std::string& address) {
-    loading = false;
+    pending.clear();
     if (failed)
         failed(address);
 }
@@ -673,39 +689,28 @@ WebView::WebView(const WebView& other) : Widget(other), m_page(std::make_unique<
     m_page->shouldStart = other.m_page->shouldStart;
     m_page->finished = other.m_page->finished;
     m_page->failed = other.m_page->failed;
-    if (!other.m_page->url.empty())
-        m_page->start(other.m_page->url);
+    if (const std::string& address = other.url(); !address.empty())
+        m_page->start(address);
 }
 
 WebView::~WebView() = default;
 
 void WebView::loadUrl(const std::string& url) {
-    const std::string address = addressOf(url);
-    if (m_page->shouldStart && !m_page->shouldStart(address.empty() ? url : address))
-        return;
-    if (address.empty()) {
-        logWarning("web view: no page named {}", url);
-        scheduler().runOnGlThread(guarded([this, url] { m_page->fail(url); }));
-        return;
-    }
-    if (!m_page->url.empty())
-        m_page->history.push_back(m_page->url);
-    m_page->start(address);
+    m_page->request(addressOf(url), url);
 }
 
 void WebView::loadHtml(const std::string& html, const std::string& baseUrl) {
-    ++m_page->generation;
+    m_page->cancel();
     m_page->show(html, baseUrl.empty() ? "" : addressOf(baseUrl));
 }
 
 void WebView::reload() {
     if (!m_page->url.empty())
-        m_page->start(m_page->url);
+        m_page->start(m_page->url, Page::Move::Again);
 }
 
 void WebView::stopLoading() {
-    ++m_page->generation;
-    m_page->loading = false;
+    m_page->cancel();
 }
 
 bool WebView::canGoBack() const {
@@ -716,14 +721,12 @@ void WebView::goBack() {
     if (m_page->history.empty())
         return;
     const std::string previous = m_page->history.back();
-    if (m_page->shouldStart && !m_page->shouldStart(previous))
-        return;
-    m_page->history.pop_back();
-    m_page->start(previous);
+    if (!m_page->shouldStart || m_page->shouldStart(previous))
+        m_page->start(previous, Page::Move::Back);
 }
 
 const std::string& WebView::url() const {
-    return m_page->url;
+    return m_page->pending.empty() ? m_page->url : m_page->pending;
 }
 
 const std::string& WebView::title() const {
@@ -731,7 +734,7 @@ const std::string& WebView::title() const {
 }
 
 bool WebView::isLoading() const {
-    return m_page->loading;
+    return !m_page->pending.empty();
 }
 
 void WebView::setShouldStartLoading(NavigationHandler handler) {

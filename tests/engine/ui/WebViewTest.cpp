@@ -186,6 +186,7 @@ TEST_F(WebViews, ALinkTapAsksTheDelegateAndARefusedNavigationLoadsNothing) {
     view->goBack();
     ASSERT_TRUE(waitUntil([&] { return finished.size() == 3; }));
     EXPECT_EQ(view->url(), help);
+    EXPECT_FALSE(view->canGoBack());
 }
 
 TEST_F(WebViews, PagesComeOverHttpAndAnErrorStatusOrAMissingFileFails) {
@@ -210,6 +211,7 @@ TEST_F(WebViews, PagesComeOverHttpAndAnErrorStatusOrAMissingFileFails) {
 
     ASSERT_TRUE(load(server.url("/missing.html")));
     EXPECT_EQ(failed, std::vector{server.url("/missing.html")});
+    EXPECT_EQ(view->url(), server.url("/page.html")) << "a failed load keeps the page shown";
     ASSERT_TRUE(load("pages/none.html"));
     EXPECT_EQ(failed.size(), 2U);
     EXPECT_EQ(finished.size(), 1U);
