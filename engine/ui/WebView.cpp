@@ -221,6 +221,9 @@ struct WebView::Page final : litehtml::document_container {
     LoadHandler finished;
     LoadHandler failed;
 
+    // A page that came over the web reaches no local file, by link, picture or stylesheet.
+    bool mayReach(const std::string& address) const { return !(isWebUrl(url) && isFileUrl(address)); }
+
     int width() const { return std::max(1, static_cast<int>(std::ceil(view.contentSize().width))); }
     int height() const { return std::max(1, static_cast<int>(std::ceil(view.contentSize().height))); }
     float maxScroll() const { return std::max(0.0F, pageHeight() - view.contentSize().height); }
@@ -289,7 +292,8 @@ void WebView::Page::navigate(const std::string& target) {
         scrollToFragment(address.substr(address.find('#') + 1));
         return;
     }
-    request(address, target);
+    if (mayReach(address))
+        request(address, target);
 }
 
 // Puts the navigation to the delegate, and starts it unless refused. `name` is what was asked for, for a page that
@@ -561,7 +565,7 @@ void WebView::Page::draw_list_marker(litehtml::uint_ptr hdc, const litehtml::lis
 
 void WebView::Page::load_image(const litehtml::tchar_t* source, const litehtml::tchar_t* base, bool) {
     const std::string address = resolveUrl(base && *base ? base : url, source ? source : "");
-    if (address.empty() || pictures.contains(address))
+    if (address.empty() || pictures.contains(address) || !mayReach(address))
         return;
     if (isWebUrl(address)) {
         fetchPicture(address);
@@ -646,7 +650,7 @@ void WebView::Page::transform_text(litehtml::tstring& text, litehtml::text_trans
 
 void WebView::Page::import_css(litehtml::tstring& text, const litehtml::tstring& address, litehtml::tstring& base) {
     const std::string sheet = resolveUrl(base.empty() ? url : base, address);
-    if (!isFileUrl(sheet))
+    if (!isFileUrl(sheet) || !mayReach(sheet))
         return;
     if (const std::optional<std::string> css = files().read(pathOf(sheet))) {
         text = *css;

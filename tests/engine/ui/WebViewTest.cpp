@@ -189,11 +189,14 @@ TEST_F(WebViews, ALinkTapAsksTheDelegateAndARefusedNavigationLoadsNothing) {
     EXPECT_FALSE(view->canGoBack());
 }
 
-TEST_F(WebViews, PagesComeOverHttpAndAnErrorStatusOrAMissingFileFails) {
+TEST_F(WebViews, PagesComeOverHttpReachNoLocalFileAndFailOnAnErrorStatus) {
     const std::string chip = pngOf(60, 200, kPictureColor);
     const WebServer server([&](httplib::Server& routes) {
         routes.Get("/page.html", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content(R"(<body style="margin:0"><img src="/chip.png"><p>served</p></body>)", "text/html");
+            response.set_content(R"(<body style="margin:0">
+                <a style="display:block; height:100px" href="file:///etc/hostname">local</a>
+                <img src="/chip.png"><img src="file:///etc/hostname"></body>)",
+                                 "text/html");
         });
         routes.Get("/chip.png", [&](const httplib::Request&, httplib::Response& response) {
             response.set_content(chip, "image/png");
@@ -206,8 +209,12 @@ TEST_F(WebViews, PagesComeOverHttpAndAnErrorStatusOrAMissingFileFails) {
 
     ASSERT_TRUE(load(server.url("/page.html")));
     EXPECT_EQ(finished, std::vector{server.url("/page.html")});
-    EXPECT_TRUE(waitUntil([&] { return view->pageHeight() >= 200; })) << "the picture never came";
+    EXPECT_TRUE(waitUntil([&] { return view->pageHeight() >= 300; })) << "the picture never came";
     EXPECT_NEAR(pixelsNear(drawnPage(), kPictureColor), 60 * 200, 100);
+    tap({50, 40});
+    step(3);
+    EXPECT_EQ(asked.size(), 1U);
+    EXPECT_EQ(view->url(), server.url("/page.html"));
 
     ASSERT_TRUE(load(server.url("/missing.html")));
     EXPECT_EQ(failed, std::vector{server.url("/missing.html")});
