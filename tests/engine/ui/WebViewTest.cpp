@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/WebView.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/RecordingCanvas.h"
 #include "tests/support/WebServer.h"
 
 namespace zavolo {
@@ -18,22 +19,6 @@ constexpr Size kViewSize{400, 600};
 constexpr Color kHeadingColor = Color::rgb(192, 48, 32);
 constexpr Color kPaperColor = Color::rgb(240, 224, 192);
 constexpr Color kPictureColor = Color::rgb(20, 60, 230);
-
-// Keeps the last texture drawn.
-class CapturingCanvas : public engine::Canvas {
-public:
-    void drawTriangles(const Texture* texture, std::span<const engine::Vertex>, std::span<const int>,
-                       engine::Blend) override {
-        drawn = texture;
-    }
-    void pushClip(const Rect&) override {}
-    void popClip() override {}
-    void beginLayer() override {}
-    void endLayer(Color) override {}
-    int drawCount() const override { return drawn ? 1 : 0; }
-
-    const Texture* drawn = nullptr;
-};
 
 std::string pngOf(int width, int height, Color color) {
     std::vector<std::uint8_t> rgba;
@@ -103,21 +88,17 @@ protected:
         return waitUntil([&] { return finished.size() + failed.size() > before; });
     }
 
-    // Presses and lifts at a point of the view, measured from its top left corner.
-    static void tap(Vec2 fromTopLeft) {
-        const Vec2 point{fromTopLeft.x, kViewSize.height - fromTopLeft.y};
-        engine::input::touchBegan(1, point);
-        engine::input::touchEnded(1, point);
-    }
+    // A point of the view, measured from its top left corner.
+    static Vec2 atPage(Vec2 fromTopLeft) { return {fromTopLeft.x, kViewSize.height - fromTopLeft.y}; }
 
     const Texture& drawnPage() {
-        canvas = {};
+        canvas.clear();
         view->draw(canvas, view->toWorldTransform(), colors::kWhite);
-        return *canvas.drawn;
+        return *canvas.draws().back().texture;
     }
 
     RefPtr<WebView> view;
-    CapturingCanvas canvas;
+    RecordingCanvas canvas;
     std::vector<std::string> asked;
     std::vector<std::string> finished;
     std::vector<std::string> failed;
@@ -137,8 +118,7 @@ TEST_F(WebViews, ALocalPageFinishesLaterAndIsDrawnInPlace) {
 
     const Texture& page = drawnPage();
     EXPECT_EQ(page.size(), kViewSize);
-    std::filesystem::create_directories(ZAVOLO_SCREENS_DIR);
-    page.save(ZAVOLO_SCREENS_DIR "/webview-help.png");
+    saveScreen("webview-help");
     EXPECT_GT(pixelsNear(page, kPaperColor), 400 * 300);
     EXPECT_GT(pixelsNear(page, kHeadingColor), 200);
     EXPECT_NEAR(pixelsNear(page, kPictureColor), 60 * 40, 60);
@@ -146,10 +126,7 @@ TEST_F(WebViews, ALocalPageFinishesLaterAndIsDrawnInPlace) {
 
 TEST_F(WebViews, ScrollsByDragAndWheelWithinThePage) {
     ASSERT_TRUE(load("pages/help.html"));
-    engine::input::touchBegan(1, {50, 580});
-    engine::input::touchMoved(1, {50, 640});
-    engine::input::touchMoved(1, {50, 730});
-    engine::input::touchEnded(1, {50, 730});
+    drag(atPage({50, 20}), atPage({50, -130}));
     EXPECT_FLOAT_EQ(view->scrollOffset(), 150);
     EXPECT_EQ(asked.size(), 1U) << "a drag over the link is no tap";
 
@@ -167,13 +144,13 @@ TEST_F(WebViews, ALinkTapAsksTheDelegateAndARefusedNavigationLoadsNothing) {
     ASSERT_TRUE(load("pages/help.html"));
     const std::string help = view->url();
 
-    tap({50, 40});
+    tapAt(atPage({50, 40}));
     ASSERT_EQ(asked.size(), 2U);
     EXPECT_TRUE(asked[1].ends_with("/pages/second.html")) << asked[1];
     ASSERT_TRUE(waitUntil([&] { return finished.size() == 2; }));
     EXPECT_EQ(view->url(), asked[1]);
 
-    tap({50, 40});
+    tapAt(atPage({50, 40}));
     ASSERT_EQ(asked.size(), 3U);
     EXPECT_TRUE(asked[2].ends_with("/pages/forbidden.html")) << asked[2];
     step(5);
@@ -211,7 +188,7 @@ TEST_F(WebViews, PagesComeOverHttpReachNoLocalFileAndFailOnAnErrorStatus) {
     EXPECT_EQ(finished, std::vector{server.url("/page.html")});
     EXPECT_TRUE(waitUntil([&] { return view->pageHeight() >= 300; })) << "the picture never came";
     EXPECT_NEAR(pixelsNear(drawnPage(), kPictureColor), 60 * 200, 100);
-    tap({50, 40});
+    tapAt(atPage({50, 40}));
     step(3);
     EXPECT_EQ(asked.size(), 1U);
     EXPECT_EQ(view->url(), server.url("/page.html"));
