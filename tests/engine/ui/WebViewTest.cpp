@@ -20,18 +20,6 @@ constexpr Color kHeadingColor = Color::rgb(192, 48, 32);
 constexpr Color kPaperColor = Color::rgb(240, 224, 192);
 constexpr Color kPictureColor = Color::rgb(20, 60, 230);
 
-std::string pngOf(int width, int height, Color color) {
-    std::vector<std::uint8_t> rgba;
-    for (int i = 0; i < width * height; ++i)
-        rgba.insert(rgba.end(), {color.r, color.g, color.b, 255});
-    const std::string path = std::filesystem::temp_directory_path() / "zavolo-webview-picture.png";
-    makeRef<Texture>(width, height, rgba)->save(path);
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(std::istreambuf_iterator<char>(in), {});
-    std::filesystem::remove(path);
-    return bytes;
-}
-
 int pixelsNear(const Texture& texture, Color color) {
     int count = 0;
     const auto pixels = texture.pixels();
@@ -86,6 +74,17 @@ protected:
         const std::size_t before = finished.size() + failed.size();
         view->loadUrl(url);
         return waitUntil([&] { return finished.size() + failed.size() > before; });
+    }
+
+    // A PNG file of one colour.
+    std::string pngOf(int width, int height, Color color) const {
+        std::vector<std::uint8_t> rgba;
+        for (int i = 0; i < width * height; ++i)
+            rgba.insert(rgba.end(), {color.r, color.g, color.b, 255});
+        const std::string path = scratchPath("picture.png");
+        makeRef<Texture>(width, height, rgba)->save(path);
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
     }
 
     // A point of the view, measured from its top left corner.
