@@ -75,5 +75,4 @@ KeyboardTarget* keyboardTarget();
 bool isKeyboardWanted();
 }  // namespace input
 
-
 }  // namespace engine

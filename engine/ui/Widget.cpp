@@ -131,8 +131,8 @@ void reportMissingWidget(const Node& parent, std::string_view name) {
     const Node* source = &parent;
     while (source->sourceName().empty() && source->parent())
         source = source->parent();
-    reportMissing("widget", source->sourceName().empty() ? std::string(name)
-                                                         : fmt::format("{}:{}", source->sourceName(), name));
+    reportMissing("widget",
+                  source->sourceName().empty() ? std::string(name) : fmt::format("{}:{}", source->sourceName(), name));
 }
 
 }  // namespace engine
