@@ -42,6 +42,9 @@ public:
     // How many draws were issued since the frame began.
     virtual int drawCount() const = 0;
 
+    // How many window pixels a design point covers, so that texts can be rendered sharp.
+    virtual float pixelScale() const { return 1; }
+
     // A rectangle of `local` coordinates, mapped by `toWorld`, showing the part `uv` of the texture.
     void drawQuad(const Texture* texture, const Transform& toWorld, const Rect& local, const Rect& uv, Color color,
                   Blend blend = Blend::Normal);

@@ -27,6 +27,11 @@ public:
     std::span<const std::uint8_t> pixels() const;
     // Replaces the pixels; the GPU copy follows at the next draw.
     void update(int width, int height, std::span<const std::uint8_t> rgba);
+    // Counts the updates, so that a GPU copy knows when it is stale.
+    unsigned revision() const { return m_revision; }
+    // Writes the pixels as a PNG file, or as a JPEG one when the name ends in ".jpg" or ".jpeg". False when it could
+    // not.
+    bool save(const std::string& path) const;
 
     // What the renderer keeps with a texture.
     struct Native;
@@ -35,6 +40,7 @@ public:
 private:
     int m_width;
     int m_height;
+    unsigned m_revision = 0;
     std::string m_key;
     struct Data;
     std::unique_ptr<Data> m_data;

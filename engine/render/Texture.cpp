@@ -1,0 +1,156 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+
+#include "engine/base/Bytes.h"
+#include "engine/base/Log.h"
+#include "engine/base/Services.h"
+#include "engine/io/Files.h"
+#include "engine/render/NativeTexture.h"
+
+namespace engine {
+namespace {
+
+constexpr int kChannels = 4;
+
+std::vector<std::uint8_t> copyPixels(int width, int height, std::span<const std::uint8_t> rgba) {
+    const auto expected = static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0) * kChannels;
+    std::vector<std::uint8_t> pixels(expected, 0);
+    std::copy_n(rgba.begin(), std::min(expected, rgba.size()), pixels.begin());
+    return pixels;
+}
+
+constexpr int kJpegQuality = 92;
+
+bool isJpegName(std::string_view path) {
+    const auto dot = path.rfind('.');
+    std::string ending(dot == std::string_view::npos ? std::string_view{} : path.substr(dot));
+    std::ranges::transform(ending, ending.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ending == ".jpg" || ending == ".jpeg";
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+}  // namespace
+
+Texture::Native::~Native() {
+    for (const Copy& copy : copies)
+        copy.uploader->destroyCopy(copy.handle);
+}
+
+Texture::Native::Copy* Texture::Native::copyFor(const TextureUploader* uploader) {
+    const auto found = std::ranges::find(copies, uploader, &Copy::uploader);
+    return found == copies.end() ? nullptr : &*found;
+}
+
+struct Texture::Data {
+    std::vector<std::uint8_t> pixels;
+    Native native;
+};
+
+Texture::Texture(int width, int height, std::span<const std::uint8_t> rgba, std::string key)
+    : m_width(std::max(width, 0)),
+      m_height(std::max(height, 0)),
+      m_key(std::move(key)),
+      m_data(std::make_unique<Data>()) {
+    m_data->pixels = copyPixels(m_width, m_height, rgba);
+}
+
+Texture::~Texture() = default;
+
+std::span<const std::uint8_t> Texture::pixels() const {
+    return m_data->pixels;
+}
+
+void Texture::update(int width, int height, std::span<const std::uint8_t> rgba) {
+    m_width = std::max(width, 0);
+    m_height = std::max(height, 0);
+    m_data->pixels = copyPixels(m_width, m_height, rgba);
+    ++m_revision;
+}
+
+bool Texture::save(const std::string& path) const {
+    if (m_width == 0 || m_height == 0)
+        return false;
+    const Surface surface{SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(m_data->pixels.data()), m_width,
+                                                             m_height, 32, m_width * kChannels,
+                                                             SDL_PIXELFORMAT_RGBA32)};
+    if (!surface)
+        return false;
+    return (isJpegName(path) ? IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality)
+                             : IMG_SavePNG(surface.get(), path.c_str())) == 0;
+}
+
+Texture::Native& Texture::native() const {
+    return m_data->native;
+}
+
+struct TextureCache::Entries {
+    std::unordered_map<std::string, RefPtr<Texture>> byPath;
+    std::set<std::string, std::less<>> reported;
+};
+
+RefPtr<Texture> TextureCache::decode(std::span<const std::uint8_t> bytes, std::string key) {
+    if (bytes.empty())
+        return nullptr;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream)
+        return nullptr;
+    // The loader looks at the bytes to tell the format; the name plays no part.
+    const Surface decoded{IMG_Load_RW(stream, 1)};
+    if (!decoded)
+        return nullptr;
+    const Surface rgba{SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
+    if (!rgba || SDL_LockSurface(rgba.get()) != 0)
+        return nullptr;
+    const int rowBytes = rgba->w * kChannels;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rowBytes) * rgba->h);
+    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int row = 0; row < rgba->h; ++row)
+        std::copy_n(source + static_cast<std::ptrdiff_t>(row) * rgba->pitch, rowBytes,
+                    pixels.begin() + static_cast<std::ptrdiff_t>(row) * rowBytes);
+    SDL_UnlockSurface(rgba.get());
+    return makeRef<Texture>(rgba->w, rgba->h, pixels, std::move(key));
+}
+
+Texture* TextureCache::get(std::string_view path) {
+    if (!m_entries)
+        m_entries = std::make_shared<Entries>();
+    const std::string key(path);
+    if (const auto found = m_entries->byPath.find(key); found != m_entries->byPath.end())
+        return found->second.get();
+    RefPtr<Texture> texture;
+    if (const auto content = path.empty() ? std::nullopt : files().read(path))
+        texture = decode(bytesOfText(*content), key);
+    if (!texture) {
+        if (m_entries->reported.insert(key).second)
+            reportMissing("picture", path);
+        return nullptr;
+    }
+    return m_entries->byPath.emplace(key, std::move(texture)).first->second.get();
+}
+
+void TextureCache::drop(std::string_view path) {
+    if (!m_entries)
+        return;
+    m_entries->byPath.erase(std::string(path));
+    m_entries->reported.erase(std::string(path));
+}
+
+void TextureCache::clear() {
+    m_entries.reset();
+}
+
+TextureCache& textures() {
+    return Services::get<TextureCache>();
+}
+
+}  // namespace engine
