@@ -19,7 +19,7 @@ install_missing_packages() {
 
 # One compiler cache for every clone of the tree, kept between runs.
 use_compiler_cache() {
-    export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}"
+    export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-~/.cache}/ccache}
     export CCACHE_BASEDIR="$PWD"
     export CCACHE_NOHASHDIR=1
 }
