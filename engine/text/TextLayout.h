@@ -50,6 +50,8 @@ public:
     // The size of the laid-out text; as wide as the wrap width when there is one.
     Size size() const;
     int lineCount() const;
+    // How many characters no font of this machine could show.
+    int missingGlyphCount() const;
     // Where the pictures of the spans that are pictures lie, in span order.
     std::vector<Rect> imageRects() const;
     // The caret before byte `offset` of text(): a zero-width rectangle as tall as its line.

@@ -19,7 +19,6 @@ public:
     explicit Button(std::string_view normal, std::string_view pressed = {}, std::string_view disabled = {});
     Button(const Button& other);
     Node* clone() const override { return cloneOf(*this); }
-    bool init() override;
 
     void setPictures(std::string_view normal, std::string_view pressed = {}, std::string_view disabled = {});
     void setNormalPicture(std::string_view path);
@@ -44,6 +43,7 @@ public:
 
 protected:
     void highlightChanged() override;
+    void enabledChanged() override;
 
 private:
     void adoptTitle(Text* title);

@@ -9,8 +9,8 @@
 namespace engine {
 
 // A box that a tap ticks or clears. It draws a ground (another while selected, another while disabled) and, when
-// selected, a mark over it, all at the ground's size unless a size is set. A tap toggles it, tells the select
-// handler and then clicks; setSelected fires nothing.
+// selected, a mark over it, at the ground's size and centred; a larger size makes a larger target around them. A tap
+// toggles it, tells the select handler and then clicks; setSelected fires nothing.
 class CheckBox : public Widget {
 public:
     struct Pictures {

@@ -7,14 +7,14 @@
 
 namespace engine {
 
-// A menu entry that is a text: as large as its label, which it owns, dimmed while selected and greyed when disabled.
+// A menu entry that is a text: as large as its label, which it owns, with room around it to make a target at least
+// 88 points tall; dimmed while selected and greyed when disabled.
 class LabelItem : public MenuItem {
 public:
     LabelItem();
     explicit LabelItem(std::string_view text, std::string_view font = "Inter", float size = 32, Callback callback = {});
     LabelItem(const LabelItem& other);
     Node* clone() const override { return cloneOf(*this); }
-    bool init() override;
 
     void setString(std::string_view text);
     const std::string& string() const;
@@ -23,8 +23,6 @@ public:
     void setTextColor(Color color);
     void setDisabledColor(Color color);
     Text* label() const { return m_label.get(); }
-
-    void draw(Canvas& canvas, const Transform& toWorld, Paint paint) override;
 
 protected:
     void highlightChanged() override;

@@ -43,6 +43,10 @@ public:
     // With all insets 0, a nine-slice takes a third of the picture on each side.
     void setCapInsets(const CapInsets& insets) { m_insets = insets; }
 
+    // The picture's own rectangle centred in `box`, shrunk to fit it with its shape kept; never enlarged, which
+    // would blur it.
+    Rect fitted(const Rect& box) const;
+
     void draw(Canvas& canvas, const Transform& toWorld, const Rect& local, Color color) const;
 
 private:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/text/TextStyle.h"
+#include "engine/text/TextTexture.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Widget.h"
 
@@ -60,8 +61,7 @@ private:
     HorizontalAlignment m_alignment = HorizontalAlignment::Left;
     float m_lineSpacing = 0;
     std::unique_ptr<TextLayout> m_layout;
-    RefPtr<Texture> m_texture;
-    float m_renderedScale = 0;
+    TextTexture m_texture;
 };
 
 }  // namespace engine

@@ -9,7 +9,8 @@
 namespace engine {
 
 // An on/off control: a track (one picture for on, one for off) with a thumb that slides to the side it stands
-// for. A tap flips it. Flipping, by a tap or by setOn, always tells the value handler, even when the value stays.
+// for. The track keeps its own size, centred; a larger size makes a larger target around it. A tap flips it. Flipping,
+// by a tap or by setOn, always tells the value handler, even when the value stays.
 class Switch : public Widget {
 public:
     static constexpr float kSlideSeconds = 0.15F;

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/Texture.h"
 #include "engine/text/TextStyle.h"
+#include "engine/text/TextTexture.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ public:
 
     // Invalid UTF-8 is kept as replacement characters.
     void setString(std::string_view text);
-    const std::string& string() const;
+    const std::string& string() const { return m_text; }
     void setFontName(std::string_view font);
     const std::string& fontName() const { return m_style.font; }
     void setFontSize(float size);
@@ -39,6 +39,7 @@ public:
     void setVerticalAlignment(VerticalAlignment alignment);
     VerticalAlignment verticalAlignment() const { return m_vertical; }
     void setLineSpacing(float points);
+    float lineSpacing() const { return m_lineSpacing; }
     void enableOutline(Color color, float width);
     void enableShadow(Color color, Vec2 offset = {2, -2});
     void disableEffects();
@@ -57,14 +58,15 @@ public:
 private:
     void relayout();
 
+    std::string m_text;
     TextStyle m_style;
     TextEffects m_effects;
     HorizontalAlignment m_horizontal = HorizontalAlignment::Left;
     VerticalAlignment m_vertical = VerticalAlignment::Top;
+    float m_lineSpacing = 0;
     bool m_fixedSize = false;
     std::unique_ptr<TextLayout> m_layout;
-    RefPtr<Texture> m_texture;
-    float m_renderedScale = 0;
+    TextTexture m_texture;
 };
 
 }  // namespace engine

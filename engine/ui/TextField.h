@@ -7,6 +7,7 @@
 
 #include "engine/input/Touch.h"
 #include "engine/text/TextStyle.h"
+#include "engine/text/TextTexture.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Widget.h"
 
@@ -106,8 +107,7 @@ private:
     std::function<void(TextFieldEvent)> m_eventHandler;
     TextFieldDelegate* m_delegate = nullptr;
     std::unique_ptr<TextLayout> m_layout;
-    RefPtr<Texture> m_texture;
-    float m_renderedScale = 0;
+    TextTexture m_texture;
 };
 
 }  // namespace engine

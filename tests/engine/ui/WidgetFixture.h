@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/Canvas.h"
+#include "engine/ui/Widget.h"
+#include "tests/support/EngineTest.h"
+
+namespace zavolo {
+
+// A canvas that keeps what it was asked to draw.
+class RecordingCanvas : public engine::Canvas {
+public:
+    struct Draw {
+        const engine::Texture* texture;
+        std::vector<engine::Vertex> vertices;
+    };
+
+    explicit RecordingCanvas(float scale = 1) : m_scale(scale) {}
+
+    void drawTriangles(const engine::Texture* texture, std::span<const engine::Vertex> vertices,
+                       std::span<const int> /*indices*/, engine::Blend /*blend*/) override {
+        draws.push_back({texture, {vertices.begin(), vertices.end()}});
+    }
+    void pushClip(const engine::Rect& /*world*/) override {}
+    void popClip() override {}
+    void beginLayer() override {}
+    void endLayer(engine::Color /*paint*/) override {}
+    int drawCount() const override { return static_cast<int>(draws.size()); }
+    float pixelScale() const override { return m_scale; }
+
+    // Draws `node` and its children as the scene would, from the world's origin.
+    void drawTree(engine::Node& node) { node.visit(*this, {}, engine::colors::kWhite); }
+
+    std::vector<Draw> draws;
+
+private:
+    float m_scale;
+};
+
+// Widgets in the engine, on a stage that is running, touched where a finger would touch them.
+class WidgetTest : public EngineTest {
+protected:
+    WidgetTest() { stage->onEnter(); }
+    ~WidgetTest() override { stage->onExit(); }
+
+    // Puts `widget` on the stage, where its clicks, timers and animations run.
+    template <class T>
+    T* onStage(T* widget) {
+        stage->addChild(widget);
+        return widget;
+    }
+
+    static engine::Vec2 worldCentre(const engine::Node& node) {
+        const engine::Size size = node.contentSize();
+        return node.toWorld({size.width / 2, size.height / 2});
+    }
+    // A press and a lift at a world point of the widget.
+    static void tap(engine::Widget& widget) { tapAt(widget, worldCentre(widget)); }
+    static void tapAt(engine::Widget& widget, engine::Vec2 world) {
+        const engine::Touch touch{.location = world, .previousLocation = world, .startLocation = world};
+        if (widget.touchBegan(touch))
+            widget.touchEnded(touch);
+    }
+    static engine::Touch touchAt(engine::Vec2 world) {
+        return {.location = world, .previousLocation = world, .startLocation = world};
+    }
+
+    // A picture of one colour in the overlay folder, as a BMP, under `name`.
+    void makePicture(const std::string& name, int width, int height, engine::Color color = engine::colors::kWhite);
+
+    const engine::RefPtr<engine::Node> stage = engine::make<engine::Node>();
+};
+
+}  // namespace zavolo
