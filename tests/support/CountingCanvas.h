@@ -22,7 +22,7 @@ public:
     void pushClip(const engine::Rect& world) override { m_clips.push_back(world); }
     void popClip() override { m_clips.pop_back(); }
     void beginLayer() override { ++m_layers; }
-    void endLayer(engine::Color /*paint*/) override { --m_layers; }
+    void endLayer(engine::Color /*paint*/, engine::Blend /*blend*/) override { --m_layers; }
     int drawCount() const override { return static_cast<int>(draws.size()); }
 
     // Visits `root` as the frame would, after forgetting the draws before.

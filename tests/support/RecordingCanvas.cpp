@@ -66,7 +66,7 @@ void RecordingCanvas::beginLayer() {
     m_layerStarts.push_back(m_draws.size());
 }
 
-void RecordingCanvas::endLayer(Color paint) {
+void RecordingCanvas::endLayer(Color paint, engine::Blend /*blend*/) {
     for (std::size_t i = m_layerStarts.back(); i < m_draws.size(); ++i) {
         for (engine::Vertex& vertex : m_draws[i].vertices)
             vertex.color = vertex.color * paint;

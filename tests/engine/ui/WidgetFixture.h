@@ -27,7 +27,7 @@ public:
     void pushClip(const engine::Rect& /*world*/) override {}
     void popClip() override {}
     void beginLayer() override {}
-    void endLayer(engine::Color /*paint*/) override {}
+    void endLayer(engine::Color /*paint*/, engine::Blend /*blend*/) override {}
     int drawCount() const override { return static_cast<int>(draws.size()); }
     float pixelScale() const override { return m_scale; }
 
