@@ -32,6 +32,10 @@ bool AppDelegate::didLaunch() {
 
 }  // namespace zavolo
 
+void engine::libraryLoaded() {
+    logInfo("Zavolo's library is loaded");
+}
+
 std::unique_ptr<engine::Application> engine::createApplication() {
     return std::make_unique<zavolo::AppDelegate>();
 }

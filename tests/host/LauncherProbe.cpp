@@ -69,6 +69,10 @@ public:
 
 }  // namespace
 
+void libraryLoaded() {
+    logInfo("probe: loaded");
+}
+
 std::unique_ptr<Application> createApplication() {
     return std::make_unique<LauncherProbe>();
 }

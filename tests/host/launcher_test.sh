@@ -37,6 +37,7 @@ LD_PRELOAD=$preload java -Dzavolo.library="$library" -Dzavolo.package="$package"
 client=$!
 
 await "probe: field at"
+grep -q "probe: loaded" "$log" || fail "loading the library did not reach the program's hook"
 window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$client" | head -n 1) ||
     fail "the client showed no window"
 

@@ -86,6 +86,8 @@ public:
     // The lowest open view of that name, or null.
     ViewBase* GetView(std::string name) const;
     bool IsCurrentView(std::string name) const;
+    // The names of the open views, bottom first.
+    std::vector<std::string> GetViewNames() const;
 
 private:
     static constexpr Transitions kDefaultGoto = MoveInFromRight;
@@ -113,6 +115,8 @@ private:
 
     // Puts `data` into the view's slot and keeps it until the next hand-over.
     void handOver(ViewBase* view, Ref* data);
+    // Takes the top view off the stack; its scene keeps it until the engine lets the scene go.
+    void dropTop();
     int indexOf(const std::string& name) const;
 
     std::unique_ptr<IViewFactory> m_factory;

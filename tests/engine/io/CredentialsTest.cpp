@@ -1,5 +1,3 @@
-#include <libsecret/secret.h>
-
 #include <cstdlib>
 
 #include "engine/io/Credentials.h"
@@ -13,29 +11,6 @@ namespace credentials = engine::credentials;
 
 constexpr const char* kSecret = "pässwörd 🂡 \"quoted\"";
 
-// Which keyring tests/engine/io/keyring.sh has set up around this run: "open", "bus-only", or "" when it has not run.
-std::string keyringSetUp() {
-    const char* mode = std::getenv("ZAVOLO_TEST_KEYRING");
-    return mode ? mode : "";
-}
-
-// The store's entries, read past it.
-const SecretSchema* storeSchema() {
-    static const SecretSchema instance = {
-        "org.zavolo.Credential",
-        SECRET_SCHEMA_NONE,
-        {{"folder", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"key", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, {}}},
-    };
-    return &instance;
-}
-
-bool keyringHolds(const std::string& folder, const std::string& key) {
-    gchar* found = secret_password_lookup_sync(storeSchema(), nullptr, nullptr, "folder", folder.c_str(), "key",
-                                               key.c_str(), nullptr);
-    secret_password_free(found);
-    return found != nullptr;
-}
-
 class Credentials : public EngineTest {
 protected:
     void expectNothingKept() {
@@ -46,57 +21,10 @@ protected:
     }
 };
 
+// The keyring's own cases are in keyring/, run by keyring.sh around a bus of their own.
 TEST_F(Credentials, WithoutASessionBusNothingIsKeptAndNothingFails) {
-    if (!keyringSetUp().empty())
-        GTEST_SKIP() << "runs outside keyring.sh";
     ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + scratchPath("no-bus")).c_str(), 1);
     ::unsetenv("XDG_RUNTIME_DIR");
-    expectNothingKept();
-}
-
-TEST_F(Credentials, OnABusWithoutAKeyringNothingIsKeptAndNothingFails) {
-    if (keyringSetUp() != "bus-only")
-        GTEST_SKIP() << "runs under keyring.sh bus-only";
-    expectNothingKept();
-}
-
-TEST_F(Credentials, AreKeptInTheKeyringForTheirDataFolder) {
-    if (keyringSetUp() != "open")
-        GTEST_SKIP() << "runs under keyring.sh open";
-    credentials::store("Password", kSecret);
-    credentials::store("Token", "t-1");
-    restartEngine();
-    EXPECT_EQ(credentials::load("Password"), kSecret);
-    EXPECT_EQ(credentials::load("Token"), "t-1");
-    EXPECT_EQ(credentials::load("Unknown"), "");
-
-    EXPECT_TRUE(keyringHolds(engine::files().writablePath(), "Password"));
-    EXPECT_FALSE(keyringHolds(scratchPath("other-client/"), "Password"));
-
-    credentials::store("Token", "t-2");
-    EXPECT_EQ(credentials::load("Token"), "t-2");
-    credentials::erase("Password");
-    EXPECT_EQ(credentials::load("Password"), "");
-    EXPECT_EQ(credentials::load("Token"), "t-2");
-    EXPECT_FALSE(logged(kSecret));
-}
-
-TEST_F(Credentials, ALockedKeyringKeepsNothingAndAsksNothing) {
-    if (keyringSetUp() != "open")
-        GTEST_SKIP() << "runs under keyring.sh open";
-    credentials::store("Password", "before");
-    SecretService* service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, nullptr);
-    ASSERT_NE(service, nullptr);
-    SecretCollection* collection =
-        secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, nullptr);
-    ASSERT_NE(collection, nullptr);
-    GList* objects = g_list_append(nullptr, collection);
-    EXPECT_EQ(secret_service_lock_sync(service, objects, nullptr, nullptr, nullptr), 1);
-    g_list_free(objects);
-    g_object_unref(collection);
-    g_object_unref(service);
-
-    EXPECT_EQ(credentials::load("Password"), "");
     expectNothingKept();
 }
 

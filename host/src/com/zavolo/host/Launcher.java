@@ -95,54 +95,55 @@ public final class Launcher {
     /** A path from a system property, or the default, made absolute. */
     private static String setting(String property, File fallback) {
         String value = System.getProperty(property);
-        return (value == null ? fallback : new File(value)).getAbsolutePath();
-                }
+        if (value == null) {
+            return fallback.getAbsolutePath();
+        }
+        return new File(value).getAbsolutePath();
+    }
 
-                private static boolean hasDisplay() {
-                    return !System.getenv().getOrDefault("DISPLAY", "").isEmpty()
-                        || !System.getenv().getOrDefault("WAYLAND_DISPLAY", "").isEmpty();
-                }
+    private static boolean hasDisplay() {
+        return !System.getenv().getOrDefault("DISPLAY", "").isEmpty()
+                || !System.getenv().getOrDefault("WAYLAND_DISPLAY", "").isEmpty();
+    }
 
-                /**
-                 * Steps the engine by the time that really passed, so that animations keep time when a frame runs late,
-                 * but never by more than a quarter of a second, so that a stall (a dragged window, a suspended machine)
-                 * does not jump.
-                 */
-                private static void runFrames() {
-                    long last = System.nanoTime() - nanos(frameInterval());
-                    long deadline = System.nanoTime();
-                    while (true) {
-                        long now = System.nanoTime();
-                        float elapsed = Math.min((now - last) / 1e9f, LONGEST_STEP);
-                        last = now;
-                        if (!frame(elapsed)) {
-                            return;
-                        }
-                        long interval = nanos(frameInterval());
-                        deadline += interval;
-                        if (deadline < System.nanoTime() - interval) {
-                            deadline = System.nanoTime();
-                        }
-                        for (long wait; (wait = deadline - System.nanoTime()) > 0;) {
-                            LockSupport.parkNanos(wait);
-                        }
-                    }
-                }
-
-                private static long nanos(float seconds) {
-                    return (long) (seconds * 1e9);
-                }
-
-                private static byte[] utf8(String text) {
-                    return text.getBytes(StandardCharsets.UTF_8);
-                }
-
-                private static File jarFolder() {
-                    try {
-                        return new File(Launcher.class.getProtectionDomain().getCodeSource().getLocation().toURI())
-                            .getParentFile();
-                    } catch (URISyntaxException error) {
-                        throw new IllegalStateException("The launcher cannot tell where its jar is", error);
-                    }
-                }
+    /**
+     * Steps the engine by the time that really passed, so that animations keep time when a frame runs late, but never
+     * by more than a quarter of a second, so that a stall (a dragged window, a suspended machine) does not jump.
+     */
+    private static void runFrames() {
+        long last = System.nanoTime() - nanos(frameInterval());
+        long deadline = System.nanoTime();
+        while (true) {
+            long now = System.nanoTime();
+            float elapsed = Math.min((now - last) / 1e9f, LONGEST_STEP);
+            last = now;
+            if (!frame(elapsed)) {
+                return;
             }
+            long interval = nanos(frameInterval());
+            deadline += interval;
+            if (deadline < System.nanoTime() - interval) {
+                deadline = System.nanoTime();
+            }
+            for (long wait; (wait = deadline - System.nanoTime()) > 0;) {
+                LockSupport.parkNanos(wait);
+            }
+        }
+    }
+
+    private static long nanos(float seconds) {
+        return (long) (seconds * 1e9);
+    }
+
+    private static byte[] utf8(String text) {
+        return text.getBytes(StandardCharsets.UTF_8);
+    }
+
+    private static File jarFolder() {
+        try {
+            return new File(Launcher.class.getProtectionDomain().getCodeSource().getLocation().toURI()).getParentFile();
+        } catch (URISyntaxException error) {
+            throw new IllegalStateException("The launcher cannot tell where its jar is", error);
+        }
+    }
+}
