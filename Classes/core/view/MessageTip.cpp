@@ -83,8 +83,8 @@ bool MessageTip::initWithNormal(std::string text) {
     m_topLimit = 1310;
     m_restPosition = 1224;
     m_panel->runAction(actions::exponentialOut(actions::moveTo(kSlideSeconds, {0, m_restPosition})));
-    m_icon->runAction(actions::repeatForever(actions::sequence(
-        {actions::fadeTo(kBlinkSeconds, kIconDimmed), actions::fadeTo(kBlinkSeconds, 255)})));
+    m_icon->runAction(actions::repeatForever(
+        actions::sequence({actions::fadeTo(kBlinkSeconds, kIconDimmed), actions::fadeTo(kBlinkSeconds, 255)})));
     listenToTouches();
 
     m_txtTipList.push_back(std::move(text));
