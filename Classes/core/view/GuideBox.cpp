@@ -201,7 +201,8 @@ bool GuideBox::initGuide(const std::string& message, const std::string& caption,
         center->onClick(closeAfter(onOk));
     }
 
-    captionText->setString(caption.empty() ? Languages::getInstance()->getStringForKey("MessageBoxDefaultCaption2") : caption);
+    captionText->setString(caption.empty() ? Languages::getInstance()->getStringForKey("MessageBoxDefaultCaption2")
+                                           : caption);
     messageText->setString(message);
     return true;
 }
