@@ -118,12 +118,26 @@ TEST_F(MessageBoxTest, TwoButtonsInEnglishAndChinese) {
     saveScreen("message_box_two_buttons_en");
     tap("btn_cancle");
 
+    MessageBox::Show(
+        "This table closes in ten minutes. Your chips and results are kept: any buy-in that has not "
+        "been settled goes back to your account, and every hand stays in your game history.");
+    step();
+    saveScreen("message_box_long_en");
+    tap("btn_center");
+
     useChinese();
     MessageBox::Show("您已离开一段时间。现在回到牌桌上吗？", "欢迎回来", MessageBox::ButtonsOKCancel, record());
     step();
     EXPECT_EQ(buttonTitle("btn_cancle"), "取消");
     saveScreen("message_box_two_buttons_zh");
     tap("btn_ok");
+
+    MessageBox::Show(
+        "本局牌桌将在十分钟后关闭。关闭前请确认您的筹码和战绩，牌桌关闭后，未结算的买入将退回到您的账户，"
+        "您可以在战绩页面查看每一手牌的记录。");
+    step();
+    saveScreen("message_box_long_zh");
+    tap("btn_center");
 
     MessageBox::Show("牌桌已满。");
     step();
