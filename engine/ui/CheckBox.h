@@ -9,8 +9,8 @@
 namespace engine {
 
 // A box that a tap ticks or clears. It draws a ground (another while selected, another while disabled) and, when
-// selected, a mark over it, at the ground's size and centred; a larger size makes a larger target around them. A tap toggles it, tells the select
-// handler and then clicks; setSelected fires nothing.
+// selected, a mark over it, at the ground's size and centred; a larger size makes a larger target around them. A tap
+// toggles it, tells the select handler and then clicks; setSelected fires nothing.
 class CheckBox : public Widget {
 public:
     struct Pictures {
@@ -23,6 +23,8 @@ public:
 
     CheckBox();
     explicit CheckBox(const Pictures& pictures);
+    // Copies looks and state; the handlers stay with the original.
+    CheckBox(const CheckBox& other);
     Node* clone() const override { return cloneOf(*this); }
 
     void setPictures(const Pictures& pictures);

@@ -9,13 +9,16 @@
 namespace engine {
 
 // An on/off control: a track (one picture for on, one for off) with a thumb that slides to the side it stands
-// for. The track keeps its own size, centred; a larger size makes a larger target around it. A tap flips it. Flipping, by a tap or by setOn, always tells the value handler, even when the value stays.
+// for. The track keeps its own size, centred; a larger size makes a larger target around it. A tap flips it. Flipping,
+// by a tap or by setOn, always tells the value handler, even when the value stays.
 class Switch : public Widget {
 public:
     static constexpr float kSlideSeconds = 0.15F;
 
     Switch();
     Switch(std::string_view trackOn, std::string_view trackOff, std::string_view thumb);
+    // Copies looks and state; the handler stays with the original.
+    Switch(const Switch& other);
     Node* clone() const override { return cloneOf(*this); }
 
     void setPictures(std::string_view trackOn, std::string_view trackOff, std::string_view thumb);
