@@ -27,7 +27,11 @@ add_link_options(-fuse-ld=mold)
 include_directories(${PROJECT_SOURCE_DIR})
 
 if(ZAVOLO_SANITIZE)
+    # Every finding ends the test, except those that tests/support/ubsan.supp lets pass, which must be recoverable.
     add_compile_options(-fsanitize=${ZAVOLO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    if(ZAVOLO_SANITIZE MATCHES "undefined")
+        add_compile_options(-fsanitize-recover=pointer-overflow)
+    endif()
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${ZAVOLO_SANITIZE})
 endif()

@@ -2,6 +2,7 @@
 
 #include "engine/base/Scheduler.h"
 #include "engine/base/Services.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 namespace {
@@ -16,11 +17,13 @@ void start(LaunchOptions options) {
 }
 
 void step(float elapsed) {
-    scheduler().step(elapsed);
-    drainAutoreleasePool();
+    director().step(elapsed);
 }
 
 void stop() {
+    // The scenes exit while the services they use are still there.
+    if (auto* running = Services::find<Director>())
+        running->end();
     Services::destroyAll();
 }
 

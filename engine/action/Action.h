@@ -42,17 +42,18 @@ public:
     explicit TimedAction(float duration) : m_duration(duration) {}
 
     void start(Node* target) override;
+    // The first step after start() already counts: an action of one second is over after a second of frames.
     void step(float elapsed) override;
-    bool isDone() const override { return m_elapsed >= m_duration; }
+    bool isDone() const override;
     float duration() const { return m_duration; }
 
-    // `progress` runs from 0 to 1; eased actions hand on their curve's value, which may overshoot.
+    // `progress` runs from 0 to 1; eased actions hand on their curve's value, which may overshoot. Containers drive
+    // their parts through it, each part from its start() to its stop().
     virtual void update(float progress) = 0;
 
 private:
     float m_duration;
     float m_elapsed = 0;
-    bool m_firstStep = true;
 };
 
 // Steps the actions of every node on stage; the engine calls it once a frame, after the timers.

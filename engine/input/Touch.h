@@ -52,13 +52,15 @@ void backspace();
 // Whether touches are taken at all; they are not during a scene transition.
 bool acceptsTouches();
 
-// The fixed-priority listeners, which Node keeps for its own.
+// The fixed-priority listeners, which Node keeps for its own: negative priorities hear a touch before the scene,
+// the others after it, lower first.
 void addFixedListener(Node* node, TouchListener* listener, int priority);
 void removeFixedListener(TouchListener* listener);
 
 }  // namespace input
 
-// Who has the keyboard: the text field that gets typed text and backspace. GL thread only.
+// Who has the keyboard: the text field that gets typed text and backspace. Attaching another target calls the old
+// one's detachKeyboard(); a target detaches itself before it goes. GL thread only.
 class KeyboardTarget {
 public:
     virtual ~KeyboardTarget() = default;
@@ -74,6 +76,5 @@ KeyboardTarget* keyboardTarget();
 // Whether the window should show its input method (and, on a phone, the soft keyboard).
 bool isKeyboardWanted();
 }  // namespace input
-
 
 }  // namespace engine

@@ -11,9 +11,10 @@ namespace engine {
 
 class Canvas;
 
-// The stack of scenes and the canvas they are drawn on. Changes to the stack take effect at the start of the next
-// frame, in the order asked for; scenes passed over on the way are never entered. Touches are off while a
-// transition plays. GL thread only.
+// The stack of scenes, which it keeps, and the canvas they are drawn on. Changes to the stack take effect at the
+// start of the next frame, in the order asked for; scenes passed over on the way are never entered, and a change
+// that comes during a transition first brings it to its end. A covered scene exits, so that its timers and actions
+// wait; a scene popped or replaced loses them as well. Touches are off while a transition plays. GL thread only.
 class Director {
 public:
     Director();
@@ -22,15 +23,20 @@ public:
     // The canvas is `design` points; the window shows all of it, as large as fits, with bars where the shapes differ.
     void setDesignResolution(Size design);
     Size designSize() const { return m_designSize; }
-    // The part of the canvas that the window shows, in design points.
+    // The part of the canvas that the window shows, in design points: all of it.
     Size visibleSize() const;
     Vec2 visibleOrigin() const;
     // Where the window's pixels fall on the canvas; the window calls it when its size changes.
     void setWindowSize(int width, int height);
+    // Window pixels count from the top left corner, y down, as the window reports them; design points have y up.
     Vec2 windowToDesign(Vec2 pixel) const;
     Vec2 designToWindow(Vec2 point) const;
     int windowWidth() const { return m_windowWidth; }
     int windowHeight() const { return m_windowHeight; }
+    // How many window pixels one design point takes.
+    float pixelsPerPoint() const;
+    // The pixels that show the canvas, from the window's lower left corner; the bars lie outside.
+    Rect viewport() const;
 
     float frameInterval() const { return m_frameInterval; }
     void setFrameInterval(float seconds) { m_frameInterval = seconds; }
@@ -62,18 +68,26 @@ public:
     void finishTransition(Scene* transition, Scene* incoming);
 
 private:
-    struct Change;
     void applyChanges();
-    void show(Scene* scene);
+    void show(Scene* next);
+    void remove(RefPtr<Scene> scene);
+    // Whether a scene stays: on the stack, shown, or about to come in through a transition that is.
+    bool isKept(const Scene* scene) const;
+    // Exits a scene that has gone, if it is still on stage, and ends its actions and timers.
+    void retire(Scene* scene);
+    void retireRemoved();
 
     Size m_designSize{750, 1334};
     int m_windowWidth = 450;
     int m_windowHeight = 800;
     float m_frameInterval = 1.0F / 60;
 
+    // What the stack will be once the pending change is shown.
     std::vector<RefPtr<Scene>> m_stack;
     RefPtr<Scene> m_running;
-    std::vector<std::function<void()>> m_pending;
+    // Scenes taken off the stack since the last frame.
+    std::vector<RefPtr<Scene>> m_removed;
+    bool m_changed = false;
 };
 
 Director& director();

@@ -119,10 +119,8 @@ void Node::removeChild(Node* child, bool cleanup) {
     const RefPtr<Node> keep = child;
     if (child->m_running)
         child->onExit();
-    if (cleanup) {
-        child->stopAllActions();
-        child->unscheduleAll();
-    }
+    if (cleanup)
+        child->cleanup();
     child->m_parent = nullptr;
     m_children.erase(std::ranges::find(m_children, child, &RefPtr<Node>::get));
 }
@@ -145,6 +143,14 @@ void Node::removeAllChildren(bool cleanup) {
 void Node::removeFromParent(bool cleanup) {
     if (m_parent)
         m_parent->removeChild(this, cleanup);
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAll();
+    const auto children = m_children;
+    for (const RefPtr<Node>& child : children)
+        child->cleanup();
 }
 
 const std::vector<RefPtr<Node>>& Node::children() const {

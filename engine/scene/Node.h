@@ -45,12 +45,15 @@ public:
     void addChild(Node* child, int z);
     void addChild(Node* child, int z, int tag);
     void addChild(Node* child, int z, std::string_view name);
-    // Removing a child ends its actions and timers unless `cleanup` is false, as for a node that moves elsewhere.
+    // Removing a child ends its actions and timers, and those of its subtree, unless `cleanup` is false, as for a
+    // node that moves elsewhere.
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByName(std::string_view name, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
     void removeFromParent(bool cleanup = true);
+    // Ends the actions and timers of this node and of every node below it, without calling back.
+    void cleanup();
     Node* parent() const { return m_parent; }
     // In drawing order once sorted: z first, then insertion.
     const std::vector<RefPtr<Node>>& children() const;

@@ -82,7 +82,7 @@ void Widget::touchMoved(const Touch& touch) {
 void Widget::touchEnded(const Touch& touch) {
     m_touchEnded = touch.location;
     const RefPtr<Widget> keepAlive = this;
-    const bool inside = m_enabled && isShown() && hitTest(touch.location);
+    const bool inside = m_enabled && isRunning() && isShown() && hitTest(touch.location);
     setHighlighted(false);
     propagate(inside ? TouchPhase::Ended : TouchPhase::Cancelled, touch);
     if (!inside) {
@@ -131,8 +131,8 @@ void reportMissingWidget(const Node& parent, std::string_view name) {
     const Node* source = &parent;
     while (source->sourceName().empty() && source->parent())
         source = source->parent();
-    reportMissing("widget", source->sourceName().empty() ? std::string(name)
-                                                         : fmt::format("{}:{}", source->sourceName(), name));
+    reportMissing("widget",
+                  source->sourceName().empty() ? std::string(name) : fmt::format("{}:{}", source->sourceName(), name));
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 
 // A node that can be touched. It anchors at its centre, claims a touch that begins inside it while it is shown,
 // enabled and touch-enabled, and reports the phases of that touch; lifting inside is a click, lifting outside is
-// "cancelled". A widget hidden or disabled in the middle of a touch still hears its end.
+// "cancelled". A widget hidden, disabled or taken off stage in the middle of a touch still hears its end, as a cancel.
 class Widget : public Node {
 public:
     Widget();

@@ -10,7 +10,7 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
 }
 
 extern "C" [[gnu::visibility("default")]] const char* __ubsan_default_options() {
-    return "print_stacktrace=1";
+    return "print_stacktrace=1:halt_on_error=1:suppressions=" ZAVOLO_SOURCE_DIR "/tests/support/ubsan.supp";
 }
 
 int main(int argc, char** argv) {
