@@ -22,8 +22,8 @@ void step(float elapsed) {
 
 void stop() {
     // The scenes exit while the services they use are still there.
-    if (auto* running = Services::find<Director>())
-        running->end();
+    if (auto* scenes = Services::find<Director>())
+        scenes->end();
     Services::destroyAll();
 }
 

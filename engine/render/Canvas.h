@@ -18,6 +18,7 @@ enum class Blend {
     Normal,    // Source over.
     Additive,  // Glows.
     Mask,      // Keeps what is below only where the source is opaque; used by clippers inside a layer.
+    Cut,       // Keeps what is below only where the source is clear; the inverted mask.
 };
 
 // What nodes draw on during one frame. Coordinates are design points with y up; the canvas maps them to the window.
@@ -35,9 +36,9 @@ public:
     virtual void popClip() = 0;
 
     // Draws into a fresh transparent layer until endLayer(), which lays the layer over what was there, multiplied by
-    // `paint`. Layers nest.
+    // `paint`, with `blend`: with Mask or Cut the layer is a stencil for what is below. Layers nest.
     virtual void beginLayer() = 0;
-    virtual void endLayer(Color paint) = 0;
+    virtual void endLayer(Color paint, Blend blend = Blend::Normal) = 0;
 
     // How many draws were issued since the frame began.
     virtual int drawCount() const = 0;

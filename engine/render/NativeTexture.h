@@ -29,8 +29,8 @@ struct Texture::Native {
 // A renderer that keeps GPU copies of textures.
 class TextureUploader {
 public:
-    // Destroys a copy that this uploader made.
-    virtual void destroyCopy(void* handle) = 0;
+    // Destroys a copy that this uploader made, as its texture goes.
+    virtual void destroyCopy(Texture::Native& native, void* handle) = 0;
 
 protected:
     ~TextureUploader() = default;

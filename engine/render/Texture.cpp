@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <unordered_map>
 
@@ -43,7 +44,7 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 Texture::Native::~Native() {
     for (const Copy& copy : copies)
-        copy.uploader->destroyCopy(copy.handle);
+        copy.uploader->destroyCopy(*this, copy.handle);
 }
 
 Texture::Native::Copy* Texture::Native::copyFor(const TextureUploader* uploader) {
@@ -85,6 +86,8 @@ bool Texture::save(const std::string& path) const {
                                                              SDL_PIXELFORMAT_RGBA32)};
     if (!surface)
         return false;
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     return (isJpegName(path) ? IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality)
                              : IMG_SavePNG(surface.get(), path.c_str())) == 0;
 }
@@ -127,8 +130,10 @@ Texture* TextureCache::get(std::string_view path) {
     const std::string key(path);
     if (const auto found = m_entries->byPath.find(key); found != m_entries->byPath.end())
         return found->second.get();
+    if (path.empty())
+        return nullptr;  // No picture was asked for.
     RefPtr<Texture> texture;
-    if (const auto content = path.empty() ? std::nullopt : files().read(path))
+    if (const auto content = files().read(path))
         texture = decode(bytesOfText(*content), key);
     if (!texture) {
         if (m_entries->reported.insert(key).second)

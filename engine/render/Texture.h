@@ -29,8 +29,8 @@ public:
     void update(int width, int height, std::span<const std::uint8_t> rgba);
     // Counts the updates, so that a GPU copy knows when it is stale.
     unsigned revision() const { return m_revision; }
-    // Writes the pixels as a PNG file, or as a JPEG one when the name ends in ".jpg" or ".jpeg". False when it could
-    // not.
+    // Writes the pixels as a PNG file, or as a JPEG one when the name ends in ".jpg" or ".jpeg", making its folder
+    // when needed. False when it could not.
     bool save(const std::string& path) const;
 
     // What the renderer keeps with a texture.
@@ -47,7 +47,8 @@ private:
 };
 
 // Pictures by path, decoded from their bytes whatever their name says. A path that names no picture, or bytes that
-// are not one, give null and are reported once as a missing "picture". GL thread only.
+// are not one, give null and are reported once as a missing "picture"; an empty path gives null quietly. GL thread
+// only.
 class TextureCache {
 public:
     Texture* get(std::string_view path);

@@ -169,8 +169,7 @@ void Director::show(Scene* next) {
     if (auto* transition = dynamic_cast<TransitionScene*>(next))
         transition->setOutgoing(previous.get());
     next->onEnter();
-    if (m_running == next)
-        next->onEnterTransitionDidFinish();
+    next->onEnterTransitionDidFinish();
 }
 
 void Director::finishTransition(Scene* transition, Scene* incoming) {

@@ -156,8 +156,9 @@ public:
     bool isRunning() const { return m_running; }
     bool isTicking() const override { return m_running; }
 
-    // Drawing. visit() places the node, draws what is behind, itself and the rest of its children.
-    void visit(Canvas& canvas, const Transform& parentToWorld, Paint parentPaint);
+    // Drawing. visit() places the node, draws what is behind, itself and the rest of its children. Nodes that draw
+    // their children in a way of their own (a clipper, a list that passes over rows out of sight) override it.
+    virtual void visit(Canvas& canvas, const Transform& parentToWorld, Paint parentPaint);
     // Draws the node's own looks in its local coordinates.
     virtual void draw(Canvas& canvas, const Transform& toWorld, Paint paint);
 

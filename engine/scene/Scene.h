@@ -6,21 +6,23 @@
 
 namespace engine {
 
-// The root of what the window shows: as large as the design canvas, its lower left corner at the origin.
+// The root of what the window shows: as large as the design canvas, its lower left corner at the origin, turning
+// and scaling about its centre.
 class Scene : public Node {
 public:
     Scene();
     Node* clone() const override { return cloneOf(*this); }
 };
 
-// A node whose lower left corner is its position, whatever its anchor; the base of screens.
+// A node whose lower left corner is its position, whatever its anchor, as large as the canvas; the base of screens.
+// It turns and scales about its centre.
 class Layer : public Node {
 public:
     Layer();
     Node* clone() const override { return cloneOf(*this); }
 };
 
-// A layer filled with one colour.
+// A layer filled with one colour, as large as the canvas unless given a size.
 class ColorLayer : public Layer {
 public:
     explicit ColorLayer(Color color = colors::kBlack, Size size = {});

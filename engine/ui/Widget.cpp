@@ -63,6 +63,7 @@ bool Widget::hitTest(Vec2 world) const {
 bool Widget::touchBegan(const Touch& touch) {
     if (!m_touchEnabled || !m_enabled || !isShown() || !hitTest(touch.location))
         return false;
+    m_yielded = false;
     m_touchBegan = m_touchMoved = touch.location;
     setHighlighted(true);
     if (m_touchHandler)
@@ -73,6 +74,10 @@ bool Widget::touchBegan(const Touch& touch) {
 
 void Widget::touchMoved(const Touch& touch) {
     m_touchMoved = touch.location;
+    if (m_yielded) {
+        propagate(TouchPhase::Moved, touch);
+        return;
+    }
     setHighlighted(m_enabled && hitTest(touch.location));
     if (m_touchHandler)
         m_touchHandler(TouchPhase::Moved);
@@ -82,6 +87,10 @@ void Widget::touchMoved(const Touch& touch) {
 void Widget::touchEnded(const Touch& touch) {
     m_touchEnded = touch.location;
     const RefPtr<Widget> keepAlive = this;
+    if (m_yielded) {
+        propagate(TouchPhase::Ended, touch);
+        return;
+    }
     const bool inside = m_enabled && isRunning() && isShown() && hitTest(touch.location);
     setHighlighted(false);
     propagate(inside ? TouchPhase::Ended : TouchPhase::Cancelled, touch);
@@ -100,8 +109,19 @@ void Widget::touchCancelled(const Touch& touch) {
     const RefPtr<Widget> keepAlive = this;
     setHighlighted(false);
     propagate(TouchPhase::Cancelled, touch);
+    if (m_touchHandler && !m_yielded)
+        m_touchHandler(TouchPhase::Cancelled);
+}
+
+void Widget::yieldTouch() {
+    if (m_yielded)
+        return;
+    m_yielded = true;
+    const RefPtr<Widget> keepAlive = this;
+    setHighlighted(false);
     if (m_touchHandler)
         m_touchHandler(TouchPhase::Cancelled);
+    touchYielded();
 }
 
 void Widget::clicked() {

@@ -51,6 +51,11 @@ public:
     virtual bool hearsChildTouches() const { return false; }
     virtual void childTouch(TouchPhase /*phase*/, const Touch& /*touch*/, Widget* /*sender*/) {}
 
+    // A scroll view that has made the present touch a drag takes it over: the widget loses its highlight and tells
+    // its handler "cancelled" at once, and passes the rest of the touch on to the scroll view without acting on it.
+    void yieldTouch();
+    bool hasYieldedTouch() const { return m_yielded; }
+
 protected:
     // Pressed looks come and go with the highlight.
     virtual void highlightChanged() {}
@@ -59,6 +64,10 @@ protected:
     virtual void clicked();
     // A scroll view among the ancestors hears the touch too when propagation is on.
     void propagate(TouchPhase phase, const Touch& touch);
+    // The touch was yielded; a scroll view abandons its own drag here.
+    virtual void touchYielded() {}
+    // A scroll view that hears a new touch of a child starts it unyielded.
+    void clearYield() { m_yielded = false; }
 
 private:
     void attachListener();
@@ -68,6 +77,7 @@ private:
     bool m_swallows = true;
     bool m_propagates = true;
     bool m_highlighted = false;
+    bool m_yielded = false;
     Vec2 m_touchBegan;
     Vec2 m_touchMoved;
     Vec2 m_touchEnded;

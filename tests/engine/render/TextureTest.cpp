@@ -61,8 +61,7 @@ TEST_F(PictureFiles, CorruptOrMissingPicturesGiveNullAndAreReportedOnce) {
     overlay("res/truncated.png", pngSignature + "\0\0\0\rIHDR\0\0\0\x10");
     overlay("res/garbage.png", std::string(5000, '\xff'));
     overlay("res/empty.png", "");
-    const std::vector<std::string> names = {"res/truncated.png", "res/garbage.png", "res/empty.png", "res/absent.png",
-                                            ""};
+    const std::vector<std::string> names = {"res/truncated.png", "res/garbage.png", "res/empty.png", "res/absent.png"};
     for (int round = 0; round < 2; ++round) {
         for (const std::string& name : names)
             EXPECT_EQ(textures().get(name), nullptr) << name;
@@ -70,6 +69,8 @@ TEST_F(PictureFiles, CorruptOrMissingPicturesGiveNullAndAreReportedOnce) {
     for (const std::string& name : names) {
         EXPECT_EQ(std::ranges::count(logLines(), std::string(kMissingPrefix) + "picture \"" + name + "\""), 1) << name;
     }
+    EXPECT_EQ(textures().get(""), nullptr);
+    EXPECT_EQ(logLines().size(), names.size());                           // Asking for no picture is not an error.
     const std::uint8_t junk[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 1};  // A GIF that ends in its header.
     EXPECT_EQ(TextureCache::decode(junk), nullptr);
     clearLog();

@@ -81,7 +81,7 @@ TEST_F(Controls, ASwitchFlipsOnATapAndSlidesItsThumb) {
     EXPECT_EQ(heard, (std::vector<std::string>{"on", "click"}));
 
     const auto thumbLeft = [&] {
-        RecordingCanvas canvas;
+        WidgetCanvas canvas;
         canvas.drawTree(*toggle);
         return canvas.draws.back().vertices[0].position.x - toggle->worldBox().minX();
     };
@@ -182,7 +182,7 @@ TEST_F(Controls, ANineSlicedImageKeepsItsCorners) {
     image->setNineSliced(true);
     image->setCapInsets({.left = 10, .right = 8, .top = 6, .bottom = 4});
     image->setContentSize({200, 100});
-    RecordingCanvas canvas;
+    WidgetCanvas canvas;
     canvas.drawTree(*image);
     ASSERT_EQ(canvas.draws.size(), 1U);
     const auto& grid = canvas.draws[0].vertices;

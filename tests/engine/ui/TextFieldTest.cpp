@@ -147,7 +147,7 @@ TEST_F(TextFieldTest, MasksAndShowsThePlaceholderInItsOwnColour) {
     field->setString("");
     field->setPlaceholderColor(Color::rgb(0, 0, 255));
     field->setTextColor(Color::rgb(255, 0, 0));
-    RecordingCanvas canvas;
+    WidgetCanvas canvas;
     canvas.drawTree(*field);
     ASSERT_EQ(canvas.draws.size(), 1U);
     const auto pixels = canvas.draws[0].texture->pixels();

@@ -13,7 +13,7 @@ constexpr std::string_view kLongLine = "Everyone at the table has folded, so the
 using TextWidget = WidgetTest;
 
 // The rectangle, in world points, that the draw of a text covers.
-Rect drawnBox(const RecordingCanvas::Draw& draw) {
+Rect drawnBox(const WidgetCanvas::Draw& draw) {
     Rect box{draw.vertices[0].position, {}};
     for (const Vertex& vertex : draw.vertices)
         box = box.united({vertex.position, {}});
@@ -21,7 +21,7 @@ Rect drawnBox(const RecordingCanvas::Draw& draw) {
 }
 
 // The part of that rectangle that the text's pixels cover.
-Rect inkedBox(const RecordingCanvas::Draw& draw) {
+Rect inkedBox(const WidgetCanvas::Draw& draw) {
     const Texture& texture = *draw.texture;
     const auto pixels = texture.pixels();
     int left = texture.width(), right = -1, top = texture.height(), bottom = -1;
@@ -79,7 +79,7 @@ TEST_F(TextWidget, BadFontsAndBadBytesStillShowSomething) {
         for (const char* font : fonts) {
             Text* label = Text::create(text, font, 28);
             EXPECT_GT(label->contentSize().width, 20) << text << " in " << font;
-            RecordingCanvas canvas;
+            WidgetCanvas canvas;
             canvas.drawTree(*label);
             ASSERT_EQ(canvas.draws.size(), 1U);
             EXPECT_GT(canvas.draws[0].texture->width(), 20);
@@ -107,7 +107,7 @@ TEST_F(TextWidget, AlignsInsideItsBox) {
         label->setContentSize({400, 300});
         label->setHorizontalAlignment(c.horizontal);
         label->setVerticalAlignment(c.vertical);
-        RecordingCanvas canvas;
+        WidgetCanvas canvas;
         canvas.drawTree(*label);
         ASSERT_EQ(canvas.draws.size(), 1U);
         EXPECT_NEAR(drawnBox(canvas.draws[0]).centre().y, natural.height / 2 + (300 - natural.height) * c.bottom, 1);
@@ -118,7 +118,7 @@ TEST_F(TextWidget, AlignsInsideItsBox) {
 
 TEST_F(TextWidget, RendersAtThePixelScaleAndOnlyAgainAfterAChange) {
     Text* label = Text::create("Pot", "Inter", 30);
-    RecordingCanvas sharp(2);
+    WidgetCanvas sharp(2);
     sharp.drawTree(*label);
     sharp.drawTree(*label);
     ASSERT_EQ(sharp.draws.size(), 2U);
@@ -137,7 +137,7 @@ TEST_F(TextWidget, TheTextColourIsApartFromTheTint) {
     label->setTextColor(Color::rgb(255, 0, 0));
     label->setTint(Color::rgb(0, 255, 0));
     EXPECT_EQ(label->textColor(), Color::rgb(255, 0, 0));
-    RecordingCanvas canvas;
+    WidgetCanvas canvas;
     canvas.drawTree(*label);
     ASSERT_EQ(canvas.draws.size(), 1U);
     EXPECT_EQ(canvas.draws[0].vertices[0].color, Color::rgb(0, 255, 0));
@@ -174,7 +174,7 @@ TEST_F(TextWidget, RichTextWrapsMixedRunsAndPicturesAtItsWidth) {
     EXPECT_EQ(rich->contentSize().width, 280);
     EXPECT_GT(rich->contentSize().height, 26 * 3);
 
-    RecordingCanvas canvas;
+    WidgetCanvas canvas;
     canvas.drawTree(*rich);
     ASSERT_EQ(canvas.draws.size(), 2U);  // The text, then the picture.
     EXPECT_EQ(canvas.draws[1].texture->width(), 36);

@@ -11,14 +11,14 @@
 namespace zavolo {
 
 // A canvas that keeps what it was asked to draw.
-class RecordingCanvas : public engine::Canvas {
+class WidgetCanvas : public engine::Canvas {
 public:
     struct Draw {
         const engine::Texture* texture;
         std::vector<engine::Vertex> vertices;
     };
 
-    explicit RecordingCanvas(float scale = 1) : m_scale(scale) {}
+    explicit WidgetCanvas(float scale = 1) : m_scale(scale) {}
 
     void drawTriangles(const engine::Texture* texture, std::span<const engine::Vertex> vertices,
                        std::span<const int> /*indices*/, engine::Blend /*blend*/) override {
@@ -27,7 +27,7 @@ public:
     void pushClip(const engine::Rect& /*world*/) override {}
     void popClip() override {}
     void beginLayer() override {}
-    void endLayer(engine::Color /*paint*/) override {}
+    void endLayer(engine::Color /*paint*/, engine::Blend /*blend*/) override {}
     int drawCount() const override { return static_cast<int>(draws.size()); }
     float pixelScale() const override { return m_scale; }
 

@@ -1,0 +1,9 @@
+#include "core/VxRunLoopObserver.h"
+
+namespace zavolo {
+
+VxRunLoopObserver::~VxRunLoopObserver() = default;
+
+void VxRunLoopObserver::operate() {}
+
+}  // namespace zavolo

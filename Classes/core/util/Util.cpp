@@ -1,0 +1,157 @@
+#include "core/util/Util.h"
+
+#include <fmt/format.h>
+
+#include <sstream>
+
+namespace zavolo {
+namespace {
+
+constexpr std::string_view kEllipsis = "...";
+// What the ellipsis takes, with room to spare.
+constexpr const char* kEllipsisReserve = "...  ";
+constexpr unsigned kShortestPrefix = 3;
+constexpr std::size_t kShortNumberDigits = 4;
+
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// The length of the well-formed sequence at `position`, or 1 for a byte that does not begin one.
+std::size_t sequenceLength(const std::string& text, std::size_t position) {
+    const auto lead = static_cast<unsigned char>(text[position]);
+    const int length = getUTF8CharLength(static_cast<char>(lead));
+    if (length < 2 || length > 4 || position + static_cast<std::size_t>(length) > text.size())
+        return 1;
+    for (int i = 1; i < length; ++i) {
+        if (!isContinuation(static_cast<unsigned char>(text[position + static_cast<std::size_t>(i)])))
+            return 1;
+    }
+    return static_cast<std::size_t>(length);
+}
+
+bool isWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || c >= 0x1F300;
+}
+
+// The width of one line of text. It counts the advance of each character from its class, CJK and emoji a full em
+// and the rest a little over half of one, until the engine's text layout measures it.
+float measuredWidth(const std::string& text, [[maybe_unused]] const std::string& fontName, float fontSize) {
+    constexpr float kNarrowAdvance = 0.55F;
+    float width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = sequenceLength(text, i);
+        char32_t c = static_cast<unsigned char>(text[i]);
+        if (length > 1) {
+            c &= 0x7F >> length;
+            for (std::size_t k = 1; k < length; ++k)
+                c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        width += fontSize * (isWide(c) ? 1.0F : kNarrowAdvance);
+        i += length;
+    }
+    return width;
+}
+
+std::string shortNumber(long long number, std::string_view tenThousands, std::string_view hundredMillions) {
+    if (number < 0)
+        return "0000";
+    const std::string digits = fmt::format("{}", number);
+    if (digits.size() <= kShortNumberDigits)
+        return digits;
+    const std::size_t integerLength = digits.size() % 4 == 0 ? 4 : digits.size() % 4;
+    std::string decimals = digits.substr(integerLength, kShortNumberDigits - integerLength);
+    decimals.erase(decimals.find_last_not_of('0') + 1);
+    const std::string_view unit = digits.size() <= 8 ? tenThousands : hundredMillions;
+    return digits.substr(0, integerLength) + (decimals.empty() ? "" : "." + decimals) + std::string(unit);
+}
+
+}  // namespace
+
+int getUTF8CharLength(char lead) {
+    const auto byte = static_cast<unsigned char>(lead);
+    if (byte < 0x80)
+        return 1;
+    if (byte >= 0xFE)
+        return 0;
+    int bit = 6;
+    while (byte & (1 << bit))
+        --bit;
+    return 7 - bit;
+}
+
+int advancePosUTF8(const char* text, unsigned start, unsigned count) {
+    const char* position = text + start;
+    for (unsigned i = 0; i < count && *position; ++i) {
+        const int length = getUTF8CharLength(*position);
+        ++position;
+        for (int k = 1; k < length && isContinuation(static_cast<unsigned char>(*position)); ++k)
+            ++position;
+    }
+    return static_cast<int>(position - (text + start));
+}
+
+float Util::getUTF8StringWidth(const char* text, const char* fontName, float fontSize) {
+    return text ? measuredWidth(text, fontName ? fontName : "", fontSize) : 0;
+}
+
+std::string Util::getStrWithWidthLimit(const std::string& text, const std::string& fontName, float fontSize,
+                                       float maxWidth) {
+    const auto widthOf = [&](const std::string& piece) {
+        return getUTF8StringWidth(piece.c_str(), fontName.c_str(), fontSize);
+    };
+    if (widthOf(text) <= maxWidth)
+        return text;
+    const float bound = maxWidth - widthOf(kEllipsisReserve);
+    std::size_t fitting = 0;
+    std::size_t prefix = static_cast<std::size_t>(advancePosUTF8(text.c_str(), 0, kShortestPrefix));
+    while (prefix < text.size()) {
+        if (widthOf(text.substr(0, prefix)) >= bound)
+            return text.substr(0, prefix) + std::string(kEllipsis);
+        fitting = prefix;
+        prefix += static_cast<std::size_t>(advancePosUTF8(text.c_str(), static_cast<unsigned>(prefix), 1));
+    }
+    // Only the last character overflows: the text up to it still fits with the ellipsis.
+    return fitting == 0 ? "" : text.substr(0, fitting) + std::string(kEllipsis);
+}
+
+std::string Util::getStrWithCountLimit(const std::string& text, int maxCount) {
+    const std::size_t limit = maxCount < 0 ? 0 : static_cast<std::size_t>(maxCount);
+    std::size_t taken = 0;
+    while (taken < text.size()) {
+        const std::size_t length = sequenceLength(text, taken);
+        if (taken + length > limit)
+            break;
+        taken += length;
+    }
+    return text.substr(0, taken);
+}
+
+std::string& Util::trim(std::string& text) {
+    if (text.empty())
+        return text;
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+bool Util::isNum(std::string text) {
+    std::istringstream stream(text);
+    double number = 0;
+    if (!(stream >> number))
+        return false;
+    char extra = 0;
+    return !(stream >> extra);
+}
+
+std::string Util::numToShortString(long long number) {
+    return shortNumber(number, "", "");
+}
+
+std::string Util::numToShortStringWithUnit(long long number) {
+    return shortNumber(number, "万", "亿");
+}
+
+}  // namespace zavolo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/Ref.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+// How far the corners of a nine-slice picture reach in from each edge, in the picture's pixels.
+struct Insets {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+    friend bool operator==(const Insets&, const Insets&) = default;
+};
+
+// A picture stretched to any content size while its four corners keep their size: the edges stretch along, the
+// middle both ways. It anchors at its centre and starts at the picture's own size. With no insets given, the corners
+// are a third of the picture each way. When the size is smaller than two corners, the corners shrink to fit.
+class NineSlice : public Node {
+public:
+    NineSlice();
+    explicit NineSlice(std::string_view path, const Insets& insets = {});
+    explicit NineSlice(Texture* texture, const Insets& insets = {});
+    Node* clone() const override { return cloneOf(*this); }
+
+    void setTexture(std::string_view path);
+    void setTexture(Texture* texture);
+    Texture* texture() const { return m_texture.get(); }
+    const Insets& insets() const { return m_insets; }
+    void setInsets(const Insets& insets) { m_insets = insets; }
+
+    void draw(Canvas& canvas, const Transform& toWorld, Paint paint) override;
+
+private:
+    Insets effectiveInsets() const;
+
+    RefPtr<Texture> m_texture;
+    Insets m_insets;
+};
+
+}  // namespace engine

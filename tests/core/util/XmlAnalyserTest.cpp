@@ -1,0 +1,221 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/util/XmlAnalyser.h"
+#include "engine/io/Files.h"
+#include "tests/support/EngineTest.h"
+
+namespace zavolo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view kEmptyStore = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root/>\n";
+
+class XmlStores : public EngineTest {
+protected:
+    std::string path = files().writablePath() + "user/7/Notice.xml";
+
+    std::string content() const { return files().read(path).value_or("<none>"); }
+    RefPtr<XmlAnalyser> store() const { return makeRef<XmlAnalyser>(path); }
+    RefPtr<XmlAnalyser> storeOf(std::initializer_list<std::pair<const char*, const char*>> entries) const {
+        auto made = store();
+        for (const auto& [key, value] : entries)
+            made->setStringKeyValue(key, value);
+        return made;
+    }
+};
+
+TEST_F(XmlStores, ANewStoreMakesItsFolderAndAnEmptyFile) {
+    store();
+    EXPECT_EQ(content(), kEmptyStore);
+}
+
+TEST_F(XmlStores, KeysThatBeginWithADigitRoundTripAsElementNames) {
+    storeOf({{"3_5607", "x"}, {"20240315120000_12", "y"}, {"名字", "z"}, {"a-b.c:d", "w"}, {"id", "1"}});
+
+    EXPECT_THAT(content(), testing::HasSubstr("    <3_5607>x</3_5607>\n"));
+    EXPECT_EQ(store()->getStringByKey("3_5607"), "x");
+    EXPECT_EQ(store()->getStringMapData(),
+              (XmlAnalyser::StringMap{
+                  {"20240315120000_12", "y"}, {"3_5607", "x"}, {"a-b.c:d", "w"}, {"id", "1"}, {"名字", "z"}}));
+}
+
+TEST_F(XmlStores, RefuseKeysThatNoElementNameCanHoldAndKeepTheOthers) {
+    auto notices = storeOf({{"1_4", "kept"}});
+    const std::string before = content();
+    for (const char* key : {"-1_4", ".5", "a b", "a/b", "a&b", "a<b"})
+        notices->setStringKeyValue(key, "bad");
+    EXPECT_EQ(content(), before);
+    EXPECT_TRUE(logged("refused the key \"-1_4\""));
+
+    notices->setStringMapData({{"-1_4", "bad"}, {"2_4", "also kept"}});
+    EXPECT_EQ(store()->getStringMapData(), (XmlAnalyser::StringMap{{"1_4", "kept"}, {"2_4", "also kept"}}));
+}
+
+TEST_F(XmlStores, SetChangesAnEntryInItsPlaceOrAppendsItAndIgnoresEmptyValues) {
+    auto notices = storeOf({{"a", "1"}, {"b", "2"}});
+    notices->setStringKeyValue("a", "3");
+    notices->setStringKeyValue("c", "4");
+    notices->setStringKeyValue("b", "");
+    notices->setStringKeyValue("", "5");
+
+    EXPECT_THAT(notices->getStringListOrder("", 10), ElementsAre("3", "2", "4"));
+}
+
+TEST_F(XmlStores, ValuesKeepTheirMarkupCharactersAndInnerSpaces) {
+    auto notices = storeOf({{"markup", "<a href=\"x\">&amp;</a>"}, {"spaced", "  two  "}, {"blank", "   "}});
+
+    EXPECT_EQ(store()->getStringByKey("markup"), "<a href=\"x\">&amp;</a>");
+    EXPECT_EQ(store()->getStringByKey("spaced"), "  two  ");
+    EXPECT_EQ(store()->getStringByKey("blank"), "");
+    EXPECT_TRUE(store()->isContainKey("blank"));
+    EXPECT_FALSE(store()->isContainKey("absent"));
+}
+
+TEST_F(XmlStores, ListsWalkFromTheEntryBesideTheStartKeyAndCountEntriesWithoutText) {
+    const auto notices = storeOf({{"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}, {"e", "E"}});
+    using Values = std::vector<std::string>;
+    const struct {
+        bool reverse;
+        const char* start;
+        int count;
+        Values values;
+    } cases[] = {
+        {true, "", 3, {"E", "D", "C"}},
+        {true, "c", 5, {"B", "A"}},
+        {true, "a", 5, {}},
+        {true, "zz", 5, {}},
+        {false, "b", 2, {"C", "D"}},
+        {false, "", 2, {"A", "B"}},
+        {false, "e", 2, {}},
+        {false, "zz", 2, {}},
+        {true, "", 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.reverse ? "reverse from " : "order from ") << c.start << ", " << c.count);
+        EXPECT_EQ(
+            c.reverse ? notices->getStringListReverse(c.start, c.count) : notices->getStringListOrder(c.start, c.count),
+            c.values);
+    }
+
+    files().write(path, "<root><a>A</a><b/><c>C</c></root>");
+    EXPECT_THAT(notices->getStringListReverse("", 2), ElementsAre("C"));
+}
+
+TEST_F(XmlStores, ClearKeepsTheNewestOrTheEntriesFromAKey) {
+    const auto notices = storeOf({{"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}, {"e", "E"}});
+    notices->clearForKey("c");
+    EXPECT_THAT(notices->getStringListOrder("", 10), ElementsAre("C", "D", "E"));
+    const std::string before = content();
+    notices->clearForKey("zz");
+    EXPECT_EQ(content(), before);
+
+    notices->clearForCount(2);
+    EXPECT_THAT(notices->getStringListOrder("", 10), ElementsAre("D", "E"));
+    notices->removeForKey("d");
+    EXPECT_THAT(notices->getStringListOrder("", 10), ElementsAre("E"));
+    notices->clearForCount(0);
+    EXPECT_EQ(content(), kEmptyStore);
+}
+
+TEST_F(XmlStores, SearchFindsKeysHoldingThePlainText) {
+    const auto notices = storeOf({{"3_120", "x"}, {"4_7", "y"}, {"5_12", "z"}, {"a.b", "dot"}, {"axb", "any"}});
+
+    EXPECT_THAT(notices->getStringListByRegexSearch("_12"), ElementsAre("x", "z"));
+    EXPECT_THAT(notices->getStringListByRegexSearch("a.b"), ElementsAre("dot"));
+    EXPECT_THAT(notices->getStringListByRegexSearch(""), IsEmpty());
+}
+
+TEST_F(XmlStores, MapDataAppendsNewKeysInOrderAndCreatesAMissingRoot) {
+    store()->setStringMapData({{"b", "2"}, {"a", "1"}});
+    EXPECT_THAT(store()->getStringListOrder("", 5), ElementsAre("1", "2"));
+
+    files().write(path, "<?xml version=\"1.0\"?>\n");
+    store()->setStringMapData({{"b", "2"}, {"a", ""}});
+    EXPECT_TRUE(store()->isContainKey("a"));
+    EXPECT_EQ(store()->getStringMapData(), (XmlAnalyser::StringMap{{"b", "2"}}));
+}
+
+TEST_F(XmlStores, AStoreKilledInMidSaveHoldsTheOldEntries) {
+    storeOf({{"1_1", "old"}, {"1_2", "old"}});
+    // A kill leaves the whole old file and a partial new one beside it, under the name that the engine writes to.
+    files().write(path + ".writing", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n    <1_1>new</1_");
+
+    EXPECT_EQ(store()->getStringMapData(), (XmlAnalyser::StringMap{{"1_1", "old"}, {"1_2", "old"}}));
+    store()->setStringKeyValue("1_1", "new");
+    EXPECT_EQ(store()->getStringMapData(), (XmlAnalyser::StringMap{{"1_1", "new"}, {"1_2", "old"}}));
+}
+
+TEST_F(XmlStores, AProcessKilledWhileSavingLeavesACompleteStore) {
+    store();
+    const pid_t writer = fork();
+    if (writer == 0) {
+        for (int round = 0;; ++round)
+            XmlAnalyser(path).setStringMapData({{"round", std::to_string(round)}, {"fixed", std::string(4096, 'f')}});
+    }
+    const bool wroteSomeRounds = waitUntil([&] { return store()->getStringByKey("round").size() > 1; });
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    ASSERT_TRUE(wroteSomeRounds);
+
+    const auto entries = store()->getStringMapData();
+    EXPECT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries.at("fixed").size(), 4096U);
+    EXPECT_GE(std::stoi(entries.at("round")), 10);
+}
+
+TEST_F(XmlStores, AnEmptyFileCountsAsMissingAndIsMadeAfresh) {
+    files().write(path, "");
+    store()->setStringKeyValue("a", "1");
+    EXPECT_EQ(store()->getStringByKey("a"), "1");
+}
+
+TEST_F(XmlStores, AFileThatDoesNotParseIsKeptAsideBeforeAnyWriteReplacesIt) {
+    const std::string broken = "<root>\n<1_1>precious</1_1>\n<1_2>cut off";
+    files().write(path, broken);
+    EXPECT_EQ(store()->getStringByKey("1_1"), "");
+    store()->clear();
+    EXPECT_EQ(content(), broken);
+    EXPECT_TRUE(logged("read root node error"));
+
+    store()->setStringKeyValue("2_1", "new");
+
+    EXPECT_EQ(store()->getStringMapData(), (XmlAnalyser::StringMap{{"2_1", "new"}}));
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
+        if (entry.path().filename().string().starts_with("Notice.xml.unreadable-"))
+            kept.push_back(files().read(entry.path().string()).value_or(""));
+    }
+    EXPECT_THAT(kept, ElementsAre(broken));
+}
+
+TEST_F(XmlStores, AfterDeletingTheFileWritesChangeNothingUntilANewStoreMakesIt) {
+    const auto notices = storeOf({{"a", "1"}});
+    notices->deleteXml();
+    notices->deleteXml();
+    notices->setStringKeyValue("b", "2");
+    EXPECT_EQ(content(), "<none>");
+    EXPECT_TRUE(logged("can not read xml file"));
+
+    store()->setStringKeyValue("b", "2");
+    EXPECT_THAT(notices->getStringListOrder("", 5), ElementsAre("2"));
+}
+
+TEST_F(XmlStores, PackagedTablesAreFoundThroughTheSearchPathsAndNeverCreated) {
+    overlay("configs/xml/table.xml",
+            "<?xml version=\"1.0\"?>\n<resources>\n  <8_key>eight</8_key>\n  <!-- <x> -->\n</resources>");
+    EXPECT_EQ(XmlAnalyser("xml/table.xml").getStringByKey("8_key"), "eight");
+
+    XmlAnalyser missing("xml/missing.xml");
+    EXPECT_TRUE(logged("missing table \"xml/missing.xml\""));
+    EXPECT_FALSE(files().exists("xml/missing.xml"));
+    clearLog();
+}
+
+}  // namespace
+}  // namespace zavolo
