@@ -1,6 +1,10 @@
 #include "engine/ui/LayoutReaders.h"
 
+#include "engine/scene/Clipper.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/ProgressRing.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
@@ -277,6 +281,50 @@ void readPageView(PageView& pages, LayoutAttributes& a) {
     readListView(pages, a);
 }
 
+void readSprite(Sprite& sprite, LayoutAttributes& a) {
+    if (const auto picture = a.string("picture"))
+        sprite.setTexture(*picture);
+    if (const auto flip = a.boolean("flipX"))
+        sprite.setFlipX(*flip);
+    if (const auto flip = a.boolean("flipY"))
+        sprite.setFlipY(*flip);
+    readNode(sprite, a);
+}
+
+void readNineSlice(NineSlice& slice, LayoutAttributes& a) {
+    if (const auto picture = a.string("picture"))
+        slice.setTexture(*picture);
+    if (const auto insets = a.insets("insets"))
+        slice.setInsets({.left = insets->left, .top = insets->top, .right = insets->right, .bottom = insets->bottom});
+    readNode(slice, a);
+}
+
+void readProgressRing(ProgressRing& ring, LayoutAttributes& a) {
+    if (const auto picture = a.string("picture"))
+        ring.setTexture(textures().get(*picture));
+    if (const auto percentage = a.number("percentage"))
+        ring.setPercentage(*percentage);
+    if (const auto reversed = a.boolean("reversed"))
+        ring.setReversed(*reversed);
+    readNode(ring, a);
+}
+
+void readClipper(Clipper& clipper, LayoutAttributes& a) {
+    if (const auto threshold = a.number("threshold"))
+        clipper.setAlphaThreshold(*threshold);
+    if (const auto inverted = a.boolean("inverted"))
+        clipper.setInverted(*inverted);
+    readNode(clipper, a);
+}
+
+// A clipper's child named "stencil" is its stencil; the others are what it clips.
+void adoptIntoClipper(Node& clipper, Node* child) {
+    if (child->name() == "stencil")
+        static_cast<Clipper&>(clipper).setStencil(child);
+    else
+        clipper.addChild(child);
+}
+
 template <class T>
 void add(ElementReaders& readers, std::string_view element, void (*read)(T&, LayoutAttributes&),
          std::function<void(Node&, Node*)> adopt = {}) {
@@ -345,6 +393,10 @@ void addEngineElementReaders(ElementReaders& readers) {
     add<Switch>(readers, "Switch", readSwitch);
     add<Slider>(readers, "Slider", readSlider);
     add<TextField>(readers, "TextField", readTextField);
+    add<Sprite>(readers, "Sprite", readSprite);
+    add<NineSlice>(readers, "NineSlice", readNineSlice);
+    add<ProgressRing>(readers, "ProgressRing", readProgressRing);
+    add<Clipper>(readers, "Clipper", readClipper, adoptIntoClipper);
     add<Menu>(readers, "Menu", readMenu);
     add<MenuItem>(readers, "MenuItem", readMenuItem);
     add<LabelItem>(readers, "LabelItem", readLabelItem);

@@ -7,6 +7,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Director.h"
 
 namespace zavolo {
 namespace {
@@ -91,6 +92,80 @@ bool Sandbox::advanceUntil(const std::function<bool()>& condition, float limit) 
         step();
     }
     return true;
+}
+
+namespace {
+
+// A finger can only land on the part of the canvas that the window shows.
+bool isOnScreen(Vec2 point) {
+    const Director& stage = director();
+    return Rect{stage.visibleOrigin(), stage.visibleSize()}.contains(point);
+}
+
+}  // namespace
+
+void Sandbox::tapAt(Vec2 point) {
+    if (!isOnScreen(point)) {
+        step(2);
+        return;
+    }
+    input::touchBegan(0, point);
+    step();
+    input::touchEnded(0, point);
+    step();
+}
+
+void Sandbox::drag(Vec2 from, Vec2 to, int steps) {
+    if (!isOnScreen(from)) {
+        step(steps + 2);
+        return;
+    }
+    input::touchBegan(0, from);
+    step();
+    for (int i = 1; i <= steps; ++i) {
+        input::touchMoved(0, from + (to - from) * (static_cast<float>(i) / steps));
+        step();
+    }
+    input::touchEnded(0, to);
+    step();
+}
+
+Node* Sandbox::find(std::string_view name) const {
+    Scene* scene = director().runningScene();
+    return scene ? scene->descendantByName(name) : nullptr;
+}
+
+void Sandbox::tap(std::string_view name) {
+    const Node* node = find(name);
+    if (!node) {
+        reportMissing("widget", name);
+        return;
+    }
+    tapAt(node->worldBox().centre());
+}
+
+void Sandbox::type(std::string_view text) {
+    input::text(text);
+    step();
+}
+
+void Sandbox::backspace(int times) {
+    for (int i = 0; i < times; ++i)
+        input::backspace();
+    step();
+}
+
+void Sandbox::press(Key key) {
+    input::key(key);
+    step();
+}
+
+void Sandbox::saveScreen(const std::string& name) {
+    if (!window::isOpen())
+        window::open("Zavolo", 750, 1334);
+    std::filesystem::create_directories(ZAVOLO_SCREENS_DIR);
+    if (!window::saveFrame(std::string(ZAVOLO_SCREENS_DIR) + "/" + name + ".png"))
+        logError("Sandbox::saveScreen could not save \"{}\"", name);
 }
 
 void Sandbox::overlay(const std::string& name, std::string_view content) {

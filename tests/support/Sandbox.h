@@ -7,6 +7,8 @@
 
 #include "core/Zavolo.h"
 #include "engine/Engine.h"
+#include "engine/input/Touch.h"
+#include "engine/math/Geometry.h"
 
 namespace zavolo {
 
@@ -35,6 +37,23 @@ public:
     std::string scratchPath(const std::string& name) const { return m_folder + "/scratch/" + name; }
     // Puts a file where the engine finds it before the packaged one of that name.
     void overlay(const std::string& name, std::string_view content);
+
+    // A finger on the screen, in design points. A widget that is covered or off the screen is missed, as a finger
+    // would miss it. Each touch steps a frame, so that what it started can run.
+    void tapAt(Vec2 point);
+    void drag(Vec2 from, Vec2 to, int steps = 8);
+    // Taps the centre of the node `name` of the running scene as it is on the screen now. A node that is not
+    // there is reported as a missing widget, which fails the test.
+    void tap(std::string_view name);
+    // The first node named `name` in the running scene, or null.
+    Node* find(std::string_view name) const;
+    // Types into the text field that has the keyboard, and presses keys.
+    void type(std::string_view text);
+    void backspace(int times = 1);
+    void press(Key key);
+
+    // Draws the running scene and saves it as build/screens/<name>.png, for people to look at.
+    void saveScreen(const std::string& name);
 
     std::vector<std::string> logLines() const;
     bool logged(std::string_view text) const;

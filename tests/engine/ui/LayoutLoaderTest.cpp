@@ -1,4 +1,8 @@
+#include "engine/scene/Clipper.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/ProgressRing.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
@@ -105,6 +109,35 @@ TEST_F(Layouts, StylesIncludesPaletteAndPercentPlacesBuildTheTree) {
     EXPECT_EQ(list->item(1)->name(), "row_b");
     EXPECT_EQ(list->itemsMargin(), 8);
     EXPECT_EQ(body->sourceName(), "res/test/Screen.csb");
+}
+
+using PictureLayouts = WidgetTest;
+
+TEST_F(PictureLayouts, PictureNodesTakeTheirLooksAndAClipperItsStencil) {
+    makePicture("res/test/dot.bmp", 8, 8);
+    overlay("res/test/Avatar.csb", R"(<layout><Node name="root">
+  <Clipper name="avatar" threshold="0.5" inverted="true">
+    <Sprite name="stencil" picture="res/test/dot.bmp"/>
+    <Sprite name="face" picture="res/test/dot.bmp" flipX="true"/>
+  </Clipper>
+  <NineSlice name="ground" picture="res/test/dot.bmp" insets="1,2,3,4" size="40,30"/>
+  <ProgressRing name="clock" picture="res/test/dot.bmp" percentage="40" reversed="true"/>
+</Node></layout>)");
+
+    const RefPtr<Node> root = loadLayout("res/test/Avatar.csb");
+    ASSERT_NE(root, nullptr);
+
+    auto* avatar = child<Clipper>(*root, "avatar");
+    ASSERT_NE(avatar->stencil(), nullptr);
+    EXPECT_EQ(avatar->stencil()->name(), "stencil");
+    EXPECT_TRUE(avatar->isInverted());
+    EXPECT_TRUE(child<Sprite>(*avatar, "face")->flipsX());
+    auto* ground = child<NineSlice>(*root, "ground");
+    EXPECT_EQ(ground->insets(), (Insets{.left = 1, .top = 2, .right = 3, .bottom = 4}));
+    EXPECT_EQ(ground->contentSize(), (Size{40, 30}));
+    auto* clock = child<ProgressRing>(*root, "clock");
+    EXPECT_EQ(clock->percentage(), 40);
+    EXPECT_TRUE(clock->isReversed());
 }
 
 TEST_F(Layouts, AFileIsReadOnceAndEachLoadIsAFreshCopy) {
