@@ -31,6 +31,9 @@ public:
 // The start-up hook, defined by the program and called once the Java side has loaded the library.
 std::unique_ptr<Application> createApplication();
 
+// Defined by the program: called from JNI_OnLoad, on the loading thread, once the JVM is known to engine::jni.
+void libraryLoaded();
+
 // The device's language: 0 English, 1 Chinese, 2 to 18 further languages. An unknown locale counts as English.
 int deviceLanguage();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,14 +28,22 @@ struct HttpResponse {
     std::string tag;
 };
 
-// Web requests over http and https only, with TLS verified and with time-outs. The callback always comes later, on
-// the GL thread, on failure too; it does not come at all once the engine has stopped.
+// Web requests over http and https only, redirects included, with TLS verified and with time-outs. The transfers run
+// on a worker thread that the client owns; destroying the client ends them and joins it. The callback always comes
+// later, on the GL thread, on failure too; it does not come at all once the client is gone, as when the engine has
+// stopped. Calls come from the GL thread. No URL is ever logged: it may carry a session's key.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
 
+    static constexpr std::chrono::milliseconds kConnectTimeout{10'000};
+    static constexpr std::chrono::milliseconds kTotalTimeout{30'000};
+
     HttpClient();
     ~HttpClient();
+
+    // For the requests that start from now on: how long a connection may take, and a whole transfer.
+    void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);
 
     // Queued requests run one after another, in order.
     void enqueue(HttpRequest request, Callback callback);

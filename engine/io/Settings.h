@@ -8,7 +8,8 @@ namespace engine {
 
 // Named values that survive a restart. A key that was never stored has the value given in the packaged
 // "configs/Settings.xml" (the overlay folder's copy of that file wins key by key), and failing that the caller's
-// fallback. Every change is saved at once. GL thread only.
+// fallback. Every change is saved at once, to "Settings.xml" in the writable folder, by replacing the file in one
+// step. GL thread only.
 class Settings {
 public:
     Settings();
@@ -25,6 +26,10 @@ public:
 
 private:
     using Values = std::map<std::string, std::string, std::less<>>;
+
+    // The stored value, else the packaged one, else null.
+    const std::string* find(std::string_view key) const;
+    void save() const;
 
     Values m_defaults;
     Values m_stored;

@@ -87,9 +87,11 @@ struct Transform {
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // First `inner`, then this.
     Transform operator*(const Transform& inner) const {
+        // clang-format off
         return {a * inner.a + c * inner.b,          b * inner.a + d * inner.b,
                 a * inner.c + c * inner.d,          b * inner.c + d * inner.d,
                 a * inner.tx + c * inner.ty + tx,   b * inner.tx + d * inner.ty + ty};
+        // clang-format on
     }
     Transform inverse() const {
         const float det = a * d - b * c;
