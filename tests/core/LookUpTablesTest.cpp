@@ -4,6 +4,7 @@
 #include "core/Languages.h"
 #include "core/TelephoneCode.h"
 #include "core/util/XmlAnalyser.h"
+#include "engine/io/Files.h"
 #include "tests/support/EngineTest.h"
 
 namespace zavolo {
@@ -109,6 +110,8 @@ TEST_F(Expressions, WordsComeFromTheLanguageAndTheFirstKeyInTextOrderWins) {
     EXPECT_EQ(expressions.getExpressIcoUrl("w20"), "res/ui/expression/expression_20@2x.png");
     EXPECT_EQ(expressions.getExpressIcoUrl("nothing"), "");
     EXPECT_EQ(expressions.getExpressIcoUrl(""), "");
+    for (int index = 1; index <= ExpressionPackage::kCount; ++index)
+        EXPECT_TRUE(files().exists(expressions.getExpressIcoUrl(expressions.getExpressionWord(index)))) << index;
 }
 
 TEST_F(Expressions, TableExpressionsAreNumberedOneToTwelve) {
@@ -116,6 +119,8 @@ TEST_F(Expressions, TableExpressionsAreNumberedOneToTwelve) {
     EXPECT_EQ(expressions.getExpressIcoUrl(12), "res/ui/texasholdem/gameexpression/expression_12@2x.png");
     EXPECT_EQ(expressions.getExpressIcoUrl(13), "");
     EXPECT_EQ(expressions.getExpressIcoUrl(0), "");
+    for (int id = 1; id <= GameExpression::kCount; ++id)
+        EXPECT_TRUE(files().exists(expressions.getExpressIcoUrl(id))) << id;
 }
 
 }  // namespace
