@@ -77,4 +77,7 @@ std::unique_ptr<Application> createApplication() {
     return std::make_unique<LauncherProbe>();
 }
 
+// The probe has nothing to set up while the library loads.
+void libraryLoaded() {}
+
 }  // namespace engine
