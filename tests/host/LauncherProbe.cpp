@@ -77,7 +77,4 @@ std::unique_ptr<Application> createApplication() {
     return std::make_unique<LauncherProbe>();
 }
 
-// The probe has nothing to set up while the library loads.
-void libraryLoaded() {}
-
 }  // namespace engine
