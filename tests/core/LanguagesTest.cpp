@@ -1,4 +1,10 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "core/Languages.h"
+#include "core/util/XmlAnalyser.h"
 #include "engine/Application.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/LayoutLoader.h"
@@ -68,6 +74,30 @@ TEST_F(LanguagesTest, LayoutsTakeTheirTextsFromTheCurrentLanguage) {
     EXPECT_EQ(shown(), kEnglishWord);
     Languages::getInstance()->setLocalLanguage(Languages::kChinese);
     EXPECT_EQ(shown(), kChineseWord) << "a change of language rebuilds the layouts";
+}
+
+// Each text a screen adds goes into both tables, and each key that a layout names is there.
+TEST_F(LanguagesTest, BothTablesHoldEveryKeyThatTheLayoutsName) {
+    const auto english = makeRef<XmlAnalyser>(Languages::getLanguageFileByKey(Languages::kEnglish))->getStringMapData();
+    const auto chinese = makeRef<XmlAnalyser>(Languages::getLanguageFileByKey(Languages::kChinese))->getStringMapData();
+    for (const auto& [one, other, name] :
+         {std::tuple(&english, &chinese, "Chinese"), {&chinese, &english, "English"}}) {
+        for (const auto& [key, text] : *one)
+            EXPECT_TRUE(other->contains(key)) << "the " << name << " table lacks " << key;
+    }
+
+    const std::regex named(R"re((?:text|title|placeholder)Key="([^"]+)")re");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ZAVOLO_SOURCE_DIR "/res")) {
+        if (!entry.is_regular_file())
+            continue;
+        std::stringstream content;
+        content << std::ifstream(entry.path()).rdbuf();
+        const std::string layout = content.str();
+        for (std::sregex_iterator match(layout.begin(), layout.end(), named), end; match != end; ++match) {
+            EXPECT_TRUE(english.contains((*match)[1])) << entry.path().filename() << " names " << (*match)[1];
+            EXPECT_TRUE(chinese.contains((*match)[1])) << entry.path().filename() << " names " << (*match)[1];
+        }
+    }
 }
 
 }  // namespace
