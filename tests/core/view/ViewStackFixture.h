@@ -48,7 +48,7 @@ protected:
     // The views go before the journal that they write in.
     ~ViewStackTest() override;
 
-    ViewManager& views() { return *ViewManager::getInstance(); }
+    static ViewManager& views() { return *ViewManager::getInstance(); }
     // Opens the views in order with no transition to speak of, and lets the engine settle.
     void open(std::initializer_list<const char*> names);
     std::vector<std::string> stack() { return views().GetViewNames(); }
