@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/view/LoadingView.h"
 #include "core/view/WebView.h"
 
 namespace zavolo {
@@ -14,6 +15,7 @@ struct ViewRow {
 
 // One row a view, compared in order; the first match wins.
 constexpr ViewRow kViews[] = {
+    {"LoadingView", [](Ref*) -> ViewBase* { return make<LoadingView>(); }},
     {"WebView", [](Ref*) -> ViewBase* { return WebView::create(); }},
 };
 

@@ -2,6 +2,7 @@
 #include "core/view/IViewFactory.h"
 #include "core/view/Loading.h"
 #include "core/view/LoadingView.h"
+#include "core/view/ViewFactory.h"
 #include "engine/scene/Armature.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
@@ -200,6 +201,8 @@ TEST_F(LoadingTest, TheSplashViewMovesOnToSignInAtOnce) {
     advance(0.5F);
     EXPECT_TRUE(ViewManager::getInstance()->IsCurrentView("LoginView"));
     EXPECT_EQ(ViewManager::getInstance()->GetViewNames(), (std::vector<std::string>{"LoadingView", "LoginView"}));
+    EXPECT_NE(dynamic_cast<LoadingView*>(ViewFactory().GetView("LoadingView", nullptr)), nullptr)
+        << "the application's factory makes it by name";
 }
 
 TEST_F(LoadingTest, ABarrierLayerSwallowsTouchesAndTakesAColour) {
