@@ -4,11 +4,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
-#include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
 
 namespace zavolo {
@@ -130,7 +130,9 @@ void ImageUpload::uploadByThread(const ImageUploadObserver& observer) {
 
 void ImageUpload::uploadProcess(std::shared_ptr<Results> results, ImageUploadData record, std::string url,
                                 std::string copyName) {
-    if (!engine::files().exists(record.imagePath)) {
+    // The worker may outlive the engine, so it asks the file system itself.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(record.imagePath, error)) {
         logError("upload image error, imagepath is not exist.");
     } else if (!engine::isWebUrl(url)) {
         logError("upload image error, only http and https addresses are sent to.");
@@ -151,6 +153,11 @@ void ImageUpload::pushUploadData(Results& results, ImageUploadData record) {
     const std::lock_guard lock(results.mutex);
     if (!results.closed)
         results.queue.push_back(std::make_unique<ImageUploadData>(std::move(record)));
+}
+
+std::size_t ImageUpload::finishedCount() const {
+    const std::lock_guard lock(m_results->mutex);
+    return m_results->queue.size();
 }
 
 std::unique_ptr<ImageUpload::ImageUploadData> ImageUpload::getUploadData() {

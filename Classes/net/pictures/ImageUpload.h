@@ -64,6 +64,8 @@ public:
     static void pushUploadData(Results& results, ImageUploadData record);
 
     std::size_t pendingCount() const { return m_observers.size(); }
+    // Finished uploads whose results wait for their frame. Any thread.
+    std::size_t finishedCount() const;
 
 private:
     void uploadByThread(const ImageUploadObserver& observer);
