@@ -204,6 +204,44 @@ TEST_F(Avatars, AnUploadedPictureReachesEveryAvatarOfThatPersonAtOnce) {
     EXPECT_EQ(shown(*other), cached(6));
 }
 
+TEST_F(Avatars, AWaiterThatCancelsOthersFromInsideItsCallbackLeavesTheRestTheirPicture) {
+    struct Waiter : Owner {
+        std::vector<bool> heard;
+    };
+    Waiter first, second, third;
+    IconCenter& center = *IconCenter::getInstance();
+    const auto wait = [&](Waiter& waiter, std::function<void()> then) {
+        center.sendGetImage(
+            5, IconTypeUser, &waiter,
+            [&waiter, then](bool ok, std::string) {
+                waiter.heard.push_back(ok);
+                then();
+            },
+            [] {});
+    };
+    wait(first, [&] {
+        center.cancleCallback(&first);
+        center.cancleCallback(&second);
+    });
+    wait(second, [] {});
+    wait(third, [] {});
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(first.heard, std::vector<bool>{true});
+    EXPECT_TRUE(second.heard.empty());
+    EXPECT_EQ(third.heard, std::vector<bool>{true});
+    EXPECT_EQ(center.observerCount(), 1U);
+}
+
+TEST_F(Avatars, ADeliveryWithoutAPathOnlyTakesTheLabelAway) {
+    IconView* seat = avatar({.id = 0});
+    seat->onImageStartDownload();
+    ASSERT_TRUE(downloading(*seat));
+    seat->onImageDownloadCallback(true, "");
+    EXPECT_FALSE(downloading(*seat));
+    EXPECT_EQ(shown(*seat), "res/ui/common/user_ico.png");
+    EXPECT_FALSE(ringed(*seat));
+}
+
 TEST_F(Avatars, ClubsPlaceholdersAndUnknownKinds) {
     IconView* club = avatar({.id = 3, .type = IconTypeClub}, {200, 667});
     EXPECT_EQ(shown(*club), "res/ui/common/notice_ico_club@2x.png");
