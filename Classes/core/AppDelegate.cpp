@@ -1,5 +1,6 @@
 #include "core/AppDelegate.h"
 
+#include "core/CrashReport.h"
 #include "engine/Engine.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
@@ -19,6 +20,7 @@ GlContextAttributes AppDelegate::glContextAttributes() const {
 }
 
 bool AppDelegate::didLaunch() {
+    CrashReport::applySettings();
     director().setDesignResolution(kDesignSize);
     if (!window::isOpen() && !window::open("Zavolo", static_cast<int>(kDesignSize.width * kWindowScale),
                                            static_cast<int>(kDesignSize.height * kWindowScale), glContextAttributes()))
@@ -33,6 +35,7 @@ bool AppDelegate::didLaunch() {
 }  // namespace zavolo
 
 void engine::libraryLoaded() {
+    zavolo::CrashReport::install();
     logInfo("Zavolo's library is loaded");
 }
 
