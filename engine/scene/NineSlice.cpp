@@ -30,30 +30,32 @@ void NineSlice::setTexture(Texture* texture) {
         setContentSize(texture->size());
 }
 
-Insets NineSlice::effectiveInsets() const {
-    if (m_insets != Insets{})
-        return m_insets;
-    const Size size = m_texture->size();
-    return {size.width / 3, size.height / 3, size.width / 3, size.height / 3};
+void NineSlice::draw(Canvas& canvas, const Transform& toWorld, Paint paint) {
+    if (m_texture && paint.a != 0)
+        drawNineSlice(canvas, *m_texture, m_insets, toWorld, {{0, 0}, contentSize()}, paint);
 }
 
-void NineSlice::draw(Canvas& canvas, const Transform& toWorld, Paint paint) {
-    if (!m_texture || contentSize().empty() || paint.a == 0)
+// One draw of a four-by-four grid of corners.
+void drawNineSlice(Canvas& canvas, const Texture& texture, Insets insets, const Transform& toWorld, const Rect& local,
+                   Color color) {
+    if (local.size.empty())
         return;
-    const Size picture = m_texture->size();
-    const Size size = contentSize();
-    const Insets insets = effectiveInsets();
-    const float shrinkX = std::min(1.0F, size.width / std::max(1.0F, insets.left + insets.right));
-    const float shrinkY = std::min(1.0F, size.height / std::max(1.0F, insets.top + insets.bottom));
+    const Size picture = texture.size();
+    if (insets == Insets{})
+        insets = {picture.width / 3, picture.height / 3, picture.width / 3, picture.height / 3};
+    const float shrinkX = std::min(1.0F, local.size.width / std::max(1.0F, insets.left + insets.right));
+    const float shrinkY = std::min(1.0F, local.size.height / std::max(1.0F, insets.top + insets.bottom));
     // Four lines each way, in local points and in texture coordinates; rows run from the bottom.
-    const std::array<float, 4> xs = {0, insets.left * shrinkX, size.width - insets.right * shrinkX, size.width};
-    const std::array<float, 4> ys = {0, insets.bottom * shrinkY, size.height - insets.top * shrinkY, size.height};
+    const std::array<float, 4> xs = {local.minX(), local.minX() + insets.left * shrinkX,
+                                     local.maxX() - insets.right * shrinkX, local.maxX()};
+    const std::array<float, 4> ys = {local.minY(), local.minY() + insets.bottom * shrinkY,
+                                     local.maxY() - insets.top * shrinkY, local.maxY()};
     const std::array<float, 4> us = {0, insets.left / picture.width, 1 - insets.right / picture.width, 1};
     const std::array<float, 4> vs = {1, 1 - insets.bottom / picture.height, insets.top / picture.height, 0};
     std::array<Vertex, 16> vertices;
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column)
-            vertices[row * 4 + column] = {toWorld.apply(Vec2{xs[column], ys[row]}), paint, {us[column], vs[row]}};
+            vertices[row * 4 + column] = {toWorld.apply(Vec2{xs[column], ys[row]}), color, {us[column], vs[row]}};
     }
     std::array<int, 54> indices;
     std::size_t next = 0;
@@ -64,7 +66,7 @@ void NineSlice::draw(Canvas& canvas, const Transform& toWorld, Paint paint) {
                 indices[next++] = index;
         }
     }
-    canvas.drawTriangles(m_texture.get(), vertices, indices);
+    canvas.drawTriangles(&texture, vertices, indices);
 }
 
 }  // namespace engine

@@ -36,10 +36,12 @@ public:
     void draw(Canvas& canvas, const Transform& toWorld, Paint paint) override;
 
 private:
-    Insets effectiveInsets() const;
-
     RefPtr<Texture> m_texture;
     Insets m_insets;
 };
+
+// Draws `texture` over the rectangle `local` as a nine-slice, for widgets that show their pictures that way.
+void drawNineSlice(Canvas& canvas, const Texture& texture, Insets insets, const Transform& toWorld, const Rect& local,
+                   Color color);
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 // A button: a picture for each of normal, pressed and disabled (pressed and disabled fall back to a darker or
 // paler normal one), stretched or nine-sliced to its size, with a title centred on it. It takes the normal
 // picture's size until a size is set. While pressed it can grow by `pressedZoom` (0.1 is a tenth). The title is a
-// Text that the button owns. Setters fire no event; a tap clicks.
+// Text that the button owns, greyed while the button is disabled. Setters fire no event; a tap clicks.
 class Button : public Widget {
 public:
     Button();

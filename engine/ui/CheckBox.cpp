@@ -15,6 +15,16 @@ CheckBox::CheckBox(const Pictures& pictures) : CheckBox() {
     setPictures(pictures);
 }
 
+CheckBox::CheckBox(const CheckBox& other)
+    : Widget(other),
+      m_ground(other.m_ground),
+      m_groundSelected(other.m_groundSelected),
+      m_mark(other.m_mark),
+      m_groundDisabled(other.m_groundDisabled),
+      m_markDisabled(other.m_markDisabled),
+      m_selected(other.m_selected),
+      m_fixedSize(other.m_fixedSize) {}
+
 void CheckBox::setPictures(const Pictures& pictures) {
     m_ground.setPath(pictures.ground);
     m_groundSelected.setPath(pictures.groundSelected);

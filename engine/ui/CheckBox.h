@@ -23,6 +23,8 @@ public:
 
     CheckBox();
     explicit CheckBox(const Pictures& pictures);
+    // Copies looks and state; the handlers stay with the original.
+    CheckBox(const CheckBox& other);
     Node* clone() const override { return cloneOf(*this); }
 
     void setPictures(const Pictures& pictures);

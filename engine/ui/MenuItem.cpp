@@ -13,11 +13,7 @@ MenuItem::MenuItem(std::string_view normal, std::string_view selected, std::stri
 }
 
 MenuItem::MenuItem(const MenuItem& other)
-    : Widget(other),
-      m_normal(other.m_normal),
-      m_selected(other.m_selected),
-      m_disabled(other.m_disabled),
-      m_callback(other.m_callback) {}
+    : Widget(other), m_normal(other.m_normal), m_selected(other.m_selected), m_disabled(other.m_disabled) {}
 
 void MenuItem::setPictures(std::string_view normal, std::string_view selected, std::string_view disabled) {
     m_normal.setPath(normal);

@@ -18,6 +18,7 @@ public:
     MenuItem();
     explicit MenuItem(std::string_view normal, std::string_view selected = {}, std::string_view disabled = {},
                       Callback callback = {});
+    // Copies looks; the callback stays with the original.
     MenuItem(const MenuItem& other);
     Node* clone() const override { return cloneOf(*this); }
 

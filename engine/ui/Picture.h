@@ -50,8 +50,6 @@ public:
     void draw(Canvas& canvas, const Transform& toWorld, const Rect& local, Color color) const;
 
 private:
-    void drawNineSlice(Canvas& canvas, const Transform& toWorld, const Rect& local, Color color) const;
-
     std::string m_path;
     RefPtr<Texture> m_texture;
     bool m_nineSliced = false;

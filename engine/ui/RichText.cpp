@@ -105,6 +105,7 @@ void RichText::relayout() {
     m_layout->setAlignment(m_alignment);
     m_layout->setLineSpacing(m_lineSpacing);
     Widget::setContentSize(m_layout->size());
+    m_picturePlaces = m_layout->imageRects();
     m_texture.invalidate();
 }
 
@@ -112,9 +113,8 @@ void RichText::draw(Canvas& canvas, const Transform& toWorld, Paint paint) {
     if (m_elements.empty())
         return;
     m_texture.draw(canvas, *m_layout, toWorld, {0, 0}, paint);
-    const std::vector<Rect> places = m_layout->imageRects();
-    for (std::size_t i = 0; i < places.size() && i < m_pictures.size(); ++i)
-        m_pictures[i].draw(canvas, toWorld, places[i], paint);
+    for (std::size_t i = 0; i < m_picturePlaces.size() && i < m_pictures.size(); ++i)
+        m_pictures[i].draw(canvas, toWorld, m_picturePlaces[i], paint);
 }
 
 }  // namespace engine

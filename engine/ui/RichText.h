@@ -57,6 +57,7 @@ private:
 
     std::vector<RichElement> m_elements;
     std::vector<Picture> m_pictures;
+    std::vector<Rect> m_picturePlaces;
     float m_wrapWidth = 0;
     HorizontalAlignment m_alignment = HorizontalAlignment::Left;
     float m_lineSpacing = 0;

@@ -27,6 +27,17 @@ Slider::Slider(const Pictures& pictures) : Slider() {
     setPictures(pictures);
 }
 
+Slider::Slider(const Slider& other)
+    : Widget(other),
+      m_track(other.m_track),
+      m_progress(other.m_progress),
+      m_thumb(other.m_thumb),
+      m_thumbPressed(other.m_thumbPressed),
+      m_thumbDisabled(other.m_thumbDisabled),
+      m_percent(other.m_percent),
+      m_maxPercent(other.m_maxPercent),
+      m_fixedSize(other.m_fixedSize) {}
+
 void Slider::setPictures(const Pictures& pictures) {
     m_track.setPath(pictures.track);
     m_progress.setPath(pictures.progress);

@@ -24,6 +24,8 @@ public:
 
     Slider();
     explicit Slider(const Pictures& pictures);
+    // Copies looks and state; the handler stays with the original.
+    Slider(const Slider& other);
     Node* clone() const override { return cloneOf(*this); }
 
     void setPictures(const Pictures& pictures);

@@ -22,6 +22,15 @@ Switch::Switch(std::string_view trackOn, std::string_view trackOff, std::string_
     setPictures(trackOn, trackOff, thumb);
 }
 
+Switch::Switch(const Switch& other)
+    : Widget(other),
+      m_trackOn(other.m_trackOn),
+      m_trackOff(other.m_trackOff),
+      m_thumb(other.m_thumb),
+      m_on(other.m_on),
+      m_thumbPlace(other.m_on ? 1.0F : 0.0F),
+      m_fixedSize(other.m_fixedSize) {}
+
 void Switch::setPictures(std::string_view trackOn, std::string_view trackOff, std::string_view thumb) {
     m_trackOn.setPath(trackOn);
     m_trackOff.setPath(trackOff);

@@ -17,6 +17,8 @@ public:
 
     Switch();
     Switch(std::string_view trackOn, std::string_view trackOff, std::string_view thumb);
+    // Copies looks and state; the handler stays with the original.
+    Switch(const Switch& other);
     Node* clone() const override { return cloneOf(*this); }
 
     void setPictures(std::string_view trackOn, std::string_view trackOff, std::string_view thumb);

@@ -13,14 +13,18 @@ constexpr float kCaretWidth = 3;
 // Room between a ground's edge and the text.
 constexpr float kGroundPadding = 20;
 
+bool startsCharacter(char byte) {
+    return (byte & 0xC0) != 0x80;
+}
+
 // The first `characters` characters of a valid UTF-8 text.
 std::string_view firstCharacters(std::string_view utf8, std::size_t characters) {
-    std::size_t end = 0;
-    for (std::size_t seen = 0; end < utf8.size(); ++end) {
-        if ((utf8[end] & 0xC0) != 0x80 && seen++ == characters)
-            break;
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (startsCharacter(utf8[i]) && seen++ == characters)
+            return utf8.substr(0, i);
     }
-    return utf8.substr(0, end);
+    return utf8;
 }
 
 // How much of the spare room lies left of the text.
@@ -30,7 +34,7 @@ float alignmentShare(HorizontalAlignment alignment) {
 
 std::size_t lastCharacterStart(std::string_view utf8) {
     std::size_t start = utf8.size();
-    while (start > 0 && (utf8[--start] & 0xC0) == 0x80) {
+    while (start > 0 && !startsCharacter(utf8[--start])) {
     }
     return start;
 }
@@ -39,10 +43,7 @@ std::size_t lastCharacterStart(std::string_view utf8) {
 
 TextField::TextField() : m_layout(std::make_unique<TextLayout>()) {
     setTouchEnabled(true);
-    onKey([this](Key key) {
-        if (key == Key::Enter && m_attached)
-            detach();
-    });
+    detachOnEnter();
     changed();
 }
 
@@ -58,14 +59,16 @@ TextField::TextField(const TextField& other)
       m_maxLength(other.m_maxLength),
       m_ground(other.m_ground),
       m_fixedSize(other.m_fixedSize),
-      m_eventHandler(other.m_eventHandler),
-      m_delegate(other.m_delegate),
       m_layout(std::make_unique<TextLayout>()) {
+    detachOnEnter();
+    changed();
+}
+
+void TextField::detachOnEnter() {
     onKey([this](Key key) {
         if (key == Key::Enter && m_attached)
             detach();
     });
-    changed();
 }
 
 TextField::~TextField() {

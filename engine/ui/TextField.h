@@ -39,6 +39,7 @@ public:
     static constexpr float kBlinkSeconds = 0.5F;
 
     TextField();
+    // Copies looks and text; the handler, the delegate and the keyboard stay with the original.
     TextField(const TextField& other);
     ~TextField() override;
     Node* clone() const override { return cloneOf(*this); }
@@ -88,6 +89,7 @@ protected:
     void clicked() override;
 
 private:
+    void detachOnEnter();
     void changed();
     void fire(TextFieldEvent event);
     void restartBlink();

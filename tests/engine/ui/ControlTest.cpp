@@ -215,5 +215,46 @@ TEST_F(Controls, ALayoutStacksItsChildren) {
     EXPECT_EQ(panel->children()[1]->position(), (Vec2{310, 250}));
 }
 
+TEST_F(Controls, AClonedControlKeepsItsStateButNotTheOriginalsHandlers) {
+    auto* box = make<CheckBox>();
+    box->setContentSize({88, 88});
+    box->setSelected(true);
+    box->onSelect([&](bool) { heard.push_back("original box"); });
+    auto* toggle = make<Switch>();
+    toggle->setContentSize({100, 88});
+    toggle->setOn(true);
+    toggle->onValueChanged([&](bool) { heard.push_back("original switch"); });
+    auto* slider = make<Slider>();
+    slider->setContentSize({400, 88});
+    slider->setPercent(70);
+    slider->onPercentChanged([&](int) { heard.push_back("original slider"); });
+    auto* field = make<TextField>();
+    field->setContentSize({300, 88});
+    field->setString("Lucy");
+    field->setMaxLength(6);
+    field->onEvent([&](TextFieldEvent) { heard.push_back("original field"); });
+    heard.clear();
+
+    auto* boxCopy = onStage(static_cast<CheckBox*>(box->clone()));
+    auto* toggleCopy = onStage(static_cast<Switch*>(toggle->clone()));
+    auto* sliderCopy = onStage(static_cast<Slider*>(slider->clone()));
+    auto* fieldCopy = onStage(static_cast<TextField*>(field->clone()));
+    EXPECT_TRUE(boxCopy->isSelected());
+    EXPECT_TRUE(toggleCopy->isOn());
+    EXPECT_EQ(sliderCopy->percent(), 70);
+    EXPECT_EQ(fieldCopy->string(), "Lucy");
+    EXPECT_EQ(fieldCopy->maxLength(), 6);
+
+    for (Widget* copy : std::initializer_list<Widget*>{boxCopy, toggleCopy, sliderCopy, fieldCopy})
+        tapAt(*copy, copy->toWorld({10, 44}));
+    fieldCopy->insertText("12345");
+    EXPECT_EQ(fieldCopy->string(), "Lucy12");
+    EXPECT_FALSE(boxCopy->isSelected());
+    EXPECT_FALSE(toggleCopy->isOn());
+    EXPECT_EQ(sliderCopy->percent(), 3);
+    EXPECT_TRUE(heard.empty());
+    fieldCopy->detach();
+}
+
 }  // namespace
 }  // namespace zavolo

@@ -1,3 +1,5 @@
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/TextField.h"
 #include "tests/engine/ui/WidgetFixture.h"
 
@@ -169,6 +171,37 @@ TEST_F(TextFieldTest, TheCaretBlinksWhileAttached) {
     field->removeFromParent();
     EXPECT_FALSE(field->isAttached());
     EXPECT_EQ(input::keyboardTarget(), nullptr);
+}
+
+TEST_F(TextFieldTest, TakesTapsTypingAndEnterFromTheWindowsInput) {
+    Scene* scene = make<Scene>();
+    const RefPtr<TextField> first = make<TextField>();
+    const RefPtr<TextField> second = make<TextField>();
+    for (const auto& [each, y] : {std::pair{first, 900.0F}, std::pair{second, 700.0F}}) {
+        each->setContentSize({400, 88});
+        each->setPosition(375, y);
+        scene->addChild(each.get());
+    }
+    director().runWithScene(scene);
+    step();
+    const auto fingerTap = [](const TextField& target) {
+        input::touchBegan(1, worldCentre(target));
+        input::touchEnded(1, worldCentre(target));
+    };
+
+    fingerTap(*first);
+    input::text("Lucy");
+    input::backspace();
+    EXPECT_EQ(first->string(), "Luc");
+    fingerTap(*second);
+    input::text("Bob");
+    EXPECT_FALSE(first->isAttached());
+    EXPECT_EQ(second->string(), "Bob");
+    input::key(Key::Enter);
+    EXPECT_FALSE(second->isAttached());
+    EXPECT_EQ(input::keyboardTarget(), nullptr);
+    input::text("lost");
+    EXPECT_EQ(first->string() + second->string(), "LucBob");
 }
 
 }  // namespace

@@ -57,7 +57,9 @@ protected:
         const engine::Size size = node.contentSize();
         return node.toWorld({size.width / 2, size.height / 2});
     }
-    // A press and a lift at a world point of the widget.
+    using Sandbox::tap;
+    using Sandbox::tapAt;
+    // A press and a lift at a world point of the widget, straight to its handlers.
     static void tap(engine::Widget& widget) { tapAt(widget, worldCentre(widget)); }
     static void tapAt(engine::Widget& widget, engine::Vec2 world) {
         const engine::Touch touch{.location = world, .previousLocation = world, .startLocation = world};
