@@ -92,6 +92,55 @@ bool findRun(const std::uint8_t* sorted, int count, std::uint8_t* run) {
     return false;
 }
 
+// How five sorted cards group, by which neighbours hold equal values: the category, and where each group starts in
+// the order that decides between hands of the category (larger groups first, then higher values). No-card bytes are
+// singles of value 0, which sort last and decide nothing.
+struct GroupPattern {
+    int category = CGameLogic::kHighCard;
+    int groups = 0;
+    int starts[kFive] = {};
+};
+
+// Indexed by four bits, the highest set when the first two cards are equal, the lowest when the last two are.
+constexpr std::array<GroupPattern, 16> groupPatterns() {
+    std::array<GroupPattern, 16> patterns{};
+    for (int neighbours = 0; neighbours < 16; ++neighbours) {
+        int starts[kFive] = {};
+        int sizes[kFive] = {};
+        int groups = 0;
+        for (int i = 0; i < kFive; ++i) {
+            if (i > 0 && (neighbours >> (kFive - 1 - i) & 1)) {
+                ++sizes[groups - 1];
+            } else {
+                starts[groups] = i;
+                sizes[groups++] = 1;
+            }
+        }
+        GroupPattern& pattern = patterns[neighbours];
+        int bySize[kFive + 1] = {};
+        for (int size = kFive; size > 0; --size) {
+            for (int g = 0; g < groups; ++g) {
+                if (sizes[g] == size) {
+                    pattern.starts[pattern.groups++] = starts[g];
+                    ++bySize[size];
+                }
+            }
+        }
+        if (bySize[4] + bySize[5] > 0)
+            pattern.category = CGameLogic::kFourOfAKind;
+        else if (bySize[2] >= 2)
+            pattern.category = CGameLogic::kTwoPairs;
+        else if (bySize[3] > 0)
+            pattern.category = bySize[2] > 0 ? CGameLogic::kFullHouse : CGameLogic::kThreeOfAKind;
+        // A pair counts as one even beside fewer than three other cards, as with two hole cards and no board.
+        else if (bySize[2] > 0)
+            pattern.category = CGameLogic::kOnePair;
+    }
+    return patterns;
+}
+
+constexpr std::array<GroupPattern, 16> kGroupPatterns = groupPatterns();
+
 void record(const std::uint8_t* cards, int size, tagAnalyseResult& result) {
     const std::uint8_t value = logicValue(cards[0]);
     switch (size) {
@@ -181,44 +230,14 @@ std::uint32_t CGameLogic::strengthOfFive(const std::uint8_t* cards) const {
     if (sameColour)
         return strength(kFlush, values, kFive);
 
-    // The runs of equal values; larger groups decide before smaller ones, higher values before lower.
-    std::uint8_t groupValues[kFive];
-    int groupSizes[kFive];
-    int groups = 0;
-    int bySize[kFive + 1] = {};
-    for (int i = 0; i < kFive;) {
-        if (values[i] == 0) {
-            ++i;
-            continue;
-        }
-        int size = 1;
-        while (i + size < kFive && values[i + size] == values[i])
-            ++size;
-        groupValues[groups] = values[i];
-        groupSizes[groups++] = size;
-        ++bySize[size];
-        i += size;
-    }
+    int neighbours = 0;
+    for (int i = 1; i < kFive; ++i)
+        neighbours = neighbours << 1 | (values[i] != 0 && values[i] == values[i - 1]);
+    const GroupPattern& pattern = kGroupPatterns[neighbours];
     std::uint8_t deciding[kFive];
-    int count = 0;
-    for (int size = kFive; size > 0; --size) {
-        for (int g = 0; g < groups; ++g) {
-            if (groupSizes[g] == size)
-                deciding[count++] = groupValues[g];
-        }
-    }
-
-    int category = kHighCard;
-    if (bySize[4] + bySize[5] > 0)
-        category = kFourOfAKind;
-    else if (bySize[2] >= 2)
-        category = kTwoPairs;
-    else if (bySize[3] > 0)
-        category = bySize[2] > 0 ? kFullHouse : kThreeOfAKind;
-    // A pair counts as one even beside fewer than three other cards, as with two hole cards and no board.
-    else if (bySize[2] > 0)
-        category = kOnePair;
-    return strength(category, deciding, count);
+    for (int g = 0; g < pattern.groups; ++g)
+        deciding[g] = values[pattern.starts[g]];
+    return strength(pattern.category, deciding, pattern.groups);
 }
 
 int CGameLogic::GetCardType(const std::uint8_t* cards, int count) const {
