@@ -30,7 +30,7 @@ public:
 
     void setPictures(const Pictures& pictures);
     void setNineSliced(bool nineSliced);
-    void setCapInsets(const CapInsets& insets);
+    void setInsets(const Insets& insets);
 
     int percent() const { return m_percent; }
     void setPercent(int percent);

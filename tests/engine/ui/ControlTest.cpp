@@ -180,7 +180,7 @@ TEST_F(Controls, ANineSlicedImageKeepsItsCorners) {
     EXPECT_EQ(image->contentSize(), (Size{30, 30}));
     image->setAnchor({0, 0});
     image->setNineSliced(true);
-    image->setCapInsets({.left = 10, .right = 8, .top = 6, .bottom = 4});
+    image->setInsets({.left = 10, .top = 6, .right = 8, .bottom = 4});
     image->setContentSize({200, 100});
     WidgetCanvas canvas;
     canvas.drawTree(*image);

@@ -221,7 +221,7 @@ private:
 
     void styleButton(Button* button, std::string_view title, Color color) {
         button->setNineSliced(true);
-        button->setCapInsets({24, 24, 24, 24});
+        button->setInsets({24, 24, 24, 24});
         button->setContentSize({200, 88});
         button->setTitleText(title);
         button->setTitleFontName("Inter SemiBold");
