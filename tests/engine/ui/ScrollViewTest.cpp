@@ -1,6 +1,6 @@
 #include "engine/ui/PageView.h"
-#include "tests/support/CountingCanvas.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace zavolo {
 namespace {
@@ -95,7 +95,7 @@ protected:
     }
 
     RefPtr<Node> m_root = makeRef<Node>();
-    CountingCanvas canvas;
+    RecordingCanvas canvas;
     std::vector<ScrollEvent> events;
 };
 
@@ -262,10 +262,11 @@ TEST_F(Lists, OnlyTheRowsInSightAreDrawn) {
 
     list->jumpToItem(500);
     list->innerContainer()->setPosition(list->innerContainerPosition() + Vec2{0, 50});
+    canvas.clear();
     canvas.drawTree(*m_root);
     EXPECT_EQ(canvas.drawCount(), 7);
-    for (const CountingCanvas::Draw& draw : canvas.draws)
-        EXPECT_TRUE(draw.box.intersects({{0, 0}, kView})) << draw.box.origin.y;
+    for (const RecordingCanvas::Draw& draw : canvas.draws())
+        EXPECT_TRUE(draw.box().intersects({{0, 0}, kView})) << draw.box().origin.y;
     EXPECT_TRUE(canvas.isBalanced());
 
     // A plain scroll view culls its sized children the same way, and keeps those without a size.
@@ -282,6 +283,7 @@ TEST_F(Lists, OnlyTheRowsInSightAreDrawn) {
         (i % 2 ? group : scroll->innerContainer())->addChild(sized);
     }
     scroll->innerContainer()->addChild(group);
+    canvas.clear();
     canvas.drawTree(*scroll);
     EXPECT_EQ(canvas.drawCount(), 15 + 3) << "all the group's rows, and the container's rows in sight";
 }
