@@ -471,6 +471,13 @@ int RendererCanvas::drawCount() const {
     return m->draws;
 }
 
+// The mapping keeps shapes, so a point is a square of output pixels whose side is the root of the area's scale.
+float RendererCanvas::pixelScale() const {
+    const Transform& map = m->toPixels;
+    const float scale = std::sqrt(std::abs(map.a * map.d - map.b * map.c));
+    return scale > 0 ? scale : 1;
+}
+
 void RendererCanvas::destroyCopy(Texture::Native& native, void* handle) {
     m->forget(native, static_cast<SDL_Texture*>(handle));
 }

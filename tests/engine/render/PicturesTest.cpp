@@ -7,6 +7,7 @@
 #include "engine/scene/ProgressRing.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Text.h"
 #include "tests/support/EngineTest.h"
 
 namespace zavolo {
@@ -41,6 +42,21 @@ Color pixelOf(const Texture& picture, int x, int y) {
     return {p[0], p[1], p[2], p[3]};
 }
 
+// How sharp the edges of what a frame shows are: the energy of the steps between neighbouring pixels, for each unit
+// of brightness. Blurring spreads a step over several pixels and lowers it.
+double edgeSharpness(const Texture& frame) {
+    double energy = 0;
+    double brightness = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x + 1 < frame.width(); ++x) {
+            const double step = pixelOf(frame, x + 1, y).g - pixelOf(frame, x, y).g;
+            energy += step * step;
+            brightness += pixelOf(frame, x, y).g;
+        }
+    }
+    return brightness > 0 ? energy / brightness : 0;
+}
+
 MATCHER_P(Looks, expected, "") {
     const auto near = [](int a, int b) { return std::abs(a - b) <= 12; };
     *result_listener << "is (" << int(arg.r) << ", " << int(arg.g) << ", " << int(arg.b) << ", " << int(arg.a) << ")";
@@ -64,8 +80,7 @@ protected:
     // Shows the scene, saves the frame and reads it back.
     void saveFrame(const std::string& name = "frame.png") {
         step();
-        const std::string path =
-            std::string("/tmp/probe/") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + name;
+        const std::string path = scratchPath(name);
         ASSERT_TRUE(window::saveFrame(path));
         std::ifstream in(path, std::ios::binary);
         const std::string bytes(std::istreambuf_iterator<char>(in), {});
@@ -280,6 +295,26 @@ TEST_F(Frames, ShowAllFitsWideAndTallWindowsWithBars) {
         for (const auto& [x, y] : c.ground)
             EXPECT_THAT(pixel(x, y), Looks(kGround)) << x << ", " << y;
     }
+}
+
+// In a window larger than the canvas, a text is rendered at the window's pixels: as sharp as the same text drawn
+// that much larger in a window of the canvas's size.
+TEST_F(Frames, TextIsRenderedAtTheWindowsPixels) {
+    constexpr float kSize = 40;
+    const auto sharpness = [&](int width, int height, float fontSize, const std::string& name) {
+        restartEngine();
+        EXPECT_TRUE(window::open("frames", width, height));
+        scene = make<Scene>();
+        director().runWithScene(scene);
+        place(Text::create("Illuminated hills 12,000", "Inter", fontSize), {375, 667});
+        saveFrame();
+        saveScreen(name);
+        return edgeSharpness(*frame);
+    };
+    const double large = sharpness(1080, 1920, kSize, "text-1080x1920");
+    EXPECT_NEAR(director().pixelsPerPoint(), 1.44, 0.01);
+    const double native = sharpness(750, 1334, kSize * 1.44F, "text-750x1334");
+    EXPECT_GT(large, native * 0.95) << "a text drawn at the canvas's pixels and stretched is soft";
 }
 
 TEST_F(Frames, WithNoDisplayTheWindowSaysSoPlainly) {
