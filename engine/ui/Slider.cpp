@@ -91,9 +91,10 @@ bool Slider::touchBegan(const Touch& touch) {
     return true;
 }
 
+// A scroll view around it may take the touch over during the move; the thumb then stays where it is.
 void Slider::touchMoved(const Touch& touch) {
     Widget::touchMoved(touch);
-    if (isEnabled())
+    if (isEnabled() && !hasYieldedTouch())
         follow(touch.location);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ui/PageView.h"
+#include "engine/ui/Slider.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RecordingCanvas.h"
 
@@ -167,6 +168,41 @@ TEST_F(Lists, ADragThatBeginsOnARowScrollsAndCancelsTheRow) {
     EXPECT_GT(topOf(pressed), before + 40) << "the content follows the finger once it is a drag";
     EXPECT_LT(topOf(pressed), before + 68);
     EXPECT_TRUE(list->scrollTouch().dragged);
+}
+
+// A slider in a row follows the finger until the list takes the touch over, and not after.
+TEST_F(Lists, ASliderStopsFollowingTheFingerOnceTheListScrolls) {
+    ListView* list = addList(0);
+    auto* slider = make<Slider>();
+    slider->setContentSize({kView.width, kRowHeight});
+    list->pushBackItem(slider);
+    for (int i = 0; i < 10; ++i)
+        list->pushBackItem(make<Row>());
+    step();
+    std::optional<int> percentWhenTaken;
+    slider->onTouch([&](TouchPhase phase) {
+        if (phase == TouchPhase::Cancelled)
+            percentWhenTaken = slider->percent();
+    });
+    const float top = topOf(*slider);
+
+    Finger downwards(*this, *slider);
+    ASSERT_TRUE(downwards.press({200, 550}));
+    EXPECT_EQ(slider->percent(), 50);
+    downwards.moveBy({60, -150}, 10);
+    EXPECT_LT(topOf(*slider), top - 50) << "the list follows the finger";
+    downwards.lift();
+    ASSERT_TRUE(percentWhenTaken.has_value()) << "the list took the touch";
+    EXPECT_LT(*percentWhenTaken, 55);
+    EXPECT_EQ(slider->percent(), *percentWhenTaken) << "the thumb stood still while the list scrolled";
+
+    ASSERT_TRUE(advanceUntil([&] { return !list->isScrolling(); }, 5));
+    ASSERT_EQ(topOf(*slider), top) << "the list has bounced back";
+    Finger sideways(*this, *slider);
+    ASSERT_TRUE(sideways.press({200, 550}));
+    sideways.moveBy({100, 0}, 4);
+    sideways.lift();
+    EXPECT_EQ(slider->percent(), 75) << "the next touch moves it again";
 }
 
 TEST_F(Lists, ATapOnARowClicksItAndTheScrollTouchIsStillThereDuringTheClick) {
