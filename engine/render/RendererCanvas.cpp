@@ -110,8 +110,12 @@ struct RendererCanvas::State {
             SDL_RenderSetClipRect(renderer, &clip);
     }
 
+    // The GL renderer keeps the scissor box it worked out for the last target while the clip rectangle stays the
+    // same, although a layer and the window count their rows from opposite ends; clearing the clip first makes it
+    // work the box out afresh.
     void setTarget(SDL_Texture* target) {
         SDL_SetRenderTarget(renderer, target);
+        SDL_RenderSetClipRect(renderer, nullptr);
         applyClip();
     }
 

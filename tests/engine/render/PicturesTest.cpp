@@ -7,6 +7,7 @@
 #include "engine/scene/ProgressRing.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "tests/support/EngineTest.h"
 
@@ -184,6 +185,35 @@ TEST_F(Frames, ClipperShowsChildrenOnlyWhereTheStencilIsOpaque) {
         EXPECT_THAT(row(850), testing::ElementsAre(Looks(kYellow), Looks(none), Looks(none)));
         EXPECT_THAT(row(650), testing::ElementsAre(Looks(none), Looks(kYellow), Looks(kYellow)));
         EXPECT_THAT(row(250), testing::ElementsAre(Looks(none), Looks(none), Looks(kYellow)));
+    }
+}
+
+// Inside a parent that clips, a clipper cuts its own children and leaves what comes after it alone, on the GPU and in
+// software.
+TEST_F(Frames, AClipperInsideAClipLeavesWhatFollowsItDrawn) {
+    auto* frame = place(make<Layout>(), {100, 900});
+    frame->setAnchor({0, 0});
+    frame->setContentSize({400, 200});
+    frame->setClipping(true);
+    auto* clipper = make<Clipper>(make<ColorLayer>(kWhite, Size{100, 100}));
+    clipper->addChild(make<ColorLayer>(kRed, Size{200, 200}));
+    frame->addChild(clipper);
+    auto* after = make<ColorLayer>(kBlue, Size{100, 100});
+    after->setPosition(250, 50);
+    frame->addChild(after);
+    saveFrame();
+    auto* software = make<RenderTexture>(750, 1334);
+    software->render(*scene);
+    for (const bool inMemory : {false, true}) {
+        SCOPED_TRACE(inMemory ? "in memory" : "on the GPU");
+        const auto colourAt = [&](Vec2 point) {
+            return inMemory ? pixelOf(*software->texture(), static_cast<int>(point.x), 1334 - static_cast<int>(point.y))
+                            : at(point);
+        };
+        const Color none = inMemory ? colors::kClear : kGround;
+        EXPECT_THAT(colourAt({150, 950}), Looks(kRed));
+        EXPECT_THAT(colourAt({250, 1050}), Looks(none)) << "cut by the stencil";
+        EXPECT_THAT(colourAt({400, 1000}), Looks(kBlue));
     }
 }
 
