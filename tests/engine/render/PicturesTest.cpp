@@ -188,6 +188,36 @@ TEST_F(Frames, ClipperShowsChildrenOnlyWhereTheStencilIsOpaque) {
     }
 }
 
+// A round stencil cut at a threshold keeps the smooth rim that its picture has, rather than a jagged one.
+TEST_F(Frames, ARoundStencilKeepsItsSmoothEdge) {
+    constexpr int kSize = 100;
+    const auto disc = paint(kSize, kSize, [](int x, int y) {
+        const float cover = std::clamp(49.5F - std::hypot(x + 0.5F - 50, y + 0.5F - 50) + 0.5F, 0.0F, 1.0F);
+        return Color{255, 255, 255, static_cast<std::uint8_t>(std::lround(cover * 255))};
+    });
+    auto* clipper = place(make<Clipper>(make<Sprite>(disc.get())), {375, 667});
+    clipper->setAlphaThreshold(0.5F);
+    auto* face = make<ColorLayer>(kWhite, Size{kSize, kSize});
+    face->setPosition(-kSize / 2, -kSize / 2);
+    clipper->addChild(face);
+    saveFrame();
+    auto* software = make<RenderTexture>(750, 1334);
+    software->render(*scene);
+    for (const bool inMemory : {false, true}) {
+        SCOPED_TRACE(inMemory ? "in memory" : "on the GPU");
+        int partly = 0;
+        for (int y = 667 - kSize / 2; y < 667 + kSize / 2; ++y) {
+            for (int x = 375 - kSize / 2; x < 375 + kSize / 2; ++x) {
+                const Color seen = inMemory ? pixelOf(*software->texture(), x, 1334 - y) : at({x + 0.5F, y + 0.5F});
+                const int cover = inMemory ? seen.a : seen.g;
+                partly += cover > 30 && cover < 225 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(partly, 150) << "the rim of a disc of 100 pixels is about 300 pixels long";
+        EXPECT_THAT(inMemory ? pixelOf(*software->texture(), 375, 667) : at({375, 667}), Looks(kWhite));
+    }
+}
+
 // Inside a parent that clips, a clipper cuts its own children and leaves what comes after it alone, on the GPU and in
 // software.
 TEST_F(Frames, AClipperInsideAClipLeavesWhatFollowsItDrawn) {
