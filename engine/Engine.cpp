@@ -1,5 +1,9 @@
 #include "engine/Engine.h"
 
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/base/Scheduler.h"
 #include "engine/base/Services.h"
 #include "engine/scene/Director.h"
@@ -8,6 +12,18 @@ namespace engine {
 namespace {
 
 LaunchOptions currentOptions;
+
+// The languages by device-language code, as their two-letter names.
+constexpr std::array<std::string_view, 19> kLanguages = {"en", "zh", "fr", "it", "de", "es", "nl", "ru", "ko", "ja",
+                                                         "hu", "pt", "ar", "nb", "pl", "tr", "uk", "ro", "bg"};
+
+std::string_view environmentLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(name); value && *value)
+            return value;
+    }
+    return "";
+}
 
 }  // namespace
 
@@ -29,6 +45,18 @@ void stop() {
 
 const LaunchOptions& launchOptions() {
     return currentOptions;
+}
+
+int deviceLanguage() {
+    const std::string_view locale = currentOptions.locale.empty() ? environmentLocale() : currentOptions.locale;
+    std::string_view language = locale.substr(0, locale.find_first_of("_.@-"));
+    if (language == "no" || language == "nn")
+        language = "nb";
+    for (std::size_t code = 0; code < kLanguages.size(); ++code) {
+        if (kLanguages[code] == language)
+            return static_cast<int>(code);
+    }
+    return 0;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <sstream>
 
 namespace zavolo {
@@ -144,6 +145,14 @@ bool Util::isNum(std::string text) {
         return false;
     char extra = 0;
     return !(stream >> extra);
+}
+
+int Util::leadingNumber(std::string_view text) {
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return 0;
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() ? number : 0;
 }
 
 std::string Util::numToShortString(long long number) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zavolo {
 
@@ -27,6 +28,8 @@ public:
     static std::string& trim(std::string& text);
     // Whether the text is one number, optionally with white space around it.
     static bool isNum(std::string text);
+    // The number that the decimal digits at the start of the text make; 0 when there are none or too many.
+    static int leadingNumber(std::string_view text);
     // The first four digits of a number of more than four, split as a count of ten thousands or of hundred
     // millions: 23456 is "2.345"; below 0, "0000".
     static std::string numToShortString(long long number);

@@ -1,0 +1,7 @@
+#include "core/Analysis.h"
+
+namespace zavolo {
+
+Analysis::~Analysis() = default;
+
+}  // namespace zavolo

@@ -1,0 +1,7 @@
+#include "core/GameAnalysis.h"
+
+namespace zavolo {
+
+GameAnalysis::~GameAnalysis() = default;
+
+}  // namespace zavolo

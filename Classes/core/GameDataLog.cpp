@@ -1,0 +1,16 @@
+#include "core/GameDataLog.h"
+
+namespace zavolo {
+
+std::string GameDataLog::setGameRecord(GameConfig* /*config*/, GameDataBase* /*first*/, GameDataBase* /*second*/,
+                                       int /*value*/) {
+    return kGameKey;
+}
+
+void GameDataLog::updateGameData(GameDataBase* /*data*/) {}
+
+GameDataBase* GameDataLog::getGameRecord(std::string /*key*/) {
+    return nullptr;
+}
+
+}  // namespace zavolo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/Zavolo.h"
+#include "engine/scene/Scene.h"
+
+namespace zavolo {
+
+// A layer that keeps every touch from what lies beneath it, over a backdrop that is clear until it is given a
+// colour. GL thread only.
+class BarrierLayer : public Layer {
+public:
+    static constexpr int kBackdropTag = 0;
+
+    BarrierLayer() = default;
+    ~BarrierLayer() override;
+
+    bool init() override;
+    // Gives the backdrop the colour's red, green and blue; its alpha stays.
+    void setBarrierColor(Color color);
+};
+
+}  // namespace zavolo

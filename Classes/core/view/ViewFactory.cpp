@@ -1,0 +1,33 @@
+#include "core/view/ViewFactory.h"
+
+#include <string_view>
+
+#include "core/view/LoadingView.h"
+#include "core/view/WebView.h"
+
+namespace zavolo {
+namespace {
+
+struct ViewRow {
+    std::string_view name;
+    ViewBase* (*make)(Ref* data);
+};
+
+// One row a view, compared in order; the first match wins.
+constexpr ViewRow kViews[] = {
+    {"LoadingView", [](Ref*) -> ViewBase* { return make<LoadingView>(); }},
+    {"WebView", [](Ref*) -> ViewBase* { return WebView::create(); }},
+};
+
+}  // namespace
+
+ViewBase* ViewFactory::GetView(std::string name, Ref* data) {
+    for (const ViewRow& row : kViews) {
+        if (row.name == name)
+            return row.make(data);
+    }
+    logError("ViewFactory::GetViewByName **************** 传入的视图名称“{}”不存在 ***************", name);
+    return nullptr;
+}
+
+}  // namespace zavolo

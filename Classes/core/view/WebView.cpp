@@ -1,0 +1,136 @@
+#include "core/view/WebView.h"
+
+#include "core/Languages.h"
+#include "core/util/Util.h"
+#include "core/view/ViewData.h"
+#include "core/view/ViewManager.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LabelItem.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WebView.h"
+
+namespace zavolo {
+namespace {
+
+constexpr const char* kLayout = "res/EmptyPage.csb";
+constexpr int kOverPage = 100;
+constexpr float kBackWordX = 74;
+constexpr float kTitleGap = 16;
+constexpr Size kContentSize{750, 1206};
+constexpr float kBackSeconds = 0.35F;
+
+std::string text(const std::string& key) {
+    return Languages::getInstance()->getStringForKey(key);
+}
+
+}  // namespace
+
+WebView* WebView::create() {
+    return make<WebView>();
+}
+
+WebView::~WebView() = default;
+
+bool WebView::init() {
+    if (!ViewBase::init())
+        return false;
+    Node* page = loadLayout(kLayout);
+    if (!page)
+        return false;
+    addChild(page, kOverPage);
+    Node* bar = child<Widget>(page, "img_top_bg");
+    if (!bar)
+        return false;
+    bindTitleBar(*bar);
+    if (!m_title)
+        return false;
+    buildContent();
+    return true;
+}
+
+// The title, and two ways back: the arrow and the word beside it.
+void WebView::bindTitleBar(Node& bar) {
+    m_title = child<Text>(bar, "txt_title");
+    auto* back = child<Button>(bar, "btn_back");
+    if (!m_title || !back) {
+        m_title = nullptr;
+        return;
+    }
+    back->onClick(goBack);
+
+    auto* word = make<LabelItem>(text("Back"));
+    word->setName("item_back");
+    word->setCallback([](MenuItem&) { goBack(); });
+    word->setAnchor({0, 0.5F});
+    word->setPosition(kBackWordX, m_title->position().y);
+    auto* menu = make<Menu>();
+    menu->setPosition(0, 0);
+    menu->addChild(word);
+    bar.addChild(menu, kOverPage);
+
+    // The title keeps clear of the word on both sides, so that it stays centred.
+    const float clearance = kBackWordX + word->contentSize().width + kTitleGap;
+    m_title->setContentSize({bar.contentSize().width - 2 * clearance, m_title->contentSize().height});
+    showTitle(text("TitleSystemMessage"));
+}
+
+// On one line: a title too long for the bar ends in "...".
+void WebView::showTitle(const std::string& title) {
+    m_title->setString(
+        Util::getStrWithWidthLimit(title, m_title->fontName(), m_title->fontSize(), m_title->contentSize().width));
+}
+
+// The page sits in a scroll view below the title bar; the web widget comes and goes with the view's showing.
+void WebView::buildContent() {
+    auto* scroll = make<ScrollView>();
+    scroll->setAnchor({0, 0});
+    scroll->setBounces(true);
+    scroll->setContentSize(kContentSize);
+    scroll->setPosition(0, 0);
+    addChild(scroll, kOverPage);
+    m_content = make<Layout>();
+    m_content->setAnchor({0, 0});
+    m_content->setContentSize(scroll->contentSize());
+    scroll->innerContainer()->addChild(m_content);
+}
+
+void WebView::onEnter() {
+    ViewBase::onEnter();
+    const ViewData* data = viewData();
+    showTitle(data ? data->getString("Title") : "");
+    std::string url = data ? data->getString("URL") : "";
+    if (url.empty())
+        url = settings().string(kDefaultPageSetting);
+
+    auto* page = make<engine::WebView>();
+    page->setTag(kWebTag);
+    page->setAnchor({0, 0});
+    page->setPosition(0, 0);
+    page->setContentSize(m_content->contentSize());
+    // The page scrolls itself; the scroll view around it must not take its drags.
+    page->setPropagateTouches(false);
+    page->setShouldStartLoading([](const std::string&) { return true; });
+    page->loadUrl(url);
+    m_content->addChild(page);
+    // What was handed over has been read; a later showing starts afresh.
+    setUserData(nullptr);
+}
+
+void WebView::onExit() {
+    if (auto* page = dynamic_cast<engine::WebView*>(m_content->childByTag(kWebTag))) {
+        page->loadUrl(settings().string(kLeavePageSetting));
+        page->removeFromParent();
+    }
+    ViewBase::onExit();
+}
+
+void WebView::goBack() {
+    ViewManager::getInstance()->Back(ViewManager::Default, kBackSeconds);
+}
+
+}  // namespace zavolo
