@@ -40,6 +40,9 @@ WebServer::WebServer(const std::function<void(httplib::Server&)>& routes, Securi
     if (m_port <= 0)
         throw std::runtime_error("the test web server found no port");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    // A stop() that comes before the server runs would be lost, and the server would then never end.
+    while (!m_server->is_running())
+        std::this_thread::yield();
 }
 
 WebServer::~WebServer() {
