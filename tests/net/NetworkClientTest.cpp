@@ -222,7 +222,9 @@ TEST_F(NetworkClientTest, RetriesALostConnectionInTheNextFrameThenEveryFiveSecon
     advance(5.0F);
     ASSERT_TRUE(waitUntil([&] { return count(NET_STATE_RECONNECT_SUCCESS) == 1; }));
     EXPECT_THAT(states(4), ElementsAre(NET_STATE_AUTO_RECONNECT, NET_STATE_CONNECTED, NET_STATE_RECONNECT_SUCCESS));
-    EXPECT_TRUE(waitUntil([&] { return server.count(peer + 1, control::kMainId, control::kHeartbeat) == 1; }));
+    EXPECT_TRUE(waitUntil([&] {
+        return server.peers() == peer + 2 && server.count(peer + 1, control::kMainId, control::kHeartbeat) == 1;
+    }));
 }
 
 TEST_F(NetworkClientTest, StoppingEndsTheRetries) {
