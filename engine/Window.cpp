@@ -1,11 +1,15 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/Engine.h"
+#include "engine/base/Bytes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
 #include "engine/input/Touch.h"
+#include "engine/io/Files.h"
 #include "engine/render/CountingCanvas.h"
 #include "engine/render/RendererCanvas.h"
 #include "engine/render/Texture.h"
@@ -17,6 +21,7 @@ namespace {
 constexpr Color kCanvasGround = colors::kBlack;
 constexpr Color kBars = Color::rgb(18, 20, 23);
 constexpr int kMouseFinger = 0;
+constexpr std::string_view kIconPath = "res/icon.png";
 
 // SDL's video is started once in the process and kept across engine restarts; it is started again only to change
 // between a display and none.
@@ -104,8 +109,29 @@ struct OpenWindow {
         if (!renderer) {
             SDL_DestroyWindow(window);
             window = nullptr;
+            return false;
         }
-        return renderer != nullptr;
+        showIcon();
+        return true;
+    }
+
+    // The art's icon, for the title bar and the task switcher; without one the system's own stands.
+    void showIcon() const {
+        const std::optional<std::string> bytes = files().read(kIconPath);
+        if (!bytes)
+            return;
+        const RefPtr<Texture> icon = TextureCache::decode(bytesOfText(*bytes));
+        if (!icon) {
+            logWarning("the window's icon \"{}\" is no picture", kIconPath);
+            return;
+        }
+        auto* pixels = const_cast<std::uint8_t*>(icon->pixels().data());
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, icon->width(), icon->height(), 32,
+                                                                  icon->width() * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!surface)
+            return;
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
     }
 
     bool openInMemory(int width, int height) {

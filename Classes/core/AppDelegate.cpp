@@ -1,14 +1,20 @@
 #include "core/AppDelegate.h"
 
+#include "core/CrashReport.h"
+#include "core/Languages.h"
+#include "core/Sounds.h"
+#include "core/VxRunLoop.h"
+#include "core/view/ViewFactory.h"
+#include "core/view/ViewManager.h"
 #include "engine/Engine.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
+#include "platform/GamePlugin.h"
+#include "platform/QzSoundRecord.h"
 
 namespace zavolo {
 namespace {
 
-constexpr float kFrameInterval = 1.0F / 60;
 // The window opens at three fifths of the design size, which fits a laptop's screen.
 constexpr float kWindowScale = 3.0F / 5;
 
@@ -19,20 +25,39 @@ GlContextAttributes AppDelegate::glContextAttributes() const {
 }
 
 bool AppDelegate::didLaunch() {
-    director().setDesignResolution(kDesignSize);
+    CrashReport::applySettings();
     if (!window::isOpen() && !window::open("Zavolo", static_cast<int>(kDesignSize.width * kWindowScale),
                                            static_cast<int>(kDesignSize.height * kWindowScale), glContextAttributes()))
         return false;
+    director().setDesignResolution(kDesignSize);
     director().setFrameInterval(kFrameInterval);
     files().addSearchPath("res");
     files().addSearchPath("configs");
-    director().runWithScene(make<Scene>());
+    // Made here, on the GL thread, before anything that may post to it from another thread.
+    VxRunLoop::getInstance();
+    Languages::getInstance()->setLocalLanguage(deviceLanguage());
+    GamePlugin::getInstance()->prepare();
+    ViewManager::getInstance()->SetViewFactory(new ViewFactory);
+    ViewManager::getInstance()->GotoView(kFirstView, ViewManager::Default, kFirstViewSeconds);
     return true;
+}
+
+void AppDelegate::didEnterBackground() {
+    Sounds::getInstance()->pauseBgMusic();
+    QzSoundRecord::getInstance()->stopRecord();
+    QzSoundRecord::getInstance()->stopPlay();
+    logInfo("the client went to the background");
+}
+
+void AppDelegate::willEnterForeground() {
+    Sounds::getInstance()->resumeBgMusic();
+    logInfo("the client came back to the foreground");
 }
 
 }  // namespace zavolo
 
 void engine::libraryLoaded() {
+    zavolo::CrashReport::install();
     logInfo("Zavolo's library is loaded");
 }
 

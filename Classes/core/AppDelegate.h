@@ -6,14 +6,21 @@
 
 namespace zavolo {
 
-// The program's start: it sets up the canvas, the window and the search paths, and shows the first scene.
-// The engine owns it from createApplication() to the end of the run; every call comes on the GL thread.
+// The program's start and its lifecycle. The launch sets up the window and the canvas, the search paths, the run loop,
+// the language and the device bridge, and opens the first view through the view factory; going to the background
+// pauses the music and stops voice recording and playback, and coming back resumes the music alone. The engine owns
+// it from createApplication() to the end of the run; every call comes on the GL thread.
 class AppDelegate : public Application {
 public:
     static constexpr Size kDesignSize{750, 1334};
+    static constexpr float kFrameInterval = 1.0F / 60;
+    static constexpr const char* kFirstView = "LoginView";
+    static constexpr float kFirstViewSeconds = 0.35F;
 
     GlContextAttributes glContextAttributes() const override;
     bool didLaunch() override;
+    void didEnterBackground() override;
+    void willEnterForeground() override;
 };
 
 }  // namespace zavolo

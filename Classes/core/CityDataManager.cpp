@@ -1,6 +1,7 @@
 #include "core/CityDataManager.h"
 
 #include "core/Languages.h"
+#include "core/util/Format.h"
 #include "core/util/XmlAnalyser.h"
 
 namespace zavolo {
@@ -15,7 +16,7 @@ std::string cityTable(int language) {
 }  // namespace
 
 std::string CityDataManager::provinceKey(const std::string& code) {
-    return code.substr(0, kProvincePrefix) + "000";
+    return formatText("%s000", code.substr(0, kProvincePrefix));
 }
 
 void CityDataManager::loadCityListData() {

@@ -57,6 +57,17 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// How far in from each edge of a picture the stretchable middle of a nine-slice begins, in picture pixels. The order
+// is that of the layout files' `insets`: left, top, right, bottom.
+struct Insets {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    friend bool operator==(const Insets&, const Insets&) = default;
+};
+
 // An 8-bit RGBA colour.
 struct Color {
     std::uint8_t r = 255;

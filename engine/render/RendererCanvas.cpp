@@ -110,8 +110,12 @@ struct RendererCanvas::State {
             SDL_RenderSetClipRect(renderer, &clip);
     }
 
+    // The GL renderer keeps the scissor box it worked out for the last target while the clip rectangle stays the
+    // same, although a layer and the window count their rows from opposite ends; clearing the clip first makes it
+    // work the box out afresh.
     void setTarget(SDL_Texture* target) {
         SDL_SetRenderTarget(renderer, target);
+        SDL_RenderSetClipRect(renderer, nullptr);
         applyClip();
     }
 
@@ -469,6 +473,13 @@ void RendererCanvas::endLayer(Color paint, Blend blend) {
 
 int RendererCanvas::drawCount() const {
     return m->draws;
+}
+
+// The mapping keeps shapes, so a point is a square of output pixels whose side is the root of the area's scale.
+float RendererCanvas::pixelScale() const {
+    const Transform& map = m->toPixels;
+    const float scale = std::sqrt(std::abs(map.a * map.d - map.b * map.c));
+    return scale > 0 ? scale : 1;
 }
 
 void RendererCanvas::destroyCopy(Texture::Native& native, void* handle) {

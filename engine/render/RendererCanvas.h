@@ -44,6 +44,8 @@ public:
     void beginLayer() override;
     void endLayer(Color paint, Blend blend = Blend::Normal) override;
     int drawCount() const override;
+    // The output pixels to a design point of the frame begun last; 1 before the first.
+    float pixelScale() const override;
 
 private:
     void destroyCopy(Texture::Native& native, void* handle) override;

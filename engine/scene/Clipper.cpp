@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Passes the stencil's draws on with their alpha cut to all or nothing.
+// Passes the stencil's draws on with their alpha cut to all or nothing, at the scale of the canvas below.
 class Clipper::StencilCanvas final : public Canvas {
 public:
     StencilCanvas(Clipper& clipper, Canvas& target) : m_clipper(clipper), m_target(target) {}
@@ -26,6 +26,7 @@ public:
     void beginLayer() override { m_target.beginLayer(); }
     void endLayer(Color paint, Blend blend) override { m_target.endLayer(paint, blend); }
     int drawCount() const override { return m_target.drawCount(); }
+    float pixelScale() const override { return m_target.pixelScale(); }
 
 private:
     Clipper& m_clipper;
@@ -78,14 +79,24 @@ Texture* Clipper::thresholded(const Texture& texture) {
     Cut& entry = m_cuts[&texture];
     if (entry.cut && entry.source.get() == &texture && entry.revision == texture.revision())
         return entry.cut.get();
-    const auto threshold = static_cast<int>(m_alphaThreshold * 255);
-    std::vector<std::uint8_t> pixels(texture.pixels().begin(), texture.pixels().end());
-    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-        const bool counts = pixels[i + 3] > threshold;
-        pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
-        pixels[i + 3] = counts ? 255 : 0;
+    const int threshold = static_cast<int>(m_alphaThreshold * 255);
+    const std::span<const std::uint8_t> source = texture.pixels();
+    const int width = texture.width();
+    const int height = texture.height();
+    const auto alphaAt = [&](int x, int y) { return source[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; };
+    const auto counts = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < width && y < height && alphaAt(x, y) > threshold;
+    };
+    std::vector<std::uint8_t> pixels(source.size(), 255);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool inside = counts(x, y);
+            const bool edge = counts(x - 1, y) != inside || counts(x + 1, y) != inside || counts(x, y - 1) != inside ||
+                              counts(x, y + 1) != inside;
+            pixels[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = edge ? alphaAt(x, y) : inside ? 255 : 0;
+        }
     }
-    entry = {&texture, texture.revision(), makeRef<Texture>(texture.width(), texture.height(), pixels, texture.key())};
+    entry = {&texture, texture.revision(), makeRef<Texture>(width, height, pixels, texture.key())};
     return entry.cut.get();
 }
 

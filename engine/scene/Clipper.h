@@ -32,7 +32,8 @@ public:
 
 private:
     class StencilCanvas;
-    // The stencil's pictures with alpha cut to all or nothing at the threshold.
+    // The stencil's pictures with alpha cut to all or nothing at the threshold, but where what counts meets what
+    // does not: there the picture's own alpha stands, so that a round stencil has a smooth edge and not a jagged one.
     Texture* thresholded(const Texture& texture);
 
     RefPtr<Node> m_stencil;

@@ -50,10 +50,12 @@ float Director::pixelsPerPoint() const {
                     static_cast<float>(m_windowHeight) / m_designSize.height);
 }
 
+// The canvas starts on a whole pixel, so that what is drawn on whole pixels of the canvas lands on whole pixels of
+// the window.
 Rect Director::viewport() const {
     const Size shown = m_designSize * pixelsPerPoint();
-    return {{(static_cast<float>(m_windowWidth) - shown.width) / 2,
-             (static_cast<float>(m_windowHeight) - shown.height) / 2},
+    return {{std::round((static_cast<float>(m_windowWidth) - shown.width) / 2),
+             std::round((static_cast<float>(m_windowHeight) - shown.height) / 2)},
             shown};
 }
 

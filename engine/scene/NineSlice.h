@@ -8,15 +8,6 @@
 
 namespace engine {
 
-// How far the corners of a nine-slice picture reach in from each edge, in the picture's pixels.
-struct Insets {
-    float left = 0;
-    float top = 0;
-    float right = 0;
-    float bottom = 0;
-    friend bool operator==(const Insets&, const Insets&) = default;
-};
-
 // A picture stretched to any content size while its four corners keep their size: the edges stretch along, the
 // middle both ways. It anchors at its centre and starts at the picture's own size. With no insets given, the corners
 // are a third of the picture each way. When the size is smaller than two corners, the corners shrink to fit.

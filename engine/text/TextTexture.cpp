@@ -9,9 +9,10 @@
 namespace engine {
 namespace {
 
-// Scales are kept to eighths, so that a window resized by a pixel does not render every text again.
+// The canvas's own scale, so that each pixel of the text lands on one of the window's; a text is rendered again when
+// the window's size changes.
 float renderScale(const Canvas& canvas) {
-    return std::clamp(std::round(canvas.pixelScale() * 8) / 8, 0.25F, 4.0F);
+    return std::clamp(canvas.pixelScale(), 0.25F, 4.0F);
 }
 
 // A text that is neither turned nor scaled has its corner moved onto a whole pixel, where it is sharpest.

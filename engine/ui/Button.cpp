@@ -62,9 +62,9 @@ void Button::setNineSliced(bool nineSliced) {
         picture->setNineSliced(nineSliced);
 }
 
-void Button::setCapInsets(const CapInsets& insets) {
+void Button::setInsets(const Insets& insets) {
     for (Picture* picture : {&m_normal, &m_pressed, &m_disabled})
-        picture->setCapInsets(insets);
+        picture->setInsets(insets);
 }
 
 void Button::setTitleText(std::string_view text) {

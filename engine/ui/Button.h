@@ -26,7 +26,7 @@ public:
     void setDisabledPicture(std::string_view path);
     const std::string& normalPicture() const { return m_normal.path(); }
     void setNineSliced(bool nineSliced);
-    void setCapInsets(const CapInsets& insets);
+    void setInsets(const Insets& insets);
 
     void setTitleText(std::string_view text);
     const std::string& titleText() const;

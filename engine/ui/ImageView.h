@@ -19,8 +19,8 @@ public:
     const std::string& picture() const { return m_picture.path(); }
     void setNineSliced(bool nineSliced) { m_picture.setNineSliced(nineSliced); }
     bool isNineSliced() const { return m_picture.isNineSliced(); }
-    void setCapInsets(const CapInsets& insets) { m_picture.setCapInsets(insets); }
-    const CapInsets& capInsets() const { return m_picture.capInsets(); }
+    void setInsets(const Insets& insets) { m_picture.setInsets(insets); }
+    const Insets& insets() const { return m_picture.insets(); }
 
     void setContentSize(Size size) override;
     // Back to the picture's own size.

@@ -25,7 +25,7 @@ public:
     void setBackgroundPicture(std::string_view path) { m_picture.setPath(path); }
     const std::string& backgroundPicture() const { return m_picture.path(); }
     void setBackgroundNineSliced(bool nineSliced) { m_picture.setNineSliced(nineSliced); }
-    void setBackgroundCapInsets(const CapInsets& insets) { m_picture.setCapInsets(insets); }
+    void setBackgroundInsets(const Insets& insets) { m_picture.setInsets(insets); }
     void setClipping(bool clips) { setClipsChildren(clips); }
 
     void setArrangement(Arrangement arrangement);

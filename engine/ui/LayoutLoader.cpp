@@ -754,7 +754,7 @@ std::optional<Size> LayoutAttributes::size(std::string_view name) {
     return point ? std::optional(Size{point->x, point->y}) : std::nullopt;
 }
 
-std::optional<CapInsets> LayoutAttributes::insets(std::string_view name) {
+std::optional<Insets> LayoutAttributes::insets(std::string_view name) {
     const Value* value = take(name);
     if (!value)
         return std::nullopt;
@@ -769,8 +769,8 @@ std::optional<CapInsets> LayoutAttributes::insets(std::string_view name) {
         return std::nullopt;
     }
     if (numbers.size() == 1)
-        return CapInsets{numbers[0], numbers[0], numbers[0], numbers[0]};
-    return CapInsets{.left = numbers[0], .right = numbers[2], .top = numbers[1], .bottom = numbers[3]};
+        return Insets{numbers[0], numbers[0], numbers[0], numbers[0]};
+    return Insets{numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
 }  // namespace engine

@@ -71,7 +71,7 @@ public:
     std::optional<Vec2> point(std::string_view name);
     std::optional<Size> size(std::string_view name);
     // "left,top,right,bottom", or one number for all four.
-    std::optional<CapInsets> insets(std::string_view name);
+    std::optional<Insets> insets(std::string_view name);
     template <class E>
     std::optional<E> choice(std::string_view name, std::initializer_list<std::pair<std::string_view, E>> choices);
 

@@ -71,7 +71,7 @@ void readLayout(Layout& layout, LayoutAttributes& a) {
         layout.setBackgroundPicture(*picture);
     if (const auto insets = a.insets("insets")) {
         layout.setBackgroundNineSliced(true);
-        layout.setBackgroundCapInsets(*insets);
+        layout.setBackgroundInsets(*insets);
     }
     if (const auto arrangement =
             a.choice<Layout::Arrangement>("arrange", {{"none", Layout::Arrangement::None},
@@ -88,7 +88,7 @@ void readImageView(ImageView& image, LayoutAttributes& a) {
         image.setPicture(*picture);
     if (const auto insets = a.insets("insets")) {
         image.setNineSliced(true);
-        image.setCapInsets(*insets);
+        image.setInsets(*insets);
     }
     readWidget(image, a);
 }
@@ -139,7 +139,7 @@ void readButton(Button& button, LayoutAttributes& a) {
         button.setPictures(normal.value_or(""), pressed.value_or(""), disabled.value_or(""));
     if (const auto insets = a.insets("insets")) {
         button.setNineSliced(true);
-        button.setCapInsets(*insets);
+        button.setInsets(*insets);
     }
     if (const auto font = a.string("titleFont"))
         button.setTitleFontName(*font);
@@ -194,7 +194,7 @@ void readSlider(Slider& slider, LayoutAttributes& a) {
                             .thumbDisabled = thumbDisabled.value_or("")});
     if (const auto insets = a.insets("insets")) {
         slider.setNineSliced(true);
-        slider.setCapInsets(*insets);
+        slider.setInsets(*insets);
     }
     if (const auto maximum = a.integer("maxPercent"))
         slider.setMaxPercent(*maximum);
@@ -216,7 +216,7 @@ void readTextField(TextField& field, LayoutAttributes& a) {
     if (const auto length = a.integer("maxLength"))
         field.setMaxLength(*length);
     if (const auto ground = a.string("ground"))
-        field.setGroundPicture(*ground, a.insets("groundInsets").value_or(CapInsets{}));
+        field.setGroundPicture(*ground, a.insets("groundInsets").value_or(Insets{}));
     if (const auto placeholder = a.text("placeholder"))
         field.setPlaceholder(*placeholder);
     if (const auto text = a.text("text"))
@@ -295,7 +295,7 @@ void readNineSlice(NineSlice& slice, LayoutAttributes& a) {
     if (const auto picture = a.string("picture"))
         slice.setTexture(*picture);
     if (const auto insets = a.insets("insets"))
-        slice.setInsets({.left = insets->left, .top = insets->top, .right = insets->right, .bottom = insets->bottom});
+        slice.setInsets(*insets);
     readNode(slice, a);
 }
 

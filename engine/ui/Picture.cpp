@@ -28,13 +28,10 @@ Rect Picture::fitted(const Rect& box) const {
 void Picture::draw(Canvas& canvas, const Transform& toWorld, const Rect& local, Color color) const {
     if (!m_texture || local.size.empty())
         return;
-    if (m_nineSliced) {
-        const Insets insets{
-            .left = m_insets.left, .top = m_insets.top, .right = m_insets.right, .bottom = m_insets.bottom};
-        drawNineSlice(canvas, *m_texture, insets, toWorld, local, color);
-    } else {
+    if (m_nineSliced)
+        drawNineSlice(canvas, *m_texture, m_insets, toWorld, local, color);
+    else
         canvas.drawQuad(m_texture.get(), toWorld, local, {{0, 0}, {1, 1}}, color);
-    }
 }
 
 }  // namespace engine

@@ -11,16 +11,6 @@ namespace engine {
 
 class Canvas;
 
-// How far in from each edge of a picture the stretchable middle of a nine-slice begins, in picture pixels.
-struct CapInsets {
-    float left = 0;
-    float right = 0;
-    float top = 0;
-    float bottom = 0;
-
-    friend bool operator==(const CapInsets&, const CapInsets&) = default;
-};
-
 // A picture that a widget shows in a rectangle: stretched, or nine-sliced so that its corners keep their size and
 // its edges and middle stretch. It keeps its texture from the cache; a missing one draws nothing (the cache has
 // reported it). A pixel is a point. GL thread only.
@@ -39,9 +29,9 @@ public:
 
     bool isNineSliced() const { return m_nineSliced; }
     void setNineSliced(bool nineSliced) { m_nineSliced = nineSliced; }
-    const CapInsets& capInsets() const { return m_insets; }
+    const Insets& insets() const { return m_insets; }
     // With all insets 0, a nine-slice takes a third of the picture on each side.
-    void setCapInsets(const CapInsets& insets) { m_insets = insets; }
+    void setInsets(const Insets& insets) { m_insets = insets; }
 
     // The picture's own rectangle centred in `box`, shrunk to fit it with its shape kept; never enlarged, which
     // would blur it.
@@ -53,7 +43,7 @@ private:
     std::string m_path;
     RefPtr<Texture> m_texture;
     bool m_nineSliced = false;
-    CapInsets m_insets;
+    Insets m_insets;
 };
 
 }  // namespace engine

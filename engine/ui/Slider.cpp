@@ -10,11 +10,11 @@ constexpr Color kPressedShade = Color::rgb(220, 220, 220);
 constexpr Color kDisabledShade{190, 190, 190, 150};
 
 // A track's ends are round: the stretch runs between two half-heights.
-CapInsets roundEnds(const Picture& picture) {
+Insets roundEnds(const Picture& picture) {
     const Size size = picture.size();
     const float end = std::floor(size.height / 2);
     const float cap = std::max(0.0F, end - 1);
-    return {end, end, cap, cap};
+    return {.left = end, .top = cap, .right = end, .bottom = cap};
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void Slider::setPictures(const Pictures& pictures) {
     m_thumbDisabled.setPath(pictures.thumbDisabled);
     for (Picture* bar : {&m_track, &m_progress}) {
         bar->setNineSliced(true);
-        bar->setCapInsets(roundEnds(*bar));
+        bar->setInsets(roundEnds(*bar));
     }
     if (!m_fixedSize)
         Widget::setContentSize({m_track.size().width, std::max(m_track.size().height, m_thumb.size().height)});
@@ -57,9 +57,9 @@ void Slider::setNineSliced(bool nineSliced) {
     m_progress.setNineSliced(nineSliced);
 }
 
-void Slider::setCapInsets(const CapInsets& insets) {
-    m_track.setCapInsets(insets);
-    m_progress.setCapInsets(insets);
+void Slider::setInsets(const Insets& insets) {
+    m_track.setInsets(insets);
+    m_progress.setInsets(insets);
 }
 
 void Slider::setPercent(int percent) {
@@ -91,9 +91,10 @@ bool Slider::touchBegan(const Touch& touch) {
     return true;
 }
 
+// A scroll view around it may take the touch over during the move; the thumb then stays where it is.
 void Slider::touchMoved(const Touch& touch) {
     Widget::touchMoved(touch);
-    if (isEnabled())
+    if (isEnabled() && !hasYieldedTouch())
         follow(touch.location);
 }
 

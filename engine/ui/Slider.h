@@ -10,8 +10,8 @@ namespace engine {
 
 // A horizontal slider: a track, the part of it up to the thumb drawn as progress, and a thumb. Its percent is a
 // whole number from 0 to the maximum. A touch anywhere on it moves the thumb under the finger at once, at "down",
-// and it follows the finger while it moves; each change of percent tells the percent handler. setPercent fires
-// nothing.
+// and it follows the finger while it moves, until a scroll view around it takes the touch over; each change of
+// percent tells the percent handler. setPercent fires nothing.
 class Slider : public Widget {
 public:
     struct Pictures {
@@ -30,7 +30,7 @@ public:
 
     void setPictures(const Pictures& pictures);
     void setNineSliced(bool nineSliced);
-    void setCapInsets(const CapInsets& insets);
+    void setInsets(const Insets& insets);
 
     int percent() const { return m_percent; }
     void setPercent(int percent);

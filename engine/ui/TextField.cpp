@@ -129,10 +129,10 @@ void TextField::setMaxLength(int characters) {
     setString(m_text);
 }
 
-void TextField::setGroundPicture(std::string_view path, const CapInsets& insets) {
+void TextField::setGroundPicture(std::string_view path, const Insets& insets) {
     m_ground.setPath(path);
     m_ground.setNineSliced(true);
-    m_ground.setCapInsets(insets);
+    m_ground.setInsets(insets);
     changed();
 }
 

@@ -63,7 +63,7 @@ public:
     int maxLength() const { return m_maxLength; }
 
     // A ground behind the text, nine-sliced to the field's size.
-    void setGroundPicture(std::string_view path, const CapInsets& insets = {});
+    void setGroundPicture(std::string_view path, const Insets& insets = {});
     // The field's box, whose height also sets where the text sits; without one the field is one line tall.
     void setContentSize(Size size) override;
 

@@ -186,6 +186,12 @@ std::string withoutFragment(const std::string& url) {
 struct WebView::Page final : litehtml::document_container {
     explicit Page(WebView& view) : view(view) {
         pango = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        // The page is laid out in points and painted at the window's pixels: with advances rounded to whole pixels
+        // of either, words would be drawn wider or narrower than the boxes that the layout gave them.
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(pango, options);
+        cairo_font_options_destroy(options);
         context.load_master_stylesheet(kDefaultStyles);
     }
     ~Page() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the Java launcher for real on the X server of $DISPLAY with the probe library, clicks its button, types into
-# its field and closes its window, and checks in the client's log that each reached the program.
+# Runs the Java launcher for real on the X server of $DISPLAY with the probe library, checks that its window shows the
+# packaged icon, clicks its button, types into its field and closes its window, and checks in the client's log that
+# each reached the program.
 # Usage: launcher_test.sh JAR LIBRARY PACKAGE CLOSE-WINDOW [PRELOAD]
 set -euo pipefail
 jar=$1 library=$2 package=$3 close_window=$4 preload=${5:-}
@@ -40,6 +41,8 @@ await "probe: field at"
 grep -q "probe: loaded" "$log" || fail "loading the library did not reach the program's hook"
 window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$client" | head -n 1) ||
     fail "the client showed no window"
+# The icon is the packaged res/icon.png, 512 pixels square; only its size is read.
+xprop -id "$window" -len 8 _NET_WM_ICON | grep -q "Icon (512 x 512)" || fail "the window has not the packaged icon"
 
 read -r x y <<<"$(place button)"
 xdotool mousemove --window "$window" "$x" "$y" click 1

@@ -34,6 +34,15 @@ bool inTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 
 }  // namespace
 
+Rect RecordingCanvas::Draw::box() const {
+    if (vertices.empty())
+        return {};
+    Rect box{vertices.front().position, {}};
+    for (const engine::Vertex& vertex : vertices)
+        box = box.united({vertex.position, {}});
+    return box;
+}
+
 bool RecordingCanvas::Draw::covers(Vec2 point) const {
     if (clip && (clip->size.empty() || !clip->contains(point)))
         return false;

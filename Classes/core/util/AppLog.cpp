@@ -1,5 +1,7 @@
 #include "core/util/AppLog.h"
 
+#include <fmt/printf.h>
+
 #include <array>
 
 #include "core/util/DateTime.h"
@@ -14,11 +16,11 @@ constexpr std::array<std::string_view, 4> kPrefixes{"[info]\t", "[debug]\t", "[w
 
 // The logger's settings, which last as long as the engine runs.
 struct AppLogState {
-    int levelView = 15;
-    bool isOpenSaveLog = true;
-    std::string saveLogFileName = "AppLog.txt";
-    std::string saveLogFolder = "Log";
-    std::string saveLogFullPath;
+    int m_levelView = 15;
+    bool m_isOpenSaveLog = true;
+    std::string m_saveLogFileName = "AppLog.txt";
+    std::string m_saveLogFolder = "Log";
+    std::string m_saveLogFullPath;
 };
 
 AppLogState& state() {
@@ -41,54 +43,54 @@ void cutToFit(std::string& message) {
 }  // namespace
 
 bool AppLog::isShown(Level level) {
-    return (state().levelView & (1 << level)) != 0;
+    return (state().m_levelView & (1 << level)) != 0;
 }
 
 void AppLog::setLevelView(int mask) {
-    state().levelView = mask;
+    state().m_levelView = mask;
 }
 
 void AppLog::openSaveLog(const std::string& folder, const std::string& file) {
     AppLogState& log = state();
-    log.isOpenSaveLog = true;
+    log.m_isOpenSaveLog = true;
     if (!file.empty())
-        log.saveLogFileName = file;
+        log.m_saveLogFileName = file;
     if (!folder.empty())
-        log.saveLogFolder = folder;
+        log.m_saveLogFolder = folder;
 }
 
 void AppLog::closeSaveLog() {
-    state().isOpenSaveLog = false;
+    state().m_isOpenSaveLog = false;
 }
 
 void AppLog::clearSaveLog() {
-    const std::string& path = state().saveLogFullPath;
+    const std::string& path = state().m_saveLogFullPath;
     if (!path.empty() && files().exists(path))
         files().write(path, "\r");
 }
 
 void AppLog::printLog(int level, std::string message) {
-    if (state().isOpenSaveLog) {
+    if (state().m_isOpenSaveLog) {
         saveLog(level, std::move(message));
         return;
     }
     cutToFit(message);
     if (level == kDebug)
-        logLine(fmt::format("[debug {}] :{}", clockTime(), message));
+        logLine(fmt::sprintf("[debug %s] :%s", clockTime(), message));
     else
-        logLine(fmt::format("{} :{}", prefixOf(level), message));
+        logLine(fmt::sprintf("%s :%s", prefixOf(level), message));
 }
 
 void AppLog::saveLog(int level, std::string message) {
     cutToFit(message);
     AppLogState& log = state();
-    const std::string folder = files().writablePath() + log.saveLogFolder + "/";
+    const std::string folder = files().writablePath() + log.m_saveLogFolder + "/";
     files().createFolder(folder);
-    if (log.saveLogFullPath.empty())
-        log.saveLogFullPath = folder + log.saveLogFileName;
-    const std::string previous = files().read(log.saveLogFullPath).value_or("");
-    files().write(log.saveLogFullPath,
-                  fmt::format("{}{}[{}] :{} \r\n", previous, prefixOf(level), clockTime(), message));
+    if (log.m_saveLogFullPath.empty())
+        log.m_saveLogFullPath = folder + log.m_saveLogFileName;
+    const std::string previous = files().read(log.m_saveLogFullPath).value_or("");
+    files().write(log.m_saveLogFullPath,
+                  fmt::sprintf("%s%s[%s] :%s \r\n", previous, prefixOf(level), clockTime(), message));
 }
 
 }  // namespace zavolo

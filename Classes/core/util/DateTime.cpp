@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/Languages.h"
 #include "core/Zavolo.h"
 #include "engine/base/Clock.h"
 
@@ -18,10 +19,9 @@ constexpr std::array kWeekdayKeys{"Sunday", "Monday", "Tuesday", "Wednesday", "T
 
 enum LabelWindow { kToday, kYesterday, kThisWeek, kOlder };
 
-// The text of a label word ("Yesterday", the weekdays) by its language-table key. Until the program has its language
-// tables, the key, which is the English word, stands for the text.
+// The text of a label word ("Yesterday", the weekdays) in the current language.
 std::string languageText(const char* key) {
-    return key;
+    return Languages::getInstance()->getStringForKey(key);
 }
 
 std::tm localCalendar(std::time_t seconds) {

@@ -10,7 +10,7 @@ namespace zavolo {
 
 // A calendar time: an instant in seconds since 1970-01-01 00:00:00 UTC with milliseconds, and the same instant in the
 // device's local time. The current time comes from the engine's clock. Also the one home of the program's date texts.
-// A plain value; any thread.
+// A plain value; any thread, except the two labels, which read the language table on the GL thread.
 class DateTime {
 public:
     // Now.

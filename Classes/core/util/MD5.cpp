@@ -1,6 +1,6 @@
 #include "core/util/MD5.h"
 
-#include <fmt/format.h>
+#include <fmt/printf.h>
 
 #include <cstring>
 
@@ -82,7 +82,7 @@ std::string MD5::ToString() const {
     std::string text;
     for (const std::uint32_t word : m_data) {
         for (int i = 0; i < 4; ++i)
-            text += fmt::format("{:02x}", (word >> (8 * i)) & 0xFF);
+            text += fmt::sprintf("%02x", (word >> (8 * i)) & 0xFF);
     }
     return text;
 }

@@ -1,9 +1,12 @@
 #include "core/util/Util.h"
 
-#include <fmt/format.h>
+#include <fmt/printf.h>
 
 #include <charconv>
 #include <sstream>
+
+#include "core/Zavolo.h"
+#include "engine/ui/Text.h"
 
 namespace zavolo {
 namespace {
@@ -31,35 +34,10 @@ std::size_t sequenceLength(const std::string& text, std::size_t position) {
     return static_cast<std::size_t>(length);
 }
 
-bool isWide(char32_t c) {
-    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
-           (c >= 0xFFE0 && c <= 0xFFE6) || c >= 0x1F300;
-}
-
-// The width of one line of text. It counts the advance of each character from its class, CJK and emoji a full em
-// and the rest a little over half of one, until the engine's text layout measures it.
-float measuredWidth(const std::string& text, [[maybe_unused]] const std::string& fontName, float fontSize) {
-    constexpr float kNarrowAdvance = 0.55F;
-    float width = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = sequenceLength(text, i);
-        char32_t c = static_cast<unsigned char>(text[i]);
-        if (length > 1) {
-            c &= 0x7F >> length;
-            for (std::size_t k = 1; k < length; ++k)
-                c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        }
-        width += fontSize * (isWide(c) ? 1.0F : kNarrowAdvance);
-        i += length;
-    }
-    return width;
-}
-
 std::string shortNumber(long long number, std::string_view tenThousands, std::string_view hundredMillions) {
     if (number < 0)
         return "0000";
-    const std::string digits = fmt::format("{}", number);
+    const std::string digits = fmt::sprintf("%lld", number);
     if (digits.size() <= kShortNumberDigits)
         return digits;
     const std::size_t integerLength = digits.size() % 4 == 0 ? 4 : digits.size() % 4;
@@ -95,7 +73,10 @@ int advancePosUTF8(const char* text, unsigned start, unsigned count) {
 }
 
 float Util::getUTF8StringWidth(const char* text, const char* fontName, float fontSize) {
-    return text ? measuredWidth(text, fontName ? fontName : "", fontSize) : 0;
+    if (!text)
+        return 0;
+    const RefPtr<Text> line = Text::create(text, fontName ? fontName : "", fontSize);
+    return line->contentSize().width;
 }
 
 std::string Util::getStrWithWidthLimit(const std::string& text, const std::string& fontName, float fontSize,

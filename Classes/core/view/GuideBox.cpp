@@ -120,7 +120,7 @@ bool GuideBox::initLoading(float seconds) {
         return false;
     auto* ground = make<ImageView>(kCard);
     ground->setNineSliced(true);
-    ground->setCapInsets({30, 30, 30, 30});
+    ground->setInsets({30, 30, 30, 30});
     ground->setContentSize({kCardSide, kCardSide});
     ground->setPosition(visibleCentre());
     addChild(ground);

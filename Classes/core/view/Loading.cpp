@@ -137,7 +137,7 @@ void Loading::addCard(const std::string& title) {
     }
     auto* ground = make<ImageView>(kCard);
     ground->setNineSliced(true);
-    ground->setCapInsets({30, 30, 30, 30});
+    ground->setInsets({30, 30, 30, 30});
     ground->setContentSize(card.size);
     ground->setPosition(card.centre());
     addChild(ground);

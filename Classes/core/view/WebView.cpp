@@ -2,11 +2,11 @@
 
 #include "core/Languages.h"
 #include "core/util/Util.h"
+#include "core/view/MenuItemWord.h"
 #include "core/view/ViewData.h"
 #include "core/view/ViewManager.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LabelItem.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Menu.h"
@@ -63,9 +63,8 @@ void WebView::bindTitleBar(Node& bar) {
     }
     back->onClick(goBack);
 
-    auto* word = make<LabelItem>(text("Back"));
+    auto* word = MenuItemWord::create(text("Back"), [](MenuItem&) { goBack(); });
     word->setName("item_back");
-    word->setCallback([](MenuItem&) { goBack(); });
     word->setAnchor({0, 0.5F});
     word->setPosition(kBackWordX, m_title->position().y);
     auto* menu = make<Menu>();

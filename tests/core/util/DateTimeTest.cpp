@@ -1,3 +1,4 @@
+#include "core/Languages.h"
 #include "core/util/DateTime.h"
 #include "engine/base/Clock.h"
 #include "tests/support/EngineTest.h"
@@ -108,10 +109,10 @@ TEST_F(DateLabels, NameTodayYesterdayAndTheWeekdaysOfTheSixDaysBefore) {
     } cases[] = {
         {DateTime(2024, 1, 17, 0, 0, 0), "00:00", "00:00"},
         {DateTime(2024, 1, 24, 8, 5, 0), "08:05", "08:05"},  // A clock set back shows later times as today's.
-        {DateTime(2024, 1, 16, 0, 0, 0), "Yesterday00:00", "Yesterday"},
-        {DateTime(2024, 1, 16, 23, 59, 59), "Yesterday23:59", "Yesterday"},
-        {DateTime(2024, 1, 14, 18, 30, 0), "Sunday18:30", "Sunday"},
-        {DateTime(2024, 1, 11, 0, 0, 0), "Thursday00:00", "Thursday"},
+        {DateTime(2024, 1, 16, 0, 0, 0), "Yesterday 00:00", "Yesterday "},
+        {DateTime(2024, 1, 16, 23, 59, 59), "Yesterday 23:59", "Yesterday "},
+        {DateTime(2024, 1, 14, 18, 30, 0), "Sunday 18:30", "Sunday "},
+        {DateTime(2024, 1, 11, 0, 0, 0), "Thursday 00:00", "Thursday "},
         {DateTime(2024, 1, 10, 23, 59, 59), "2024-01-10 23:59:59", "2024-01-10"},
         {DateTime(2024, 1, 10, 0, 0, 0), "2024-01-10 00:00:00", "2024-01-10"},
     };
@@ -120,6 +121,13 @@ TEST_F(DateLabels, NameTodayYesterdayAndTheWeekdaysOfTheSixDaysBefore) {
         EXPECT_EQ(c.time.ToCustomString(), c.chat);
         EXPECT_EQ(c.time.ToShortCustomeString(), c.list);
     }
+}
+
+TEST_F(DateLabels, SayTheWordsInTheCurrentLanguage) {
+    Languages::getInstance()->setLocalLanguage(Languages::kChinese);
+    EXPECT_EQ(DateTime(2024, 1, 16, 9, 5, 0).ToCustomString(), "昨天 09:05");
+    EXPECT_EQ(DateTime(2024, 1, 14, 18, 30, 0).ToCustomString(), "星期日 18:30");
+    EXPECT_EQ(DateTime(2024, 1, 12, 18, 30, 0).ToShortCustomeString(), "星期五 ");
 }
 
 TEST_F(EngineDates, NowComesFromTheEngineClockWithItsMilliseconds) {

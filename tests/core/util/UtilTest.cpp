@@ -1,4 +1,5 @@
 #include "core/util/Util.h"
+#include "engine/ui/Text.h"
 #include "tests/support/EngineTest.h"
 
 namespace zavolo {
@@ -116,6 +117,14 @@ TEST_F(Texts, WidthLimitEndsOnBytesThatBeginNoCharacterAndOnACutOffSequence) {
             EXPECT_TRUE(cut.empty() || text.starts_with(cut.substr(0, cut.size() - 3)));
         }
     }
+}
+
+TEST_F(Texts, WidthIsWhatALabelOfThatFontTakes) {
+    for (const std::string text : {"Lonely player", "中文 😀", "iiiiiiii", "WWWWWWWW"}) {
+        const RefPtr<Text> label = Text::create(text, kFont, kSize);
+        EXPECT_FLOAT_EQ(Util::getUTF8StringWidth(text.c_str(), kFont, kSize), label->contentSize().width) << text;
+    }
+    EXPECT_GT(Util::getUTF8StringWidth("WWWWWWWW", kFont, kSize), Util::getUTF8StringWidth("iiiiiiii", kFont, kSize));
 }
 
 TEST_F(Texts, WidthLimitGivesNothingForAShortTextThatDoesNotFit) {

@@ -7,6 +7,8 @@
 #include "engine/scene/ProgressRing.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "tests/support/EngineTest.h"
 
 namespace zavolo {
@@ -41,6 +43,21 @@ Color pixelOf(const Texture& picture, int x, int y) {
     return {p[0], p[1], p[2], p[3]};
 }
 
+// How sharp the edges of what a frame shows are: the energy of the steps between neighbouring pixels, for each unit
+// of brightness. Blurring spreads a step over several pixels and lowers it.
+double edgeSharpness(const Texture& frame) {
+    double energy = 0;
+    double brightness = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x + 1 < frame.width(); ++x) {
+            const double step = pixelOf(frame, x + 1, y).g - pixelOf(frame, x, y).g;
+            energy += step * step;
+            brightness += pixelOf(frame, x, y).g;
+        }
+    }
+    return brightness > 0 ? energy / brightness : 0;
+}
+
 MATCHER_P(Looks, expected, "") {
     const auto near = [](int a, int b) { return std::abs(a - b) <= 12; };
     *result_listener << "is (" << int(arg.r) << ", " << int(arg.g) << ", " << int(arg.b) << ", " << int(arg.a) << ")";
@@ -64,8 +81,7 @@ protected:
     // Shows the scene, saves the frame and reads it back.
     void saveFrame(const std::string& name = "frame.png") {
         step();
-        const std::string path =
-            std::string("/tmp/probe/") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + name;
+        const std::string path = scratchPath(name);
         ASSERT_TRUE(window::saveFrame(path));
         std::ifstream in(path, std::ios::binary);
         const std::string bytes(std::istreambuf_iterator<char>(in), {});
@@ -169,6 +185,65 @@ TEST_F(Frames, ClipperShowsChildrenOnlyWhereTheStencilIsOpaque) {
         EXPECT_THAT(row(850), testing::ElementsAre(Looks(kYellow), Looks(none), Looks(none)));
         EXPECT_THAT(row(650), testing::ElementsAre(Looks(none), Looks(kYellow), Looks(kYellow)));
         EXPECT_THAT(row(250), testing::ElementsAre(Looks(none), Looks(none), Looks(kYellow)));
+    }
+}
+
+// A round stencil cut at a threshold keeps the smooth rim that its picture has, rather than a jagged one.
+TEST_F(Frames, ARoundStencilKeepsItsSmoothEdge) {
+    constexpr int kSize = 100;
+    const auto disc = paint(kSize, kSize, [](int x, int y) {
+        const float cover = std::clamp(49.5F - std::hypot(x + 0.5F - 50, y + 0.5F - 50) + 0.5F, 0.0F, 1.0F);
+        return Color{255, 255, 255, static_cast<std::uint8_t>(std::lround(cover * 255))};
+    });
+    auto* clipper = place(make<Clipper>(make<Sprite>(disc.get())), {375, 667});
+    clipper->setAlphaThreshold(0.5F);
+    auto* face = make<ColorLayer>(kWhite, Size{kSize, kSize});
+    face->setPosition(-kSize / 2, -kSize / 2);
+    clipper->addChild(face);
+    saveFrame();
+    auto* software = make<RenderTexture>(750, 1334);
+    software->render(*scene);
+    for (const bool inMemory : {false, true}) {
+        SCOPED_TRACE(inMemory ? "in memory" : "on the GPU");
+        int partly = 0;
+        for (int y = 667 - kSize / 2; y < 667 + kSize / 2; ++y) {
+            for (int x = 375 - kSize / 2; x < 375 + kSize / 2; ++x) {
+                const Color seen = inMemory ? pixelOf(*software->texture(), x, 1334 - y) : at({x + 0.5F, y + 0.5F});
+                const int cover = inMemory ? seen.a : seen.g;
+                partly += cover > 30 && cover < 225 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(partly, 150) << "the rim of a disc of 100 pixels is about 300 pixels long";
+        EXPECT_THAT(inMemory ? pixelOf(*software->texture(), 375, 667) : at({375, 667}), Looks(kWhite));
+    }
+}
+
+// Inside a parent that clips, a clipper cuts its own children and leaves what comes after it alone, on the GPU and in
+// software.
+TEST_F(Frames, AClipperInsideAClipLeavesWhatFollowsItDrawn) {
+    auto* frame = place(make<Layout>(), {100, 900});
+    frame->setAnchor({0, 0});
+    frame->setContentSize({400, 200});
+    frame->setClipping(true);
+    auto* clipper = make<Clipper>(make<ColorLayer>(kWhite, Size{100, 100}));
+    clipper->addChild(make<ColorLayer>(kRed, Size{200, 200}));
+    frame->addChild(clipper);
+    auto* after = make<ColorLayer>(kBlue, Size{100, 100});
+    after->setPosition(250, 50);
+    frame->addChild(after);
+    saveFrame();
+    auto* software = make<RenderTexture>(750, 1334);
+    software->render(*scene);
+    for (const bool inMemory : {false, true}) {
+        SCOPED_TRACE(inMemory ? "in memory" : "on the GPU");
+        const auto colourAt = [&](Vec2 point) {
+            return inMemory ? pixelOf(*software->texture(), static_cast<int>(point.x), 1334 - static_cast<int>(point.y))
+                            : at(point);
+        };
+        const Color none = inMemory ? colors::kClear : kGround;
+        EXPECT_THAT(colourAt({150, 950}), Looks(kRed));
+        EXPECT_THAT(colourAt({250, 1050}), Looks(none)) << "cut by the stencil";
+        EXPECT_THAT(colourAt({400, 1000}), Looks(kBlue));
     }
 }
 
@@ -280,6 +355,26 @@ TEST_F(Frames, ShowAllFitsWideAndTallWindowsWithBars) {
         for (const auto& [x, y] : c.ground)
             EXPECT_THAT(pixel(x, y), Looks(kGround)) << x << ", " << y;
     }
+}
+
+// In a window larger than the canvas, a text is rendered at the window's pixels: as sharp as the same text drawn
+// that much larger in a window of the canvas's size.
+TEST_F(Frames, TextIsRenderedAtTheWindowsPixels) {
+    constexpr float kSize = 40;
+    const auto sharpness = [&](int width, int height, float fontSize, const std::string& name) {
+        restartEngine();
+        EXPECT_TRUE(window::open("frames", width, height));
+        scene = make<Scene>();
+        director().runWithScene(scene);
+        place(Text::create("Illuminated hills 12,000", "Inter", fontSize), {375, 667});
+        saveFrame();
+        saveScreen(name);
+        return edgeSharpness(*frame);
+    };
+    const double large = sharpness(1080, 1920, kSize, "text-1080x1920");
+    EXPECT_NEAR(director().pixelsPerPoint(), 1.44, 0.01);
+    const double native = sharpness(750, 1334, kSize * 1.44F, "text-750x1334");
+    EXPECT_GT(large, native * 0.95) << "a text drawn at the canvas's pixels and stretched is soft";
 }
 
 TEST_F(Frames, WithNoDisplayTheWindowSaysSoPlainly) {

@@ -257,7 +257,7 @@ TEST_F(Scenes, AfterAPushedTransitionThePopRevealsTheSceneUnderIt) {
 struct Window {
     int width;
     int height;
-    Rect viewport;  // In window pixels from the lower left corner.
+    Rect viewport;  // In window pixels from the lower left corner; centred, from a whole pixel.
     friend void PrintTo(const Window& value, std::ostream* out) { *out << value.width << "x" << value.height; }
 };
 
@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ShowAll,
                                          Window{375, 667, {{0, 0}, {375, 667}}},
                                          Window{1500, 1334, {{375, 0}, {750, 1334}}},
                                          Window{750, 2668, {{0, 667}, {750, 1334}}},
-                                         Window{1920, 1080, {{(1920 - 607.196F) / 2, 0}, {607.196F, 1080}}}));
+                                         Window{1920, 1080, {{656, 0}, {607.196F, 1080}}}));
 
 }  // namespace
 }  // namespace zavolo

@@ -81,9 +81,9 @@ TEST_F(Controls, ASwitchFlipsOnATapAndSlidesItsThumb) {
     EXPECT_EQ(heard, (std::vector<std::string>{"on", "click"}));
 
     const auto thumbLeft = [&] {
-        WidgetCanvas canvas;
+        RecordingCanvas canvas;
         canvas.drawTree(*toggle);
-        return canvas.draws.back().vertices[0].position.x - toggle->worldBox().minX();
+        return canvas.draws().back().vertices[0].position.x - toggle->worldBox().minX();
     };
     EXPECT_LT(thumbLeft(), 64);  // Still on its way.
     advance(Switch::kSlideSeconds * 2);
@@ -180,12 +180,12 @@ TEST_F(Controls, ANineSlicedImageKeepsItsCorners) {
     EXPECT_EQ(image->contentSize(), (Size{30, 30}));
     image->setAnchor({0, 0});
     image->setNineSliced(true);
-    image->setCapInsets({.left = 10, .right = 8, .top = 6, .bottom = 4});
+    image->setInsets({.left = 10, .top = 6, .right = 8, .bottom = 4});
     image->setContentSize({200, 100});
-    WidgetCanvas canvas;
+    RecordingCanvas canvas;
     canvas.drawTree(*image);
-    ASSERT_EQ(canvas.draws.size(), 1U);
-    const auto& grid = canvas.draws[0].vertices;
+    ASSERT_EQ(canvas.draws().size(), 1U);
+    const auto& grid = canvas.draws()[0].vertices;
     ASSERT_EQ(grid.size(), 16U);
     std::vector<float> xs, ys;
     for (int i = 0; i < 4; ++i) {

@@ -4,6 +4,7 @@
 #include "engine/scene/ProgressRing.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
@@ -121,6 +122,7 @@ TEST_F(PictureLayouts, PictureNodesTakeTheirLooksAndAClipperItsStencil) {
     <Sprite name="face" picture="res/test/dot.bmp" flipX="true"/>
   </Clipper>
   <NineSlice name="ground" picture="res/test/dot.bmp" insets="1,2,3,4" size="40,30"/>
+  <ImageView name="frame" picture="res/test/dot.bmp" insets="1,2,3,4"/>
   <ProgressRing name="clock" picture="res/test/dot.bmp" percentage="40" reversed="true"/>
 </Node></layout>)");
 
@@ -135,6 +137,9 @@ TEST_F(PictureLayouts, PictureNodesTakeTheirLooksAndAClipperItsStencil) {
     auto* ground = child<NineSlice>(*root, "ground");
     EXPECT_EQ(ground->insets(), (Insets{.left = 1, .top = 2, .right = 3, .bottom = 4}));
     EXPECT_EQ(ground->contentSize(), (Size{40, 30}));
+    auto* frame = child<ImageView>(*root, "frame");
+    EXPECT_TRUE(frame->isNineSliced());
+    EXPECT_EQ(frame->insets(), ground->insets());
     auto* clock = child<ProgressRing>(*root, "clock");
     EXPECT_EQ(clock->percentage(), 40);
     EXPECT_TRUE(clock->isReversed());

@@ -1,6 +1,7 @@
 #include "engine/ui/PageView.h"
-#include "tests/support/CountingCanvas.h"
+#include "engine/ui/Slider.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace zavolo {
 namespace {
@@ -95,7 +96,7 @@ protected:
     }
 
     RefPtr<Node> m_root = makeRef<Node>();
-    CountingCanvas canvas;
+    RecordingCanvas canvas;
     std::vector<ScrollEvent> events;
 };
 
@@ -167,6 +168,41 @@ TEST_F(Lists, ADragThatBeginsOnARowScrollsAndCancelsTheRow) {
     EXPECT_GT(topOf(pressed), before + 40) << "the content follows the finger once it is a drag";
     EXPECT_LT(topOf(pressed), before + 68);
     EXPECT_TRUE(list->scrollTouch().dragged);
+}
+
+// A slider in a row follows the finger until the list takes the touch over, and not after.
+TEST_F(Lists, ASliderStopsFollowingTheFingerOnceTheListScrolls) {
+    ListView* list = addList(0);
+    auto* slider = make<Slider>();
+    slider->setContentSize({kView.width, kRowHeight});
+    list->pushBackItem(slider);
+    for (int i = 0; i < 10; ++i)
+        list->pushBackItem(make<Row>());
+    step();
+    std::optional<int> percentWhenTaken;
+    slider->onTouch([&](TouchPhase phase) {
+        if (phase == TouchPhase::Cancelled)
+            percentWhenTaken = slider->percent();
+    });
+    const float top = topOf(*slider);
+
+    Finger downwards(*this, *slider);
+    ASSERT_TRUE(downwards.press({200, 550}));
+    EXPECT_EQ(slider->percent(), 50);
+    downwards.moveBy({60, -150}, 10);
+    EXPECT_LT(topOf(*slider), top - 50) << "the list follows the finger";
+    downwards.lift();
+    ASSERT_TRUE(percentWhenTaken.has_value()) << "the list took the touch";
+    EXPECT_LT(*percentWhenTaken, 55);
+    EXPECT_EQ(slider->percent(), *percentWhenTaken) << "the thumb stood still while the list scrolled";
+
+    ASSERT_TRUE(advanceUntil([&] { return !list->isScrolling(); }, 5));
+    ASSERT_EQ(topOf(*slider), top) << "the list has bounced back";
+    Finger sideways(*this, *slider);
+    ASSERT_TRUE(sideways.press({200, 550}));
+    sideways.moveBy({100, 0}, 4);
+    sideways.lift();
+    EXPECT_EQ(slider->percent(), 75) << "the next touch moves it again";
 }
 
 TEST_F(Lists, ATapOnARowClicksItAndTheScrollTouchIsStillThereDuringTheClick) {
@@ -262,10 +298,11 @@ TEST_F(Lists, OnlyTheRowsInSightAreDrawn) {
 
     list->jumpToItem(500);
     list->innerContainer()->setPosition(list->innerContainerPosition() + Vec2{0, 50});
+    canvas.clear();
     canvas.drawTree(*m_root);
     EXPECT_EQ(canvas.drawCount(), 7);
-    for (const CountingCanvas::Draw& draw : canvas.draws)
-        EXPECT_TRUE(draw.box.intersects({{0, 0}, kView})) << draw.box.origin.y;
+    for (const RecordingCanvas::Draw& draw : canvas.draws())
+        EXPECT_TRUE(draw.box().intersects({{0, 0}, kView})) << draw.box().origin.y;
     EXPECT_TRUE(canvas.isBalanced());
 
     // A plain scroll view culls its sized children the same way, and keeps those without a size.
@@ -282,6 +319,7 @@ TEST_F(Lists, OnlyTheRowsInSightAreDrawn) {
         (i % 2 ? group : scroll->innerContainer())->addChild(sized);
     }
     scroll->innerContainer()->addChild(group);
+    canvas.clear();
     canvas.drawTree(*scroll);
     EXPECT_EQ(canvas.drawCount(), 15 + 3) << "all the group's rows, and the container's rows in sight";
 }

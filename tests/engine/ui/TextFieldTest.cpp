@@ -147,10 +147,10 @@ TEST_F(TextFieldTest, MasksAndShowsThePlaceholderInItsOwnColour) {
     field->setString("");
     field->setPlaceholderColor(Color::rgb(0, 0, 255));
     field->setTextColor(Color::rgb(255, 0, 0));
-    WidgetCanvas canvas;
+    RecordingCanvas canvas;
     canvas.drawTree(*field);
-    ASSERT_EQ(canvas.draws.size(), 1U);
-    const auto pixels = canvas.draws[0].texture->pixels();
+    ASSERT_EQ(canvas.draws().size(), 1U);
+    const auto pixels = canvas.draws()[0].texture->pixels();
     bool blue = false;
     for (std::size_t i = 0; i < pixels.size(); i += 4)
         blue = blue || (pixels[i + 2] == 255 && pixels[i] == 0 && pixels[i + 3] == 255);

@@ -12,16 +12,8 @@ constexpr std::string_view kLongLine = "Everyone at the table has folded, so the
 
 using TextWidget = WidgetTest;
 
-// The rectangle, in world points, that the draw of a text covers.
-Rect drawnBox(const WidgetCanvas::Draw& draw) {
-    Rect box{draw.vertices[0].position, {}};
-    for (const Vertex& vertex : draw.vertices)
-        box = box.united({vertex.position, {}});
-    return box;
-}
-
 // The part of that rectangle that the text's pixels cover.
-Rect inkedBox(const WidgetCanvas::Draw& draw) {
+Rect inkedBox(const RecordingCanvas::Draw& draw) {
     const Texture& texture = *draw.texture;
     const auto pixels = texture.pixels();
     int left = texture.width(), right = -1, top = texture.height(), bottom = -1;
@@ -35,7 +27,7 @@ Rect inkedBox(const WidgetCanvas::Draw& draw) {
             }
         }
     }
-    const Rect box = drawnBox(draw);
+    const Rect box = draw.box();
     const float scale = static_cast<float>(texture.width()) / box.size.width;
     return {{box.minX() + left / scale, box.maxY() - (bottom + 1) / scale},
             {(right + 1 - left) / scale, (bottom + 1 - top) / scale}};
@@ -79,10 +71,10 @@ TEST_F(TextWidget, BadFontsAndBadBytesStillShowSomething) {
         for (const char* font : fonts) {
             Text* label = Text::create(text, font, 28);
             EXPECT_GT(label->contentSize().width, 20) << text << " in " << font;
-            WidgetCanvas canvas;
+            RecordingCanvas canvas;
             canvas.drawTree(*label);
-            ASSERT_EQ(canvas.draws.size(), 1U);
-            EXPECT_GT(canvas.draws[0].texture->width(), 20);
+            ASSERT_EQ(canvas.draws().size(), 1U);
+            EXPECT_GT(canvas.draws()[0].texture->width(), 20);
         }
     }
     EXPECT_EQ(Text::create("\xFF!")->string(), "\uFFFD!");
@@ -107,29 +99,29 @@ TEST_F(TextWidget, AlignsInsideItsBox) {
         label->setContentSize({400, 300});
         label->setHorizontalAlignment(c.horizontal);
         label->setVerticalAlignment(c.vertical);
-        WidgetCanvas canvas;
+        RecordingCanvas canvas;
         canvas.drawTree(*label);
-        ASSERT_EQ(canvas.draws.size(), 1U);
-        EXPECT_NEAR(drawnBox(canvas.draws[0]).centre().y, natural.height / 2 + (300 - natural.height) * c.bottom, 1);
-        const Rect ink = inkedBox(canvas.draws[0]);
+        ASSERT_EQ(canvas.draws().size(), 1U);
+        EXPECT_NEAR(canvas.draws()[0].box().centre().y, natural.height / 2 + (300 - natural.height) * c.bottom, 1);
+        const Rect ink = inkedBox(canvas.draws()[0]);
         EXPECT_NEAR(ink.centre().x, natural.width / 2 + (400 - natural.width) * c.left, 4);
     }
 }
 
 TEST_F(TextWidget, RendersAtThePixelScaleAndOnlyAgainAfterAChange) {
     Text* label = Text::create("Pot", "Inter", 30);
-    WidgetCanvas sharp(2);
+    RecordingCanvas sharp(2);
     sharp.drawTree(*label);
     sharp.drawTree(*label);
-    ASSERT_EQ(sharp.draws.size(), 2U);
-    const Texture* texture = sharp.draws[0].texture;
-    EXPECT_EQ(sharp.draws[1].texture, texture);
+    ASSERT_EQ(sharp.draws().size(), 2U);
+    const Texture* texture = sharp.draws()[0].texture;
+    EXPECT_EQ(sharp.draws()[1].texture, texture);
     const int width = texture->width();
-    EXPECT_NEAR(drawnBox(sharp.draws[0]).size.width * 2, width, 1);  // Two pixels to a point.
+    EXPECT_NEAR(sharp.draws()[0].box().size.width * 2, width, 1);  // Two pixels to a point.
 
     label->setString("Pot 12,000");
     sharp.drawTree(*label);
-    EXPECT_GT(sharp.draws[2].texture->width(), width * 2);
+    EXPECT_GT(sharp.draws()[2].texture->width(), width * 2);
 }
 
 TEST_F(TextWidget, TheTextColourIsApartFromTheTint) {
@@ -137,11 +129,11 @@ TEST_F(TextWidget, TheTextColourIsApartFromTheTint) {
     label->setTextColor(Color::rgb(255, 0, 0));
     label->setTint(Color::rgb(0, 255, 0));
     EXPECT_EQ(label->textColor(), Color::rgb(255, 0, 0));
-    WidgetCanvas canvas;
+    RecordingCanvas canvas;
     canvas.drawTree(*label);
-    ASSERT_EQ(canvas.draws.size(), 1U);
-    EXPECT_EQ(canvas.draws[0].vertices[0].color, Color::rgb(0, 255, 0));
-    const auto pixels = canvas.draws[0].texture->pixels();
+    ASSERT_EQ(canvas.draws().size(), 1U);
+    EXPECT_EQ(canvas.draws()[0].vertices[0].color, Color::rgb(0, 255, 0));
+    const auto pixels = canvas.draws()[0].texture->pixels();
     bool red = false;
     for (std::size_t i = 0; i < pixels.size(); i += 4)
         red = red || (pixels[i] == 255 && pixels[i + 1] == 0 && pixels[i + 3] == 255);
@@ -174,11 +166,11 @@ TEST_F(TextWidget, RichTextWrapsMixedRunsAndPicturesAtItsWidth) {
     EXPECT_EQ(rich->contentSize().width, 280);
     EXPECT_GT(rich->contentSize().height, 26 * 3);
 
-    WidgetCanvas canvas;
+    RecordingCanvas canvas;
     canvas.drawTree(*rich);
-    ASSERT_EQ(canvas.draws.size(), 2U);  // The text, then the picture.
-    EXPECT_EQ(canvas.draws[1].texture->width(), 36);
-    const Rect picture = drawnBox(canvas.draws[1]);
+    ASSERT_EQ(canvas.draws().size(), 2U);  // The text, then the picture.
+    EXPECT_EQ(canvas.draws()[1].texture->width(), 36);
+    const Rect picture = canvas.draws()[1].box();
     const Rect box = rich->worldBox();
     EXPECT_EQ(picture.size, (Size{36, 36}));
     EXPECT_TRUE(box.contains(picture.origin) && box.contains({picture.maxX(), picture.maxY()}));

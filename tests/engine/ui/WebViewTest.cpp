@@ -123,6 +123,47 @@ TEST_F(WebViews, ALocalPageFinishesLaterAndIsDrawnInPlace) {
     EXPECT_NEAR(pixelsNear(page, kPictureColor), 60 * 40, 60);
 }
 
+// The widths, in pixels, of the runs of columns without ink between inked ones, widest first: the spaces between
+// the words of a page of one line, and then the narrower gaps between letters.
+std::vector<int> gapsBetweenInk(const Texture& page) {
+    std::vector<bool> inked(static_cast<std::size_t>(page.width()));
+    const auto pixels = page.pixels();
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x)
+            inked[static_cast<std::size_t>(x)] = inked[static_cast<std::size_t>(x)] ||
+                                                 pixels[(static_cast<std::size_t>(y) * page.width() + x) * 4] < 160;
+    }
+    std::vector<int> gaps;
+    int lastInk = -1;
+    for (int x = 0; x < page.width(); ++x) {
+        if (!inked[static_cast<std::size_t>(x)])
+            continue;
+        if (lastInk >= 0 && x - lastInk > 1)
+            gaps.push_back(x - lastInk - 1);
+        lastInk = x;
+    }
+    std::ranges::sort(gaps, std::greater<>());
+    return gaps;
+}
+
+// Painted at the pixels of a large window, words are as wide as the layout measured them in points, so the spaces
+// between them keep their width. Words of many narrow letters would show any difference in each letter's advance.
+TEST_F(WebViews, AtTheWindowsPixelsTheSpacesBetweenWordsKeepTheirWidth) {
+    overlay("pages/words.html", R"(<html><body style="margin:0; padding:8px; font-size:22px; background:#fff">
+<p>lllllllllllllll lllllllllllllll lllllllllllllll lllllllllllllll</p></body></html>)");
+    ASSERT_TRUE(load("pages/words.html"));
+    constexpr std::size_t kSpaces = 3;
+    std::vector<double> narrowestSpace;
+    for (const float scale : {1.0F, 1.44F}) {
+        RecordingCanvas scaled(scale);
+        view->draw(scaled, view->toWorldTransform(), colors::kWhite);
+        const std::vector<int> gaps = gapsBetweenInk(*scaled.draws().back().texture);
+        ASSERT_GE(gaps.size(), kSpaces);
+        narrowestSpace.push_back(gaps[kSpaces - 1] / scale);
+    }
+    EXPECT_NEAR(narrowestSpace[1], narrowestSpace[0], 1.5) << "in points, at one pixel a point and at 1.44";
+}
+
 TEST_F(WebViews, ScrollsByDragAndWheelWithinThePage) {
     ASSERT_TRUE(load("pages/help.html"));
     drag(atPage({50, 20}), atPage({50, -130}));

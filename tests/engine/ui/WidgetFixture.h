@@ -4,41 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Canvas.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace zavolo {
-
-// A canvas that keeps what it was asked to draw.
-class WidgetCanvas : public engine::Canvas {
-public:
-    struct Draw {
-        const engine::Texture* texture;
-        std::vector<engine::Vertex> vertices;
-    };
-
-    explicit WidgetCanvas(float scale = 1) : m_scale(scale) {}
-
-    void drawTriangles(const engine::Texture* texture, std::span<const engine::Vertex> vertices,
-                       std::span<const int> /*indices*/, engine::Blend /*blend*/) override {
-        draws.push_back({texture, {vertices.begin(), vertices.end()}});
-    }
-    void pushClip(const engine::Rect& /*world*/) override {}
-    void popClip() override {}
-    void beginLayer() override {}
-    void endLayer(engine::Color /*paint*/, engine::Blend /*blend*/) override {}
-    int drawCount() const override { return static_cast<int>(draws.size()); }
-    float pixelScale() const override { return m_scale; }
-
-    // Draws `node` and its children as the scene would, from the world's origin.
-    void drawTree(engine::Node& node) { node.visit(*this, {}, engine::colors::kWhite); }
-
-    std::vector<Draw> draws;
-
-private:
-    float m_scale;
-};
 
 // Widgets in the engine, on a stage that is running, touched where a finger would touch them.
 class WidgetTest : public EngineTest {

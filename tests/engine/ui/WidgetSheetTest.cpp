@@ -1,19 +1,29 @@
+#include <array>
 #include <filesystem>
 
 #include "engine/Engine.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Clipper.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/ProgressRing.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LabelItem.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Switch.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/WebView.h"
 #include "tests/engine/ui/WidgetFixture.h"
 
 namespace zavolo {
@@ -116,14 +126,71 @@ constexpr Words kChinese{
     .leave = "离开",
 };
 
-// Builds the sheet from the top down; `top` is the y of the next row's top edge.
-class SheetBuilder {
+// A sheet on the ground of the canvas: a title bar, then cards with captions from the top down.
+class Sheet {
+protected:
+    explicit Sheet(Scene* scene) : m_scene(scene) { m_scene->addChild(make<ColorLayer>(kGround, kCanvas)); }
+
+    static Text* text(std::string_view words, float size, Color color) {
+        Text* label = Text::create(words, "Inter", size);
+        label->setTextColor(color);
+        return label;
+    }
+
+    static void place(Node* parent, Node* node, float x, float y, Vec2 anchor = {0, 0.5F}) {
+        node->setAnchor(anchor);
+        node->setPosition(x, y);
+        parent->addChild(node);
+    }
+
+    void titleBar(std::string_view words) {
+        auto* bar = make<Layout>();
+        bar->setBackgroundColor(kSlate);
+        bar->setContentSize({kCanvas.width, 128});
+        place(m_scene, bar, 0, kCanvas.height, {0, 1});
+        Text* title = text(words, 38, colors::kWhite);
+        title->setFontName("Inter SemiBold");
+        place(bar, title, kCanvas.width / 2, 64, {0.5F, 0.5F});
+        m_top = kCanvas.height - 128 - 8;
+    }
+
+    // A white card with a caption above it, `height` tall, across the sheet; answers the card.
+    Layout* card(std::string_view caption, float height) {
+        Layout* panel = cardAt(caption, height, kMargin, kCanvas.width - 2 * kMargin);
+        endRow(height);
+        return panel;
+    }
+
+    // A card of `width` from `left`, beside others on the same row, which endRow() ends.
+    Layout* cardAt(std::string_view caption, float height, float left, float width) {
+        place(m_scene, text(caption, 22, kMuted), left + 8, m_top - 18);
+        auto* panel = make<Layout>();
+        panel->setBackgroundColor(kCard);
+        panel->setContentSize({width, height});
+        place(m_scene, panel, left, m_top - kCaption, {0, 1});
+        return panel;
+    }
+
+    void endRow(float height) { m_top -= kCaption + height + 14; }
+
+    void divider(Layout* panel, float y) {
+        auto* line = make<Layout>();
+        line->setBackgroundColor(Color::rgb(226, 231, 234));
+        line->setContentSize({panel->contentSize().width - 56, 2});
+        place(panel, line, 28, y);
+    }
+
+    Scene* m_scene;
+    float m_top = 0;
+};
+
+// The first sheet: texts, buttons, controls and fields.
+class SheetBuilder : Sheet {
 public:
-    SheetBuilder(const Words& words, Scene* scene) : m_words(words), m_scene(scene) {}
+    SheetBuilder(const Words& words, Scene* scene) : Sheet(scene), m_words(words) {}
 
     void build() {
-        m_scene->addChild(make<ColorLayer>(kGround, kCanvas));
-        titleBar();
+        titleBar(m_words.title);
         textCard();
         buttonCard();
         controlCard();
@@ -131,40 +198,6 @@ public:
     }
 
 private:
-    Text* text(std::string_view words, float size, Color color) {
-        Text* label = Text::create(words, "Inter", size);
-        label->setTextColor(color);
-        return label;
-    }
-
-    void place(Node* parent, Node* node, float x, float y, Vec2 anchor = {0, 0.5F}) {
-        node->setAnchor(anchor);
-        node->setPosition(x, y);
-        parent->addChild(node);
-    }
-
-    void titleBar() {
-        auto* bar = make<Layout>();
-        bar->setBackgroundColor(kSlate);
-        bar->setContentSize({kCanvas.width, 128});
-        place(m_scene, bar, 0, kCanvas.height, {0, 1});
-        Text* title = text(m_words.title, 38, colors::kWhite);
-        title->setFontName("Inter SemiBold");
-        place(bar, title, kCanvas.width / 2, 64, {0.5F, 0.5F});
-        m_top = kCanvas.height - 128 - 8;
-    }
-
-    // A white card with a caption above it, `height` tall; answers the card.
-    Layout* card(std::string_view caption, float height) {
-        place(m_scene, text(caption, 22, kMuted), kMargin + 8, m_top - 18);
-        auto* panel = make<Layout>();
-        panel->setBackgroundColor(kCard);
-        panel->setContentSize({kCanvas.width - 2 * kMargin, height});
-        place(m_scene, panel, kMargin, m_top - kCaption, {0, 1});
-        m_top -= kCaption + height + 14;
-        return panel;
-    }
-
     void textCard() {
         Layout* panel = card(m_words.textCaption, 262);
         const float width = panel->contentSize().width;
@@ -221,7 +254,7 @@ private:
 
     void styleButton(Button* button, std::string_view title, Color color) {
         button->setNineSliced(true);
-        button->setCapInsets({24, 24, 24, 24});
+        button->setInsets({24, 24, 24, 24});
         button->setContentSize({200, 88});
         button->setTitleText(title);
         button->setTitleFontName("Inter SemiBold");
@@ -274,13 +307,6 @@ private:
         place(panel, text(fmt::format("{}%", volume->percent()), 28, kMuted), width - 28, 46, {1, 0.5F});
     }
 
-    void divider(Layout* panel, float y) {
-        auto* line = make<Layout>();
-        line->setBackgroundColor(Color::rgb(226, 231, 234));
-        line->setContentSize({panel->contentSize().width - 56, 2});
-        place(panel, line, 28, y);
-    }
-
     void fieldCard() {
         Layout* panel = card(m_words.fieldsCaption, m_top - kCaption - 16);
         const float width = panel->contentSize().width - 56;
@@ -319,8 +345,338 @@ private:
     }
 
     const Words& m_words;
-    Scene* m_scene;
-    float m_top = 0;
+};
+
+// The words of the second sheet in one language.
+struct MoreWords {
+    std::string_view title;
+    std::string_view listCaption;
+    std::array<std::array<std::string_view, 3>, 5> players;  // Name, where they are, chips.
+    std::string_view pagesCaption;
+    std::array<std::array<std::string_view, 2>, 3> pages;  // Heading, line.
+    std::string_view scrollCaption;
+    std::string_view blinds;
+    std::string_view buyIn;
+    std::string_view menuCaption;
+    std::string_view chat;
+    std::string_view invite;
+    std::string_view picturesCaption;
+    std::string_view clock;
+    std::string_view avatar;
+    std::string_view sprite;
+    std::string_view yourTurn;
+    std::string_view nineSlice;
+    std::string_view webCaption;
+    std::string_view page;
+};
+
+constexpr MoreWords kMoreEnglish{
+    .title = "More widgets",
+    .listCaption = "LIST",
+    .players = {{{"Lucy Chen", "Table 12 · Shanghai", "24,800"},
+                 {"Marco Rossi", "In the lobby", "9,350"},
+                 {"Aiko Tanaka", "Club Diamonds", "51,200"},
+                 {"Sam Okafor", "Offline", "3,400"},
+                 {"Nina Petrova", "Table 3 · Sit & Go", "12,050"}}},
+    .pagesCaption = "PAGES",
+    .pages = {{{"Sunday Freeroll", "Free to enter · starts at 20:00"},
+               {"Club League", "Win points for your club all week"},
+               {"Daily Bonus", "Come back tomorrow for 2,000 chips"}}},
+    .scrollCaption = "SCROLL",
+    .blinds = "Blinds",
+    .buyIn = "Buy-in",
+    .menuCaption = "MENU",
+    .chat = "Chat",
+    .invite = "Invite",
+    .picturesCaption = "PICTURES",
+    .clock = "Turn clock",
+    .avatar = "Avatar",
+    .sprite = "Sprite",
+    .yourTurn = "Your turn",
+    .nineSlice = "Nine-slice",
+    .webCaption = "WEB PAGE",
+    .page = R"(<html><head><style>
+  body { margin: 0; padding: 14px 28px; background: #ffffff; color: #263038; font-size: 22px; }
+  h2 { font-size: 28px; margin: 0 0 6px 0; color: #303d46; }
+  p { margin: 0 0 6px 0; }
+  ul { margin: 0 0 6px 0; padding-left: 28px; }
+  li { margin-bottom: 2px; }
+  a { color: #d9731a; }
+</style></head><body>
+<h2>House rules</h2>
+<p>Every table deals no-limit Texas Hold'em to nine players.</p>
+<ul><li>Act within 15 seconds or your hand folds.</li><li>Chips won at a club table stay in the club.</li></ul>
+<p><a href="more.html">Read all the rules</a></p>
+</body></html>)",
+};
+
+constexpr MoreWords kMoreChinese{
+    .title = "更多控件",
+    .listCaption = "列表",
+    .players = {{{"陈露西", "12 号桌 · 上海", "24,800"},
+                 {"马可", "在大厅", "9,350"},
+                 {"田中爱子", "钻石俱乐部", "51,200"},
+                 {"萨姆", "离线", "3,400"},
+                 {"妮娜", "3 号桌 · 坐满即玩", "12,050"}}},
+    .pagesCaption = "翻页",
+    .pages = {{{"周日免费赛", "免费报名 · 20:00 开赛"},
+               {"俱乐部联赛", "整周为你的俱乐部赢取积分"},
+               {"每日奖励", "明天再来领取 2,000 筹码"}}},
+    .scrollCaption = "滚动",
+    .blinds = "盲注",
+    .buyIn = "买入",
+    .menuCaption = "菜单",
+    .chat = "聊天",
+    .invite = "邀请",
+    .picturesCaption = "图片",
+    .clock = "倒计时",
+    .avatar = "头像",
+    .sprite = "图标",
+    .yourTurn = "轮到你了",
+    .nineSlice = "九宫格",
+    .webCaption = "网页",
+    .page = R"(<html><head><style>
+  body { margin: 0; padding: 14px 28px; background: #ffffff; color: #263038; font-size: 22px; }
+  h2 { font-size: 28px; margin: 0 0 6px 0; color: #303d46; }
+  p { margin: 0 0 6px 0; }
+  ul { margin: 0 0 6px 0; padding-left: 28px; }
+  li { margin-bottom: 2px; }
+  a { color: #d9731a; }
+</style></head><body>
+<h2>房间规则</h2>
+<p>每张牌桌进行无限注德州扑克，最多九名玩家。</p>
+<ul><li>请在 15 秒内行动，否则自动弃牌。</li><li>在俱乐部牌桌赢得的筹码留在俱乐部内。</li></ul>
+<p><a href="more.html">阅读全部规则</a></p>
+</body></html>)",
+};
+
+constexpr std::array<std::string_view, 6> kStakes = {"1/2", "2/4", "5/10", "10/20", "25/50", "50/100"};
+constexpr std::array<std::string_view, 6> kBuyIns = {"200", "400", "1,000", "2,000", "5,000", "10,000"};
+
+// A picture drawn pixel by pixel in white, its alpha given for each pixel centre, measured from the top left.
+RefPtr<Texture> drawn(int size, const std::function<float(float x, float y)>& alphaAt) {
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float alpha =
+                std::clamp(alphaAt(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F), 0.0F, 1.0F);
+            rgba.insert(rgba.end(), {255, 255, 255, static_cast<std::uint8_t>(std::lround(alpha * 255))});
+        }
+    }
+    return makeRef<Texture>(size, size, rgba);
+}
+
+// How much of the pixel at (x, y) a disc of `radius` about (cx, cy) covers, smoothed over one pixel.
+float disc(float x, float y, float cx, float cy, float radius) {
+    return std::clamp(radius - std::hypot(x - cx, y - cy) + 0.5F, 0.0F, 1.0F);
+}
+
+// The second sheet: lists, pages, scrolling, a menu, the picture nodes and a web page.
+class MoreSheetBuilder : Sheet {
+public:
+    // The web card shows the local page `pagePath`.
+    MoreSheetBuilder(const MoreWords& words, std::string pagePath, Scene* scene)
+        : Sheet(scene), m_words(words), m_pagePath(std::move(pagePath)) {}
+
+    void build() {
+        titleBar(m_words.title);
+        listCard();
+        pageCard();
+        scrollAndMenuCards();
+        pictureCard();
+        webCard();
+    }
+
+    WebView* web() const { return m_web; }
+
+private:
+    static constexpr float kRowHeight = 84;
+    static constexpr float kPicture = 112;
+
+    void listCard() {
+        Layout* panel = card(m_words.listCaption, 3 * kRowHeight);
+        auto* list = make<ListView>();
+        list->setName("list_players");
+        list->setContentSize(panel->contentSize());
+        for (const auto& [name, where, chips] : m_words.players)
+            list->pushBackItem(playerRow(name, where, chips, panel->contentSize().width));
+        place(panel, list, 0, 0, {0, 0});
+    }
+
+    Widget* playerRow(std::string_view name, std::string_view where, std::string_view chips, float width) {
+        auto* row = make<Layout>();
+        row->setContentSize({width, kRowHeight});
+        row->addChild(avatar(56, {28 + 28, kRowHeight / 2}));
+        place(row, text(name, 28, kInk), 100, kRowHeight / 2 + 14);
+        place(row, text(where, 22, kMuted), 100, kRowHeight / 2 - 18);
+        Text* count = text(chips, 28, kAccent);
+        count->setFontName("Inter SemiBold");
+        place(row, count, width - 28, kRowHeight / 2, {1, 0.5F});
+        auto* line = make<Layout>();
+        line->setBackgroundColor(Color::rgb(226, 231, 234));
+        line->setContentSize({width - 100, 2});
+        place(row, line, 100, 0, {0, 0});
+        return row;
+    }
+
+    // A round portrait `size` across, centred at `centre`: a painted face cut by a disc.
+    Clipper* avatar(float size, Vec2 centre) {
+        const int pixels = static_cast<int>(size);
+        const float half = size / 2;
+        auto* stencil =
+            make<Sprite>(drawn(pixels, [=](float x, float y) { return disc(x, y, half, half, half); }).get());
+        auto* clipper = make<Clipper>(stencil);
+        clipper->setAlphaThreshold(0.5F);
+        auto* ground = make<Layout>();
+        ground->setBackgroundColor(Color::rgb(118, 146, 168));
+        ground->setContentSize({size, size});
+        place(clipper, ground, -half, -half, {0, 0});
+        auto* figure = make<Sprite>(drawn(pixels, [=](float x, float y) {
+                                        const float head = disc(x, y, half, size * 0.38F, size * 0.2F);
+                                        const float body = disc(x, y, half, size * 1.02F, size * 0.42F);
+                                        return std::max(head, body);
+                                    }).get());
+        figure->setTint(Color::rgb(232, 238, 243));
+        clipper->addChild(figure);
+        clipper->setPosition(centre);
+        return clipper;
+    }
+
+    void pageCard() {
+        Layout* panel = card(m_words.pagesCaption, 160);
+        const Size banner{panel->contentSize().width - 48, 104};
+        auto* pages = make<PageView>();
+        pages->setName("pages_events");
+        pages->setDirection(ScrollDirection::Horizontal);
+        pages->setContentSize(banner);
+        const std::array<Color, 3> grounds = {Color::rgb(22, 110, 72), kSlate, Color::rgb(196, 98, 24)};
+        for (std::size_t i = 0; i < m_words.pages.size(); ++i) {
+            auto* page = make<Layout>();
+            page->setBackgroundColor(grounds[i]);
+            page->setContentSize(banner);
+            Text* heading = text(m_words.pages[i][0], 34, colors::kWhite);
+            heading->setFontName("Inter SemiBold");
+            place(page, heading, 28, 70);
+            place(page, text(m_words.pages[i][1], 24, Color::rgb(226, 234, 238)), 28, 30);
+            pages->addPage(page);
+        }
+        place(panel, pages, 24, panel->contentSize().height - 24, {0, 1});
+
+        const RefPtr<Texture> dot = drawn(14, [](float x, float y) { return disc(x, y, 7, 7, 6.5F); });
+        for (int i = 0; i < 3; ++i) {
+            auto* mark = make<Sprite>(dot.get());
+            mark->setTint(i == 0 ? kAccent : Color::rgb(200, 207, 212));
+            mark->setPosition(panel->contentSize().width / 2 + static_cast<float>(i - 1) * 26, 17);
+            panel->addChild(mark);
+        }
+    }
+
+    void scrollAndMenuCards() {
+        const float height = 112;
+        const float menuWidth = 2 * 120 + 3 * 16;
+        const float scrollWidth = kCanvas.width - 2 * kMargin - menuWidth - 14;
+        Layout* strip = cardAt(m_words.scrollCaption, height, kMargin, scrollWidth);
+        auto* scroll = make<ScrollView>();
+        scroll->setName("scroll_stakes");
+        scroll->setDirection(ScrollDirection::Horizontal);
+        scroll->setContentSize({scrollWidth, height});
+        const float tileWidth = 132;
+        scroll->setInnerContainerSize({16 + static_cast<float>(kStakes.size()) * (tileWidth + 16), height});
+        for (std::size_t i = 0; i < kStakes.size(); ++i) {
+            auto* tile = make<Layout>();
+            tile->setBackgroundPicture("ui/common/field_bg.png");
+            tile->setBackgroundNineSliced(true);
+            tile->setBackgroundInsets({20, 20, 20, 20});
+            tile->setContentSize({tileWidth, height - 32});
+            Text* stakes = text(kStakes[i], 30, kInk);
+            stakes->setFontName("Inter SemiBold");
+            place(tile, stakes, tileWidth / 2, 60, {0.5F, 0.5F});
+            place(tile, text(fmt::format("{} {}", m_words.buyIn, kBuyIns[i]), 20, kMuted), tileWidth / 2, 26,
+                  {0.5F, 0.5F});
+            place(scroll->innerContainer(), tile, 16 + static_cast<float>(i) * (tileWidth + 16), 16, {0, 0});
+        }
+        place(strip, scroll, 0, 0, {0, 0});
+
+        Layout* panel = cardAt(m_words.menuCaption, height, kCanvas.width - kMargin - menuWidth, menuWidth);
+        auto* menu = make<Menu>();
+        menu->addChild(
+            menuItem(m_words.chat, "ui/common/btn_secondary.png", "ui/common/btn_secondary_pressed.png", kSlate));
+        MenuItem* invite =
+            menuItem(m_words.invite, "ui/common/btn_primary.png", "ui/common/btn_primary_pressed.png", colors::kWhite);
+        invite->setName("item_invite");
+        menu->addChild(invite);
+        menu->alignItemsHorizontally(16);
+        menu->setPosition(menuWidth / 2, height / 2);
+        panel->addChild(menu);
+        endRow(height);
+    }
+
+    MenuItem* menuItem(std::string_view title, std::string_view picture, std::string_view pressed, Color color) {
+        auto* item = make<MenuItem>(picture, pressed, "ui/common/btn_disabled.png");
+        Text* label = text(title, 28, color);
+        label->setFontName("Inter SemiBold");
+        place(item, label, item->contentSize().width / 2, item->contentSize().height / 2 + 3, {0.5F, 0.5F});
+        return item;
+    }
+
+    void pictureCard() {
+        Layout* panel = card(m_words.picturesCaption, 176);
+        constexpr float kInside = 16;
+        const float column = (panel->contentSize().width - 2 * kInside) / 4;
+        const auto centreOf = [&](int i) { return kInside + column * (static_cast<float>(i) + 0.5F); };
+        const float middle = 102;
+        const auto captionAt = [&](int i, std::string_view words) {
+            place(panel, text(words, 22, kMuted), centreOf(i), 24, {0.5F, 0.5F});
+        };
+
+        const float outer = kPicture / 2;
+        const RefPtr<Texture> ring = drawn(static_cast<int>(kPicture), [=](float x, float y) {
+            return disc(x, y, outer, outer, outer - 1) - disc(x, y, outer, outer, outer - 11);
+        });
+        auto* track = make<Sprite>(ring.get());
+        track->setTint(Color::rgb(226, 231, 234));
+        track->setPosition(centreOf(0), middle);
+        panel->addChild(track);
+        auto* clock = make<ProgressRing>(ring.get());
+        clock->setTint(kAccent);
+        clock->setPercentage(70);
+        clock->setPosition(centreOf(0), middle);
+        panel->addChild(clock);
+        Text* seconds = text("12", 36, kInk);
+        seconds->setFontName("Inter SemiBold");
+        place(panel, seconds, centreOf(0), middle, {0.5F, 0.5F});
+        captionAt(0, m_words.clock);
+
+        panel->addChild(avatar(kPicture, {centreOf(1), middle}));
+        captionAt(1, m_words.avatar);
+
+        auto* icon = make<Sprite>("icon.png");
+        icon->setScale(kPicture / icon->contentSize().width);
+        icon->setPosition(centreOf(2), middle);
+        panel->addChild(icon);
+        captionAt(2, m_words.sprite);
+
+        auto* bubble = make<NineSlice>("ui/common/panel_dim.png", Insets{24, 24, 24, 24});
+        const Size bubbleSize{column - 12, 72};
+        bubble->setContentSize(bubbleSize);
+        bubble->setPosition(centreOf(3), middle);
+        panel->addChild(bubble);
+        place(bubble, text(m_words.yourTurn, 24, colors::kWhite), bubbleSize.width / 2, bubbleSize.height / 2,
+              {0.5F, 0.5F});
+        captionAt(3, m_words.nineSlice);
+    }
+
+    void webCard() {
+        Layout* panel = card(m_words.webCaption, m_top - kCaption - 16);
+        m_web = make<WebView>();
+        m_web->setContentSize(panel->contentSize());
+        m_web->loadUrl(m_pagePath);
+        place(panel, m_web, 0, 0, {0, 0});
+    }
+
+    const MoreWords& m_words;
+    std::string m_pagePath;
+    WebView* m_web = nullptr;
 };
 
 using WidgetSheet = WidgetTest;
@@ -344,6 +700,36 @@ TEST_F(WidgetSheet, ShowsEveryWidgetInEnglishAndChinese) {
         tap("sw_vibrate");
         EXPECT_TRUE(child<CheckBox>(scene, "chk_muck")->isSelected());
         EXPECT_TRUE(child<Switch>(scene, "sw_vibrate")->isOn());
+    }
+}
+
+TEST_F(WidgetSheet, ShowsTheOtherVisiblePartsInEnglishAndChinese) {
+    ASSERT_TRUE(window::open("Widgets", static_cast<int>(kCanvas.width), static_cast<int>(kCanvas.height)));
+    director().setDesignResolution(kCanvas);
+    for (const auto& [words, name] :
+         {std::pair{&kMoreEnglish, "widgets2-en"}, std::pair{&kMoreChinese, "widgets2-zh"}}) {
+        Scene* scene = make<Scene>();
+        const std::string page = fmt::format("pages/{}.html", name);
+        overlay(page, words->page);
+        MoreSheetBuilder sheet(*words, page, scene);
+        bool loaded = false;
+        sheet.build();
+        sheet.web()->onDidFinishLoading([&](const std::string&) { loaded = true; });
+        director().runningScene() ? director().replaceScene(scene) : director().runWithScene(scene);
+        ASSERT_TRUE(waitUntil([&] { return loaded; }));
+        step(2);
+        ASSERT_EQ(director().runningScene(), scene);
+        const std::string path = fmt::format("{}/{}.png", ZAVOLO_SCREENS_DIR, name);
+        std::filesystem::remove(path);
+        saveScreen(name);
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+
+        // The scrolling parts lie where a finger finds them.
+        auto* pages = child<PageView>(scene, "pages_events");
+        const Rect box = pages->worldBox();
+        drag({box.maxX() - 40, box.centre().y}, {box.minX() + 40, box.centre().y});
+        ASSERT_TRUE(advanceUntil([&] { return !pages->isScrolling(); }, 2));
+        EXPECT_EQ(pages->currentPage(), 1);
     }
 }
 

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 
 #include "core/VxRunLoop.h"
@@ -6,6 +7,7 @@
 namespace zavolo {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -59,6 +61,42 @@ TEST_F(RunLoop, RunsWhatOtherThreadsPostedOnTheNextFrameInPostingOrderAndFreesIt
     EXPECT_THAT(journal.freed, ElementsAre("first", "second", "third"));
     step();
     EXPECT_EQ(journal.ran.size(), 3U);
+}
+
+// Threads post while frames run: every task runs once and is freed, both on the GL thread.
+TEST_F(RunLoop, TasksPostedDuringFramesFromManyThreadsEachRunOnce) {
+    constexpr int kThreads = 4;
+    constexpr int kEach = 100;
+    struct Tally : VxRunLoopObserver {
+        Tally(std::vector<int>& ran, int& elsewhere, std::thread::id glThread, int index)
+            : ran(ran), elsewhere(elsewhere), glThread(glThread), index(index) {}
+        ~Tally() override { elsewhere += std::this_thread::get_id() == glThread ? 0 : 1; }
+        void operate() override {
+            elsewhere += std::this_thread::get_id() == glThread ? 0 : 1;
+            ++ran[static_cast<std::size_t>(index)];
+        }
+        std::vector<int>& ran;
+        int& elsewhere;
+        std::thread::id glThread;
+        int index;
+    };
+    const std::thread::id glThread = std::this_thread::get_id();
+    std::vector<int> ran(kThreads * kEach);
+    int elsewhere = 0;
+    VxRunLoop* loop = VxRunLoop::getInstance();
+    std::atomic<int> finished = 0;
+    std::vector<std::jthread> posters;
+    for (int t = 0; t < kThreads; ++t) {
+        posters.emplace_back([&, t] {
+            for (int n = 0; n < kEach; ++n)
+                loop->addObserver(new Tally(ran, elsewhere, glThread, t * kEach + n));
+            ++finished;
+        });
+    }
+    ASSERT_TRUE(waitUntil([&] { return finished == kThreads; }));
+    step();
+    EXPECT_THAT(ran, Each(1));
+    EXPECT_EQ(elsewhere, 0);
 }
 
 TEST_F(RunLoop, ATaskPostedByARunningTaskRunsOnTheFollowingFrame) {

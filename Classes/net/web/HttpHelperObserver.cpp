@@ -1,0 +1,12 @@
+#include "net/web/HttpHelperObserver.h"
+
+namespace zavolo {
+
+void HttpHelperObserver::performSelector(bool ok, std::string body) const {
+    if (!m_selector)
+        return;
+    const Selector selector = m_selector;
+    m_target.call([&] { selector(ok, std::move(body)); });
+}
+
+}  // namespace zavolo

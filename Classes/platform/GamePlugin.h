@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace zavolo {
+
+// The device bridge that start-up prepares: what the device tells about this build, such as its edition, which the
+// web requests send. This is the bridge as the program sees it; a device's own bridge derives from it and speaks to
+// the Java side's plug-in. One instance, made on the first call and kept until the process ends. GL thread.
+class GamePlugin {
+public:
+    static GamePlugin* getInstance();
+
+    GamePlugin(const GamePlugin&) = delete;
+    GamePlugin& operator=(const GamePlugin&) = delete;
+    virtual ~GamePlugin() = default;
+
+    // Gets the bridge ready, once, at launch.
+    virtual void prepare();
+
+    // The build's edition; "" when the device names none.
+    virtual std::string getGameEdition() const;
+
+protected:
+    GamePlugin() = default;
+};
+
+}  // namespace zavolo
