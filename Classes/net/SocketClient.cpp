@@ -253,26 +253,27 @@ void SocketClient::endConnection(int fd) {
         }
         newerRunning = m_state == kRunning;
     }
-    if (m_flag >= 0) {
-        if (lost)
-            onState(kLost);
-        else if (!newerRunning)
-            onState(kClosed);
-    }
+    if (lost)
+        onState(kLost);
+    else if (!newerRunning)
+        onState(kClosed);
     closeSocket(fd);
     // No sender holds the descriptor once this lock is ours, and none can find it any more.
     const std::lock_guard senders(m_mutex);
     ::close(fd);
 }
 
+// A client that its owner has let go reports nothing, not even what it was about to report when it was let go.
 void SocketClient::onState(int state) {
-    if (m_stateCallback)
-        m_stateCallback(m_flag, state);
+    const int flag = m_flag;
+    if (flag >= 0 && m_stateCallback)
+        m_stateCallback(flag, state);
 }
 
 void SocketClient::onMsg(const char* frame, int length) {
-    if (m_messageCallback)
-        m_messageCallback(m_flag, frame, length);
+    const int flag = m_flag;
+    if (flag >= 0 && m_messageCallback)
+        m_messageCallback(flag, frame, length);
 }
 
 }  // namespace zavolo
