@@ -1,0 +1,252 @@
+#include "net/NetworkClient.h"
+
+#include <cstring>
+
+#include "net/ControlCommands.h"
+#include "net/Frame.h"
+#include "net/NetworkMsg.h"
+
+namespace zavolo {
+namespace {
+
+// A lost connection sets the reconnect timer here, so that the first attempt comes in the next frame; after an
+// attempt the timer starts again from kRetryTimer, so that the next comes 5 s later.
+constexpr float kReconnectDue = 10.0F;
+constexpr float kRetryTimer = 5.0F;
+constexpr float kCheckInterval = 10.0F;
+
+}  // namespace
+
+NetworkClient::NetworkClient() {
+    scheduleEveryFrame("NetworkClient::update", [this](float dt) { update(dt); });
+}
+
+NetworkClient::~NetworkClient() {
+    for (int flag = 0; flag < kSlots; ++flag) {
+        if (RefPtr<SocketClient> client = clientOf(flag))
+            client->detach();
+    }
+}
+
+RefPtr<SocketClient> NetworkClient::clientOf(int flag) {
+    const std::lock_guard lock(m_slotMutex);
+    return m_slots[flag].client;
+}
+
+void NetworkClient::reset(int flag) {
+    Slot& slot = m_slots[flag];
+    slot.connected = false;
+    slot.connecting = false;
+    slot.reconnectPending = false;
+}
+
+bool NetworkClient::startConnect(int flag, const char* host, unsigned short port) {
+    if (!isSlot(flag))
+        return false;
+    Slot& slot = m_slots[flag];
+    if (slot.connected || slot.connecting) {
+        logError("NetworkClient::startConnect already connect or connecting Socket.");
+        return false;
+    }
+    slot.connecting = true;
+    // The previous client's thread may still be reporting; once detached it reports nothing more.
+    if (RefPtr<SocketClient> previous = clientOf(flag))
+        previous->detach();
+
+    auto client = makeRef<SocketClient>(flag);
+    client->setClient(
+        host, port, [this](int from, int state) { socketStateChanged(from, state); },
+        [this](int from, const char* frame, int length) { socketMsg(from, frame, length); });
+    {
+        const std::lock_guard lock(m_slotMutex);
+        slot.client = client;
+    }
+    if (!client->start()) {
+        logError(" NetworkClient::startConnect create Socket error.");
+        reset(flag);
+        return false;
+    }
+    return true;
+}
+
+void NetworkClient::stopConnect(int flag) {
+    if (!isSlot(flag))
+        return;
+    // Stopped first: a report that was under way is over once stop() returns, so nothing sets the flags again.
+    if (RefPtr<SocketClient> client = clientOf(flag)) {
+        client->stop();
+        logInfo("NetworkClient::stopConnect flag is {}.", flag);
+    }
+    reset(flag);
+}
+
+bool NetworkClient::sendData(int flag, int mainCmdId, int subCmdId, const void* data, int len) {
+    if (!isSlot(flag))
+        return false;
+    if (len < 0 || len > frame::kMaxPayload || (len > 0 && !data)) {
+        logError(" NetworkClient::sendData send data error. flag {} Socket, mainCmdId {}, subCmdId{}", flag, mainCmdId,
+                 subCmdId);
+        return false;
+    }
+    std::array<char, frame::kMaxSize> buffer;
+    const FrameHead head{.mainId = static_cast<std::uint16_t>(mainCmdId),
+                         .subId = static_cast<std::uint16_t>(subCmdId)};
+    std::memcpy(buffer.data(), &head, sizeof head);
+    if (len > 0)
+        std::memcpy(buffer.data() + sizeof head, data, static_cast<std::size_t>(len));
+
+    const RefPtr<SocketClient> client = clientOf(flag);
+    if (!m_slots[flag].connected || !client) {
+        logError(" NetworkClient::sendData is not connect . flag {} Socket", flag);
+        return false;
+    }
+    if (!client->sendMessage(buffer.data(), len + frame::kMinSize)) {
+        logError(" NetworkClient::sendData send data error. flag {} Socket, mainCmdId {}, subCmdId{}", flag, mainCmdId,
+                 subCmdId);
+        return false;
+    }
+    logInfo("NetworkClient::sendData flag is {}, mainID is {}, subID is {}", flag, mainCmdId, subCmdId);
+    return true;
+}
+
+bool NetworkClient::sendHeartbeatPacket(int flag) {
+    return sendData(flag, control::kMainId, control::kHeartbeat, nullptr, 0);
+}
+
+void NetworkClient::socketStateChanged(int flag, int state) {
+    if (!isSlot(flag))
+        return;
+    Slot& slot = m_slots[flag];
+    switch (state) {
+        case SocketClient::kFailed:
+            pushState(flag, NET_STATE_CONNECT_FAILED);
+            slot.connecting = false;
+            break;
+        case SocketClient::kConnected:
+            slot.connected = true;
+            slot.connecting = false;
+            // Sent before the listener hears of the connection, so that it goes ahead of everything the listener sends.
+            sendHeartbeatPacket(flag);
+            pushState(flag, NET_STATE_CONNECTED);
+            if (slot.reconnectPending.exchange(false)) {
+                logInfo("NetworkClient::socketStateChanged reconnect is success flag is {}.", flag);
+                pushState(flag, NET_STATE_RECONNECT_SUCCESS);
+            }
+            break;
+        case SocketClient::kLost:
+            pushState(flag, NET_STATE_DISCONNECTED);
+            slot.connected = false;
+            slot.reconnectPending = true;
+            m_reconnectTimer = kReconnectDue;
+            break;
+        case SocketClient::kClosed:
+            pushState(flag, NET_STATE_CLOSED);
+            slot.connected = false;
+            break;
+        default:
+            break;
+    }
+}
+
+void NetworkClient::socketMsg(int flag, const char* frame, int len) {
+    if (!isSlot(flag) || len < frame::kMinSize)
+        return;
+    FrameHead head;
+    std::memcpy(&head, frame, sizeof head);
+    if (head.mainId == control::kMainId && head.subId == control::kHeartbeat) {
+        sendHeartbeatPacket(flag);
+        return;
+    }
+    if (head.mainId == control::kMainId && head.subId == control::kCheckConnect) {
+        logInfo("NetworkClient::socketMsg get client check connect.");
+        m_probeOutstanding = false;
+        return;
+    }
+    auto msg = makeRef<NetworkMsg>(flag);
+    msg->setMainId(head.mainId);
+    msg->setSubId(head.subId);
+    msg->setBuffer(reinterpret_cast<const unsigned char*>(frame) + sizeof head,
+                   static_cast<std::uint16_t>(len - frame::kMinSize));
+    pushMsg(std::move(msg));
+}
+
+void NetworkClient::pushMsg(RefPtr<MsgBase> msg) {
+    const std::lock_guard lock(m_queueMutex);
+    m_queue.push_back(std::move(msg));
+}
+
+void NetworkClient::pushState(int flag, NET_STATE_TYPE state) {
+    pushMsg(makeRef<NetworkStateMsg>(flag, state));
+}
+
+void NetworkClient::dispatch(MsgBase* msg) {
+    if (m_listener)
+        m_listener->onMsg(msg);
+}
+
+void NetworkClient::update(float dt) {
+    if (!m_releaseList.empty())
+        m_releaseList.pop_front();
+    // What comes while these are delivered waits for the next frame, so a busy connection cannot hold the frame up.
+    std::deque<RefPtr<MsgBase>> arrived;
+    {
+        const std::lock_guard lock(m_queueMutex);
+        arrived.swap(m_queue);
+    }
+    for (RefPtr<MsgBase>& msg : arrived) {
+        dispatch(msg);
+        m_releaseList.push_back(std::move(msg));
+    }
+    autoReconnect(dt);
+}
+
+void NetworkClient::autoReconnect(float dt) {
+    float timer = m_reconnectTimer.load();
+    float next = 0;
+    do {
+        next = timer + dt;
+    } while (!m_reconnectTimer.compare_exchange_weak(timer, next));
+    if (next <= kReconnectDue)
+        return;
+    bool started = false;
+    for (int flag = 0; flag < kSlots; ++flag) {
+        Slot& slot = m_slots[flag];
+        RefPtr<SocketClient> client = clientOf(flag);
+        if (slot.connected || !slot.reconnectPending || !client)
+            continue;
+        logInfo("NetworkClient::autoReconnect try to reconnect flag is {}", flag);
+        // Queued under the lock that the attempt's own reports need, so that they cannot overtake it.
+        const std::lock_guard lock(m_queueMutex);
+        if (client->tryStart()) {
+            m_queue.push_back(makeRef<NetworkStateMsg>(flag, NET_STATE_AUTO_RECONNECT));
+            started = true;
+        }
+    }
+    // A connection lost meanwhile has set the timer to come due again; that stands.
+    m_reconnectTimer.compare_exchange_strong(next, started ? kRetryTimer : 0.0F);
+}
+
+void NetworkClient::checkHallConnect(float dt) {
+    m_checkTimer += dt;
+    if (m_checkTimer <= kCheckInterval)
+        return;
+    Slot& hall = m_slots[0];
+    RefPtr<SocketClient> client = clientOf(0);
+    if (!m_probeOutstanding) {
+        if (hall.connected && client && sendData(0, control::kMainId, control::kCheckConnect, nullptr, 0))
+            m_probeOutstanding = true;
+        m_checkTimer = 0;
+        return;
+    }
+    logError("NetworkClient::checkHallConnect check is disconnect.");
+    if (hall.connected && client) {
+        client->stop();
+        hall.connected = false;
+        hall.reconnectPending = true;
+        m_reconnectTimer = kReconnectDue;
+    }
+    m_probeOutstanding = false;
+    m_checkTimer = -kCheckInterval;
+}
+
+}  // namespace zavolo

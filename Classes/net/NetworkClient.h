@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <deque>
+#include <mutex>
+
+#include "core/Singleton.h"
+#include "net/IMessageListener.h"
+#include "net/MsgBase.h"
+#include "net/NetworkStateMsg.h"
+#include "net/SocketClient.h"
+
+namespace zavolo {
+
+// The game-server connection of the whole program. It has two slots (only slot 0 is used), each driven by a
+// SocketClient. It sends the frames that the command senders fill, answers the server's heartbeats on the socket
+// thread, and turns every other received frame and every change of a connection into a message. Each frame, on the
+// GL thread, it hands the messages queued since the frame before to its one listener in the order in which they
+// came, and then reconnects a slot whose connection was lost: in the next frame, then every 5 s.
+//
+// The listener, connecting and stopping belong to the GL thread; sendData() may be called from any thread.
+class NetworkClient : public Singleton<NetworkClient>, public Owner {
+public:
+    static constexpr int kSlots = 2;
+
+    // Starts the per-frame step. GL thread.
+    NetworkClient();
+    // Lets the slots' clients go; no callback reaches the client afterwards.
+    ~NetworkClient() override;
+
+    // The one listener, which must stay alive while it is set; null for none.
+    void setMessageListener(IMessageListener* listener) { m_listener = listener; }
+
+    // Connects slot `flag` on a new thread. False when the slot is no slot, or is busy connecting or connected.
+    bool startConnect(int flag, const char* host, unsigned short port);
+    // Closes slot `flag`; no reconnect follows, and no attempt under way brings the connection back.
+    void stopConnect(int flag);
+    // Sends one frame with the ids and `len` bytes of `data` (null when `len` is 0) on slot `flag`. True when the
+    // whole frame went out. Any thread.
+    bool sendData(int flag, int mainCmdId, int subCmdId, const void* data, int len);
+    bool sendHeartbeatPacket(int flag);
+
+    // Probes slot 0 every 10 s and, when an answer has not come within 10 s, drops the connection and reconnects.
+    // Nothing schedules it.
+    void checkHallConnect(float dt);
+
+    // The per-frame step: releases the oldest message delivered in an earlier frame, delivers what came, then runs
+    // the reconnect check.
+    void update(float dt);
+
+private:
+    struct Slot {
+        RefPtr<SocketClient> client;  // Changed on the GL thread, read by any thread, under m_slotMutex.
+        std::atomic<bool> connected = false;
+        std::atomic<bool> connecting = false;
+        std::atomic<bool> reconnectPending = false;
+    };
+
+    static bool isSlot(int flag) { return flag >= 0 && flag < kSlots; }
+    RefPtr<SocketClient> clientOf(int flag);
+    void reset(int flag);
+
+    // The callbacks of the slots' clients, on their threads.
+    void socketStateChanged(int flag, int state);
+    void socketMsg(int flag, const char* frame, int len);
+
+    void pushMsg(RefPtr<MsgBase> msg);
+    void pushState(int flag, NET_STATE_TYPE state);
+    void dispatch(MsgBase* msg);
+    void autoReconnect(float dt);
+
+    IMessageListener* m_listener = nullptr;
+
+    std::mutex m_slotMutex;
+    std::array<Slot, kSlots> m_slots;
+    std::atomic<float> m_reconnectTimer = 0;
+
+    std::atomic<bool> m_probeOutstanding = false;
+    float m_checkTimer = 0;
+
+    std::mutex m_queueMutex;
+    std::deque<RefPtr<MsgBase>> m_queue;
+    // What was delivered, kept until a later frame. GL thread only.
+    std::deque<RefPtr<MsgBase>> m_releaseList;
+};
+
+}  // namespace zavolo
