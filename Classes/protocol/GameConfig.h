@@ -13,11 +13,11 @@ namespace zavolo {
 // holder keeps a RefPtr. GL thread only.
 class GameConfig : public Ref {
 public:
-    enum GameType { NoGame = 0, TexasHoldem = 7 };
+    enum GameType : int { NoGame = 0, TexasHoldem = 7 };
     // Where a table was created: the other values are the creating screens' own and pass through unchanged.
-    enum CreateType { CreateInHall = 0, CreateInGroup = 1, CreateInClub = 2 };
+    enum CreateType : int { CreateInHall = 0, CreateInGroup = 1, CreateInClub = 2 };
     // As the server reports it; 0 also when there is no such table.
-    enum GameState { NoState = 0, WaitingRoom = 1, Started = 2 };
+    enum GameState : int { NoState = 0, WaitingRoom = 1, Started = 2 };
 
     explicit GameConfig(GameType type);
 

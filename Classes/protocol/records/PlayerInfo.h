@@ -11,8 +11,8 @@ namespace zavolo {
 class PlayerInfo : public Ref {
 public:
     // The server's codes.
-    enum Gender { Female = 0, Male = 1 };
-    enum State { Left = 0, StoodUp = 2, Seated = 3, Spectating = 5, Playing = 6 };
+    enum Gender : int { Female = 0, Male = 1 };
+    enum State : int { Left = 0, StoodUp = 2, Seated = 3, Spectating = 5, Playing = 6 };
 
     PlayerInfo();
 

@@ -12,7 +12,7 @@ namespace zavolo {
 // event queues keep the steps they hold. GL thread only.
 class GameState : public Ref {
 public:
-    enum State { Waiting = 0, Live = 1, Paused = 2 };
+    enum State : int { Waiting = 0, Live = 1, Paused = 2 };
 
     using Handler = std::function<void(GameState*)>;
 

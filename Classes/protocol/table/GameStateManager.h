@@ -13,7 +13,7 @@ namespace zavolo {
 // finished, so a scene or a hand never overtakes the sit-downs that came before it. GL thread only.
 class GameStateManager : public Singleton<GameStateManager> {
 public:
-    enum StateType { FrameList = 0, OrderedQueue = 1 };
+    enum StateType : int { FrameList = 0, OrderedQueue = 1 };
 
     GameStateManager();
 
