@@ -85,7 +85,10 @@ inline constexpr std::string_view kUpdatePlayerStandingsData = "UpdatePlayerStan
 // Creating and entering tables
 inline constexpr std::string_view kCreateTableFailed = "Create_Table_Failed";
 inline constexpr std::string_view kCreateTableSuccess = "Create_Table_Success";
+inline constexpr std::string_view kDismissTableFailed = "Dismiss_Table_Failed";
 inline constexpr std::string_view kDismissTableSuccess = "Dismiss_Table_Success";
+inline constexpr std::string_view kEnterTableSuccess = "Enter_Table_Success";
+inline constexpr std::string_view kExitTableFailed = "Exit_Table_Failed";
 inline constexpr std::string_view kExitTableSuccess = "Exit_Table_Sucess";
 inline constexpr std::string_view kGetGameConfig = "Get_Game_Config";
 inline constexpr std::string_view kGetGameFailed = "Get_Game_Failed";

@@ -1,11 +1,14 @@
 #include "core/util/XmlAnalyser.h"
 
+#include <sys/stat.h>
 #include <tinyxml2.h>
 
 #include <algorithm>
 #include <cctype>
+#include <list>
 
 #include "core/util/DateTime.h"
+#include "engine/base/Services.h"
 #include "engine/io/Files.h"
 
 namespace zavolo {
@@ -91,31 +94,348 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? "" : path.substr(0, slash);
 }
 
-std::string printed(const std::string& rootName, const auto& entries) {
-    tinyxml2::XMLDocument document;
-    document.InsertEndChild(document.NewDeclaration());
-    tinyxml2::XMLElement* root = document.NewElement(rootName.c_str());
-    document.InsertEndChild(root);
-    for (const auto& entry : entries) {
-        tinyxml2::XMLElement* element = document.NewElement(entry.key.c_str());
-        if (!entry.value.empty())
-            element->SetText(entry.value.c_str());
-        root->InsertEndChild(element);
+struct Entry {
+    std::string key;
+    std::string value;  // Empty when the element has no text.
+};
+
+struct Document {
+    std::string rootName = "root";
+    std::vector<Entry> entries;
+    // The file did not parse, so `entries` are those of its elements that parse on their own.
+    bool isDamaged = false;
+    int skippedEntries = 0;
+};
+
+// Escapes text as the XML printer does inside an element.
+void appendEscaped(std::string& out, std::string_view text) {
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char* entity = text[i] == '&' ? "&amp;" : text[i] == '<' ? "&lt;" : text[i] == '>' ? "&gt;" : nullptr;
+        if (entity) {
+            out.append(text.substr(plain, i - plain));
+            out += entity;
+            plain = i + 1;
+        }
     }
-    tinyxml2::XMLPrinter printer;
-    document.Print(&printer);
-    return std::string(printer.CStr(), printer.CStrSize() - 1);
+    out.append(text.substr(plain));
 }
 
-bool hasContent(const std::string& path) {
-    const std::optional<std::string> text = files().read(path);
-    return text && !text->empty();
+// The file as the XML printer would write the document, one element a line, built without a tree so that saving a
+// long conversation costs little more than writing its bytes.
+std::string printed(const Document& document) {
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    if (document.entries.empty())
+        return out + "<" + document.rootName + "/>\n";
+    std::size_t size = out.size() + 2 * document.rootName.size() + 8;
+    for (const Entry& entry : document.entries)
+        size += 2 * entry.key.size() + entry.value.size() + 12;
+    out.reserve(size + size / 16);
+    out += "<" + document.rootName + ">\n";
+    for (const Entry& entry : document.entries) {
+        out += "    <";
+        out += entry.key;
+        if (entry.value.empty()) {
+            out += "/>\n";
+            continue;
+        }
+        out += '>';
+        appendEscaped(out, entry.value);
+        out += "</";
+        out += entry.key;
+        out += ">\n";
+    }
+    out += "</" + document.rootName + ">\n";
+    return out;
+}
+
+// What reading `value` back from a file gives, so that a document kept in memory holds what the file would give:
+// the parser drops text that is only white space and turns line ends into "\n".
+std::string asRead(std::string_view value) {
+    std::string element = "<v>";
+    appendEscaped(element, value);
+    element += "</v>";
+    tinyxml2::XMLDocument tree(true, tinyxml2::PRESERVE_WHITESPACE);
+    const char* text = tree.Parse(element.data(), element.size()) == tinyxml2::XML_SUCCESS
+                           ? tree.FirstChildElement()->GetText()
+                           : nullptr;
+    return text ? text : "";
+}
+
+std::string_view nameAt(std::string_view text, std::size_t at) {
+    if (at >= text.size() || !isNameStart(text[at]))
+        return {};
+    std::size_t end = at + 1;
+    while (end < text.size() && isNameCharacter(text[end]))
+        ++end;
+    return text.substr(at, end - at);
+}
+
+std::size_t skipPast(std::string_view text, std::size_t from, std::string_view end) {
+    const std::size_t found = text.find(end, from);
+    return found == std::string_view::npos ? text.size() : found + end.size();
+}
+
+// Where the tag that opens at `from` ends, after its ">"; npos when it never does.
+std::size_t endOfTag(std::string_view text, std::size_t from) {
+    std::string discarded;
+    const std::size_t end = copyTag(text, from, discarded);
+    return end <= text.size() && text[end - 1] == '>' ? end : std::string_view::npos;
+}
+
+// Where the element `name` that begins at `from` ends, after its closing tag; npos when it is not closed.
+std::size_t endOfElement(std::string_view text, std::size_t from, std::string_view name) {
+    const std::size_t startEnd = endOfTag(text, from);
+    if (startEnd == std::string_view::npos || text[startEnd - 2] == '/')
+        return startEnd;
+    const std::string closing = "</" + std::string(name);
+    for (std::size_t at = text.find(closing, startEnd); at != std::string_view::npos; at = text.find(closing, at + 1)) {
+        std::size_t after = at + closing.size();
+        while (after < text.size() && std::isspace(static_cast<unsigned char>(text[after])))
+            ++after;
+        if (after < text.size() && text[after] == '>')
+            return after + 1;
+    }
+    return std::string_view::npos;
+}
+
+// What can be read of a file that does not parse: each element under the root that parses on its own. Nothing when
+// the root's start tag is not there either.
+std::optional<Document> recovered(std::string_view text) {
+    std::size_t at = 0;
+    for (;;) {
+        at = text.find('<', at);
+        if (at == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with("<?"))
+            at = skipPast(text, at, "?>");
+        else if (rest.starts_with("<!--"))
+            at = skipPast(text, at, "-->");
+        else if (rest.starts_with("<!"))
+            at = skipPast(text, at, ">");
+        else
+            break;
+    }
+    const std::string_view rootName = nameAt(text, at + 1);
+    const std::size_t rootEnd = rootName.empty() ? std::string_view::npos : endOfTag(text, at);
+    if (rootEnd == std::string_view::npos)
+        return std::nullopt;
+    Document document{.rootName = std::string(rootName), .isDamaged = true};
+    if (text[rootEnd - 2] == '/')
+        return document;
+
+    tinyxml2::XMLDocument piece(true, tinyxml2::PRESERVE_WHITESPACE);
+    for (at = text.find('<', rootEnd); at != std::string_view::npos; at = text.find('<', at)) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with("</")) {
+            const std::string_view name = nameAt(text, at + 2);
+            if (name == rootName)
+                break;
+            at += 2 + name.size();
+            continue;
+        }
+        if (rest.starts_with("<!--")) {
+            at = skipPast(text, at, "-->");
+            continue;
+        }
+        if (rest.starts_with("<![CDATA[")) {
+            at = skipPast(text, at, "]]>");
+            continue;
+        }
+        if (rest.starts_with("<?") || rest.starts_with("<!")) {
+            at = skipPast(text, at, ">");
+            continue;
+        }
+        const std::string_view key = nameAt(text, at + 1);
+        const std::size_t end = key.empty() ? std::string_view::npos : endOfElement(text, at, key);
+        if (end == std::string_view::npos) {
+            document.skippedEntries += key.empty() ? 0 : 1;
+            ++at;
+            continue;
+        }
+        piece.Clear();
+        const std::string marked = markElementNames(text.substr(at, end - at));
+        const tinyxml2::XMLElement* element =
+            piece.Parse(marked.data(), marked.size()) == tinyxml2::XML_SUCCESS ? piece.FirstChildElement() : nullptr;
+        if (element) {
+            const char* value = element->GetText();
+            document.entries.push_back({std::string(key), value ? value : ""});
+        } else {
+            ++document.skippedEntries;
+        }
+        at = end;
+    }
+    return document;
+}
+
+// Everything the file holds, or nothing when it has no root element. `isXml` tells whether the text parses.
+std::optional<Document> parsed(std::string_view text, bool& isXml) {
+    tinyxml2::XMLDocument tree(true, tinyxml2::PRESERVE_WHITESPACE);
+    const std::string marked = markElementNames(text);
+    isXml = tree.Parse(marked.data(), marked.size()) == tinyxml2::XML_SUCCESS;
+    if (!isXml)
+        return recovered(text);
+    const tinyxml2::XMLElement* root = tree.FirstChildElement();
+    if (!root)
+        return std::nullopt;
+    Document document{.rootName = unmarked(root->Name())};
+    for (const auto* element = root->FirstChildElement(); element; element = element->NextSiblingElement()) {
+        const char* value = element->GetText();
+        document.entries.push_back({unmarked(element->Name()), value ? value : ""});
+    }
+    return document;
+}
+
+// Tells one state of a file on disk from another: a save replaces the file, so it comes with a new inode and time.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modified = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const std::string& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino, status.st_size,
+                        status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
+}
+
+// The documents of the files used last, each as it was parsed from, or saved to, one state of its file.
+class ParsedFiles {
+public:
+    Document* find(const std::string& file, const FileIdentity& identity) {
+        const auto held = std::ranges::find(m_held, file, &Held::file);
+        if (held == m_held.end())
+            return nullptr;
+        if (held->identity != identity) {
+            m_held.erase(held);
+            return nullptr;
+        }
+        m_held.splice(m_held.begin(), m_held, held);
+        return &held->document;
+    }
+
+    Document* keep(const std::string& file, const FileIdentity& identity, Document document) {
+        forget(file);
+        m_held.push_front({file, identity, std::move(document)});
+        std::size_t bytes = 0;
+        auto kept = m_held.begin();
+        for (int count = 0; kept != m_held.end() && count < kMostFiles && bytes < kMostBytes; ++kept, ++count)
+            bytes += sizeOf(kept->document);
+        m_held.erase(kept, m_held.end());
+        return m_held.empty() ? nullptr : &m_held.front().document;
+    }
+
+    void saved(const std::string& file, const FileIdentity& identity) {
+        const auto held = std::ranges::find(m_held, file, &Held::file);
+        if (held != m_held.end())
+            held->identity = identity;
+    }
+
+    void forget(const std::string& file) {
+        std::erase_if(m_held, [&](const Held& held) { return held.file == file; });
+    }
+
+private:
+    static constexpr int kMostFiles = 8;
+    static constexpr std::size_t kMostBytes = 64 << 20;
+
+    struct Held {
+        std::string file;
+        FileIdentity identity;
+        Document document;
+    };
+
+    static std::size_t sizeOf(const Document& document) {
+        std::size_t bytes = 0;
+        for (const Entry& entry : document.entries)
+            bytes += entry.key.size() + entry.value.size() + sizeof(Entry);
+        return bytes;
+    }
+
+    std::list<Held> m_held;
+};
+
+ParsedFiles& parsedFiles() {
+    return Services::get<ParsedFiles>();
+}
+
+enum class Use { kLookUp, kChange, kChangeCreatingRoot, kChangeCreatingRootQuietly };
+
+// Copies a file that does not parse beside itself, so that a person may still recover what it held.
+bool keepAside(const std::string& file) {
+    const std::optional<std::string> text = files().read(file);
+    if (!text)
+        return false;
+    const std::string stem = file + ".unreadable-" + DateTime::Now().ToString("%Y%m%d%H%M%S");
+    std::string copy = stem;
+    for (int number = 2; files().exists(copy); ++number)
+        copy = fmt::format("{}-{}", stem, number);
+    if (!files().write(copy, *text))
+        return false;
+    logWarning("XmlAnalyser \"{}\" did not parse; kept as \"{}\"", file, copy);
+    return true;
+}
+
+// The document of the file at `path`, as a change may use it, or null when there is none to use.
+Document* read(const std::string& path, Use use) {
+    const std::string file = files().resolve(path);
+    const std::optional<FileIdentity> identity = file.empty() ? std::nullopt : identityOf(file);
+    if (identity) {
+        if (Document* document = parsedFiles().find(file, *identity))
+            return document;
+    }
+    const std::optional<std::string> text = identity ? files().read(file) : std::nullopt;
+    if (!text || text->empty()) {
+        logError("XmlAnalyser \"{}\": can not read xml file", path);
+        return nullptr;
+    }
+    bool isXml = false;
+    std::optional<Document> document = parsed(*text, isXml);
+    if (!document) {
+        if (use != Use::kChangeCreatingRootQuietly)
+            logError("XmlAnalyser \"{}\": read root node error", path);
+        if (use == Use::kLookUp || use == Use::kChange)
+            return nullptr;
+        document.emplace().isDamaged = !isXml;
+    } else if (document->isDamaged) {
+        logWarning("XmlAnalyser \"{}\" is damaged: read {} entries and left out {}", path, document->entries.size(),
+                   document->skippedEntries);
+    }
+    return parsedFiles().keep(file, *identity, std::move(*document));
+}
+
+// Saves the changed document; a failure leaves the file, and what the next read gives, as they were.
+void write(const std::string& path, Document& document) {
+    const std::string file = files().resolve(path).empty() ? path : files().resolve(path);
+    if (document.isDamaged && !keepAside(file)) {
+        logError("XmlAnalyser \"{}\": could not keep the damaged file aside, so it stays as it is", path);
+        parsedFiles().forget(file);
+        return;
+    }
+    if (!files().write(path, printed(document))) {
+        logError("XmlAnalyser \"{}\": could not save", path);
+        parsedFiles().forget(file);
+        return;
+    }
+    document.isDamaged = false;
+    if (const std::optional<FileIdentity> identity = identityOf(file))
+        parsedFiles().saved(file, *identity);
+    else
+        parsedFiles().forget(file);
 }
 
 }  // namespace
 
 XmlAnalyser::XmlAnalyser(std::string path) : m_path(std::move(path)) {
-    if (hasContent(m_path))
+    const std::string file = files().resolve(m_path);
+    if (const std::optional<FileIdentity> identity = file.empty() ? std::nullopt : identityOf(file);
+        identity && identity->size > 0)
         return;
     if (m_path.starts_with('/'))
         createXMLFile(m_path);
@@ -127,59 +447,17 @@ bool XmlAnalyser::createXMLFile(const std::string& path) {
     const std::string folder = folderOf(path);
     if (!folder.empty() && !files().createFolder(folder))
         return false;
-    return files().write(path, printed("root", std::vector<Entry>{}));
+    return files().write(path, printed(Document{}));
 }
 
 bool XmlAnalyser::isValidKey(std::string_view key) {
     return !key.empty() && isNameStart(key.front()) && std::ranges::all_of(key, isNameCharacter);
 }
 
-std::optional<XmlAnalyser::Document> XmlAnalyser::read(Use use) const {
-    const std::optional<std::string> text = files().read(m_path);
-    if (!text || text->empty()) {
-        logError("XmlAnalyser \"{}\": can not read xml file", m_path);
-        return std::nullopt;
-    }
-    tinyxml2::XMLDocument parsed(true, tinyxml2::PRESERVE_WHITESPACE);
-    const std::string marked = markElementNames(*text);
-    const bool isParsed = parsed.Parse(marked.data(), marked.size()) == tinyxml2::XML_SUCCESS;
-    const tinyxml2::XMLElement* root = isParsed ? parsed.FirstChildElement() : nullptr;
-    if (!root) {
-        if (use != Use::kChangeCreatingRootQuietly)
-            logError("XmlAnalyser \"{}\": read root node error", m_path);
-        if (use == Use::kLookUp || use == Use::kChange)
-            return std::nullopt;
-        if (!isParsed)
-            keepUnreadableFile();
-        return Document{};
-    }
-    Document document{.rootName = unmarked(root->Name())};
-    for (const auto* element = root->FirstChildElement(); element; element = element->NextSiblingElement()) {
-        const char* value = element->GetText();
-        document.entries.push_back({unmarked(element->Name()), value ? value : ""});
-    }
-    return document;
-}
-
-void XmlAnalyser::write(const Document& document) const {
-    if (!files().write(m_path, printed(document.rootName, document.entries)))
-        logError("XmlAnalyser \"{}\": could not save", m_path);
-}
-
-// A file that does not parse may still hold entries a person can recover, so it is moved aside, not saved over.
-void XmlAnalyser::keepUnreadableFile() const {
-    const std::string stem = m_path + ".unreadable-" + DateTime::Now().ToString("%Y%m%d%H%M%S");
-    std::string copy = stem;
-    for (int number = 2; files().exists(copy); ++number)
-        copy = fmt::format("{}-{}", stem, number);
-    if (files().rename(m_path, copy))
-        logWarning("XmlAnalyser \"{}\" did not parse; kept as \"{}\"", m_path, copy);
-}
-
 std::string XmlAnalyser::getStringByKey(const std::string& key) const {
     if (key.empty())
         return "";
-    const std::optional<Document> document = read(Use::kLookUp);
+    const Document* document = read(m_path, Use::kLookUp);
     if (!document)
         return "";
     const auto found = std::ranges::find(document->entries, key, &Entry::key);
@@ -193,20 +471,20 @@ void XmlAnalyser::setStringKeyValue(const std::string& key, const std::string& v
         logError("XmlAnalyser \"{}\": refused the key \"{}\", which no element name can hold", m_path, key);
         return;
     }
-    std::optional<Document> document = read(Use::kChangeCreatingRoot);
+    Document* document = read(m_path, Use::kChangeCreatingRoot);
     if (!document)
         return;
     const auto found = std::ranges::find(document->entries, key, &Entry::key);
     if (found != document->entries.end())
-        found->value = value;
+        found->value = asRead(value);
     else
-        document->entries.push_back({key, value});
-    write(*document);
+        document->entries.push_back({key, asRead(value)});
+    write(m_path, *document);
 }
 
 XmlAnalyser::StringMap XmlAnalyser::getStringMapData() const {
     StringMap result;
-    if (const std::optional<Document> document = read(Use::kLookUp)) {
+    if (const Document* document = read(m_path, Use::kLookUp)) {
         for (const Entry& entry : document->entries) {
             if (!entry.value.empty())
                 result.emplace(entry.key, entry.value);
@@ -218,7 +496,7 @@ XmlAnalyser::StringMap XmlAnalyser::getStringMapData() const {
 void XmlAnalyser::setStringMapData(const StringMap& entries) {
     if (entries.empty())
         return;
-    std::optional<Document> document = read(Use::kChangeCreatingRootQuietly);
+    Document* document = read(m_path, Use::kChangeCreatingRootQuietly);
     if (!document)
         return;
     std::vector<Entry> added;
@@ -229,46 +507,46 @@ void XmlAnalyser::setStringMapData(const StringMap& entries) {
         }
         const auto found = std::ranges::find(document->entries, key, &Entry::key);
         if (found != document->entries.end())
-            found->value = value;
+            found->value = asRead(value);
         else
-            added.push_back({key, value});
+            added.push_back({key, asRead(value)});
     }
     document->entries.insert(document->entries.end(), added.begin(), added.end());
-    write(*document);
+    write(m_path, *document);
 }
 
 bool XmlAnalyser::isContainKey(const std::string& key) const {
     if (key.empty())
         return false;
-    const std::optional<Document> document = read(Use::kLookUp);
+    const Document* document = read(m_path, Use::kLookUp);
     return document && std::ranges::find(document->entries, key, &Entry::key) != document->entries.end();
 }
 
 void XmlAnalyser::removeForKey(const std::string& key) {
     if (key.empty())
         return;
-    std::optional<Document> document = read(Use::kChange);
+    Document* document = read(m_path, Use::kChange);
     if (!document)
         return;
     const auto found = std::ranges::find(document->entries, key, &Entry::key);
     if (found == document->entries.end())
         return;
     document->entries.erase(found);
-    write(*document);
+    write(m_path, *document);
 }
 
 void XmlAnalyser::clear() {
-    std::optional<Document> document = read(Use::kChange);
+    Document* document = read(m_path, Use::kChange);
     if (!document)
         return;
     document->entries.clear();
-    write(*document);
+    write(m_path, *document);
 }
 
 void XmlAnalyser::clearForKey(const std::string& key) {
     if (key.empty())
         return;
-    std::optional<Document> document = read(Use::kChange);
+    Document* document = read(m_path, Use::kChange);
     if (!document)
         return;
     auto& entries = document->entries;
@@ -276,22 +554,22 @@ void XmlAnalyser::clearForKey(const std::string& key) {
     if (found == entries.end() || found == entries.begin())
         return;
     entries.erase(entries.begin(), found);
-    write(*document);
+    write(m_path, *document);
 }
 
 void XmlAnalyser::clearForCount(int count) {
-    std::optional<Document> document = read(Use::kChange);
+    Document* document = read(m_path, Use::kChange);
     if (!document)
         return;
     auto& entries = document->entries;
     const std::size_t kept = std::min(entries.size(), static_cast<std::size_t>(std::max(count, 0)));
     entries.erase(entries.begin(), entries.end() - static_cast<std::ptrdiff_t>(kept));
-    write(*document);
+    write(m_path, *document);
 }
 
 std::vector<std::string> XmlAnalyser::getStringListReverse(const std::string& startKey, int count) const {
     std::vector<std::string> values;
-    const std::optional<Document> document = read(Use::kLookUp);
+    const Document* document = read(m_path, Use::kLookUp);
     if (!document || count <= 0)
         return values;
     const auto& entries = document->entries;
@@ -311,7 +589,7 @@ std::vector<std::string> XmlAnalyser::getStringListReverse(const std::string& st
 
 std::vector<std::string> XmlAnalyser::getStringListOrder(const std::string& startKey, int count) const {
     std::vector<std::string> values;
-    const std::optional<Document> document = read(Use::kLookUp);
+    const Document* document = read(m_path, Use::kLookUp);
     if (!document || count <= 0)
         return values;
     const auto& entries = document->entries;
@@ -333,7 +611,7 @@ std::vector<std::string> XmlAnalyser::getStringListByRegexSearch(const std::stri
     std::vector<std::string> values;
     if (text.empty())
         return values;
-    if (const std::optional<Document> document = read(Use::kLookUp)) {
+    if (const Document* document = read(m_path, Use::kLookUp)) {
         for (const Entry& entry : document->entries) {
             if (!entry.value.empty() && entry.key.find(text) != std::string::npos)
                 values.push_back(entry.value);

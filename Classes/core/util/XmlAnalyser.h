@@ -11,11 +11,13 @@
 namespace zavolo {
 
 // A flat list of string keys with string values kept in one XML file: the per-user stores write through it and the
-// packaged tables are read through it. The object holds only the path; every call reads the whole file afresh and
-// every change writes it whole, replacing it in one step, so two objects on one path see each other's writes and a
-// kill in mid-save leaves the old entries. Each entry is an element named after its key, which may begin with a
-// digit. A relative path is a packaged file, found through the search paths; stores that write use absolute paths.
-// GL thread only.
+// packaged tables are read through it. Each entry is an element named after its key, which may begin with a digit.
+// The object holds only the path. Every change writes the whole file, replacing it in one step, so a kill in mid-save
+// or a full or read-only disk leaves the old entries. What a file holds stays parsed in memory for the few files
+// used last, and is parsed again as soon as the file on disk is another, so objects on one path, in this process or
+// another, see each other's writes. An entry damaged in its file is left out and the others are read; before the
+// first write replaces such a file, it is kept aside. A relative path is a packaged file, found through the search
+// paths; stores that write use absolute paths. GL thread only.
 class XmlAnalyser : public Ref {
 public:
     using StringMap = std::map<std::string, std::string>;
@@ -58,20 +60,6 @@ public:
     const std::string& path() const { return m_path; }
 
 private:
-    struct Entry {
-        std::string key;
-        std::string value;  // Empty when the element has no text.
-    };
-    struct Document {
-        std::string rootName = "root";
-        std::vector<Entry> entries;
-    };
-    enum class Use { kLookUp, kChange, kChangeCreatingRoot, kChangeCreatingRootQuietly };
-
-    std::optional<Document> read(Use use) const;
-    void write(const Document& document) const;
-    void keepUnreadableFile() const;
-
     std::string m_path;
 };
 

@@ -7,6 +7,7 @@
 #include "core/util/XmlAnalyser.h"
 #include "engine/io/Files.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 namespace zavolo {
 namespace {
@@ -175,23 +176,84 @@ TEST_F(XmlStores, AnEmptyFileCountsAsMissingAndIsMadeAfresh) {
     EXPECT_EQ(store()->getStringByKey("a"), "1");
 }
 
-TEST_F(XmlStores, AFileThatDoesNotParseIsKeptAsideBeforeAnyWriteReplacesIt) {
+TEST_F(XmlStores, AFileThatDoesNotParseIsReadEntryByEntryAndKeptAsideBeforeAWriteReplacesIt) {
     const std::string broken = "<root>\n<1_1>precious</1_1>\n<1_2>cut off";
     files().write(path, broken);
-    EXPECT_EQ(store()->getStringByKey("1_1"), "");
-    store()->clear();
+    EXPECT_EQ(store()->getStringByKey("1_1"), "precious");
     EXPECT_EQ(content(), broken);
-    EXPECT_TRUE(logged("read root node error"));
+    EXPECT_TRUE(logged("read 1 entries and left out 1"));
 
     store()->setStringKeyValue("2_1", "new");
 
-    EXPECT_EQ(store()->getStringMapData(), (XmlAnalyser::StringMap{{"2_1", "new"}}));
+    EXPECT_EQ(store()->getStringMapData(), (XmlAnalyser::StringMap{{"1_1", "precious"}, {"2_1", "new"}}));
     std::vector<std::string> kept;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
         if (entry.path().filename().string().starts_with("Notice.xml.unreadable-"))
             kept.push_back(files().read(entry.path().string()).value_or(""));
     }
     EXPECT_THAT(kept, ElementsAre(broken));
+}
+
+TEST_F(XmlStores, DamagedEntriesAreLeftOutAndTheOthersRead) {
+    const struct {
+        const char* damage;
+        const char* file;
+        XmlAnalyser::StringMap entries;
+    } cases[] = {
+        {"markup inside a value", "<root><1_1>a</1_1><1_2>b<c</1_2><1_3>c</1_3></root>", {{"1_1", "a"}, {"1_3", "c"}}},
+        {"cut off in a closing tag",
+         "<?xml version=\"1.0\"?>\n<root>\n    <1_1>a</1_1>\n    <1_2>b</1_",
+         {{"1_1", "a"}}},
+        {"a wrong closing tag", "<root><1_1>a</1_1><1_2>b</1_x><1_3>c</1_3></root>", {{"1_1", "a"}, {"1_3", "c"}}},
+        {"stray bytes", "<root><1_1>a</1_1>&bogus <<1_2>b</1_2> > </root>", {{"1_1", "a"}, {"1_2", "b"}}},
+        {"no closing root", "<root><1_1>a</1_1><1_2/>", {{"1_1", "a"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        files().write(path, c.file);
+        EXPECT_EQ(store()->getStringMapData(), c.entries);
+    }
+}
+
+TEST_F(XmlStores, ValuesReadBackTheSameFromMemoryAndFromTheFile) {
+    const std::vector<std::string> values = {
+        "<a href=\"x\">&amp;</a>", "  two  ", "   ", "line\r\nend\rmore", "'\"", "名字 ♠", "]]>", "a\tb"};
+    auto notices = store();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        notices->setStringKeyValue(fmt::format("k{}", i), values[i]);
+    const auto inMemory = store()->getStringMapData();
+
+    restartEngine();
+
+    EXPECT_EQ(store()->getStringMapData(), inMemory);
+    EXPECT_EQ(inMemory.at("k0"), values[0]);
+    EXPECT_EQ(inMemory.at("k1"), values[1]);
+    EXPECT_FALSE(inMemory.contains("k2"));
+}
+
+TEST_F(XmlStores, AWriteThatFailsLeavesTheFileAndWhatIsReadAsTheyWere) {
+    const auto notices = storeOf({{"1_1", "old"}});
+    {
+        const ReadOnlyFolder readOnly(std::filesystem::path(path).parent_path());
+        notices->setStringKeyValue("1_2", "lost");
+        notices->removeForKey("1_1");
+        EXPECT_EQ(store()->getStringMapData(), (XmlAnalyser::StringMap{{"1_1", "old"}}));
+    }
+    EXPECT_TRUE(logged("could not save"));
+    notices->setStringKeyValue("1_3", "new");
+    EXPECT_EQ(store()->getStringMapData(), (XmlAnalyser::StringMap{{"1_1", "old"}, {"1_3", "new"}}));
+}
+
+TEST_F(XmlStores, ATextWithoutARootIsKeptAsideAndReplaced) {
+    files().write(path, "no markup at all");
+    EXPECT_EQ(store()->getStringByKey("1_1"), "");
+    store()->clear();
+    EXPECT_EQ(content(), "no markup at all");
+    EXPECT_TRUE(logged("read root node error"));
+
+    store()->setStringKeyValue("2_1", "new");
+    EXPECT_EQ(store()->getStringMapData(), (XmlAnalyser::StringMap{{"2_1", "new"}}));
+    EXPECT_TRUE(logged("kept as"));
 }
 
 TEST_F(XmlStores, AfterDeletingTheFileWritesChangeNothingUntilANewStoreMakesIt) {

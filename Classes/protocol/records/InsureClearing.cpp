@@ -1,0 +1,7 @@
+#include "protocol/records/InsureClearing.h"
+
+namespace zavolo {
+
+InsureClearing::InsureClearing() : GameDataBase(kType) {}
+
+}  // namespace zavolo

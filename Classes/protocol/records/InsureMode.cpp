@@ -1,0 +1,7 @@
+#include "protocol/records/InsureMode.h"
+
+namespace zavolo {
+
+InsureMode::InsureMode() : GameDataBase(kType) {}
+
+}  // namespace zavolo

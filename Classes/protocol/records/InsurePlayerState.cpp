@@ -1,0 +1,7 @@
+#include "protocol/records/InsurePlayerState.h"
+
+namespace zavolo {
+
+InsurePlayerState::InsurePlayerState() : GameDataBase(kType) {}
+
+}  // namespace zavolo

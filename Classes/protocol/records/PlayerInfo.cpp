@@ -1,0 +1,9 @@
+#include "protocol/records/PlayerInfo.h"
+
+namespace zavolo {
+
+PlayerInfo::PlayerInfo() {
+    autorelease();
+}
+
+}  // namespace zavolo

@@ -1,0 +1,97 @@
+#pragma once
+
+// The command ids of the game server's frames: a main id and, under it, a sub id.
+namespace zavolo::cmd {
+
+// Tables, seats and waiting rooms, both ways.
+inline constexpr int kMainGameUser = 199;
+// A running hand, insurance and the closing results, both ways.
+inline constexpr int kMainGame = 200;
+// A club's game lists, asked for.
+inline constexpr int kMainClubGame = 111;
+// A club's game lists, answered.
+inline constexpr int kMainGameList = 208;
+
+namespace game_user {
+// Sent
+inline constexpr int kCreateTable = 1;
+inline constexpr int kDismissTable = 2;
+inline constexpr int kStartTable = 3;
+inline constexpr int kEnterTable = 4;
+inline constexpr int kExitTable = 5;
+inline constexpr int kRequestWaitUser = 6;
+inline constexpr int kGameChat = 10;
+inline constexpr int kGameScene = 20;
+inline constexpr int kStandUp = 21;
+inline constexpr int kSitDown = 22;
+inline constexpr int kBuyScore = 24;
+inline constexpr int kCancelBuyScore = 25;
+inline constexpr int kRequestBuyScoreList = 26;
+inline constexpr int kAgreeBuyScore = 27;
+inline constexpr int kSetAutoBuyScore = 28;
+inline constexpr int kStartGame = 29;
+inline constexpr int kPauseGame = 30;
+// Received
+inline constexpr int kCreateTableSuccess = 50;
+inline constexpr int kCreateTableFailure = 51;
+inline constexpr int kStartTableSuccess = 52;
+inline constexpr int kStartTableError = 53;
+inline constexpr int kDismissTableSuccess = 54;
+inline constexpr int kDismissTableError = 55;
+inline constexpr int kExitTableSuccess = 56;
+inline constexpr int kExitTableError = 57;
+inline constexpr int kEnterTableSuccess = 58;
+inline constexpr int kEnterTableError = 59;
+inline constexpr int kGameConfigAtEnter = 60;
+inline constexpr int kTableWaitUser = 61;
+inline constexpr int kRequestWaitUserList = 62;
+inline constexpr int kRequestWaitUserError = 63;
+inline constexpr int kBuyScoreSuccess = 70;
+inline constexpr int kBuyScoreError = 71;
+inline constexpr int kBuyScoreWait = 73;
+inline constexpr int kBuyScoreApply = 74;
+inline constexpr int kChatMessages = 80;
+inline constexpr int kUserInfo = 81;
+inline constexpr int kUserState = 102;
+inline constexpr int kTableScene = 110;
+inline constexpr int kStatePause = 111;
+inline constexpr int kAutoBuyScore = 112;
+inline constexpr int kStateStart = 113;
+}  // namespace game_user
+
+namespace game {
+// Sent
+inline constexpr int kAddScore = 1;
+inline constexpr int kInstantPlayerRecord = 4;
+inline constexpr int kGameReview = 5;
+inline constexpr int kShareHandPoker = 6;
+inline constexpr int kGetSidePort = 7;
+inline constexpr int kBuyInsureScore = 8;
+// Received
+inline constexpr int kGameStart = 150;
+inline constexpr int kAction = 151;
+inline constexpr int kSendCard = 153;
+inline constexpr int kGameEnd = 154;
+inline constexpr int kBuyScorePlayers = 157;
+inline constexpr int kReview = 158;
+inline constexpr int kLookonPlayers = 159;
+inline constexpr int kClosingData = 160;
+inline constexpr int kSharedCard = 161;
+inline constexpr int kSidePorts = 162;
+inline constexpr int kInsureMode = 170;
+inline constexpr int kInsurePlayer = 171;
+inline constexpr int kInsurePlayerState = 172;
+inline constexpr int kInsureClearing = 173;
+}  // namespace game
+
+namespace club_game {
+inline constexpr int kGetGameList = 1;
+inline constexpr int kGetGamePlayerCount = 2;
+}  // namespace club_game
+
+namespace game_list {
+inline constexpr int kGameList = 1;
+inline constexpr int kPlayerCounts = 2;
+}  // namespace game_list
+
+}  // namespace zavolo::cmd
