@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <list>
+#include <mutex>
 
 #include "core/util/DateTime.h"
 #include "engine/base/Services.h"
@@ -365,6 +366,26 @@ ParsedFiles& parsedFiles() {
     return Services::get<ParsedFiles>();
 }
 
+std::mutex& parsedFilesMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// A document in use, which no other thread touches meanwhile.
+class Opened {
+public:
+    Opened() : m_lock(parsedFilesMutex()) {}
+
+    void open(Document* document) { m_document = document; }
+    explicit operator bool() const { return m_document; }
+    Document* operator->() const { return m_document; }
+    Document& operator*() const { return *m_document; }
+
+private:
+    std::unique_lock<std::mutex> m_lock;
+    Document* m_document = nullptr;
+};
+
 enum class Use { kLookUp, kChange, kChangeCreatingRoot, kChangeCreatingRootQuietly };
 
 // Copies a file that does not parse beside itself, so that a person may still recover what it held.
@@ -383,7 +404,7 @@ bool keepAside(const std::string& file) {
 }
 
 // The document of the file at `path`, as a change may use it, or null when there is none to use.
-Document* read(const std::string& path, Use use) {
+Document* find(const std::string& path, Use use) {
     const std::string file = files().resolve(path);
     const std::optional<FileIdentity> identity = file.empty() ? std::nullopt : identityOf(file);
     if (identity) {
@@ -408,6 +429,12 @@ Document* read(const std::string& path, Use use) {
                    document->skippedEntries);
     }
     return parsedFiles().keep(file, *identity, std::move(*document));
+}
+
+Opened read(const std::string& path, Use use) {
+    Opened opened;
+    opened.open(find(path, use));
+    return opened;
 }
 
 // Saves the changed document; a failure leaves the file, and what the next read gives, as they were.
@@ -457,7 +484,7 @@ bool XmlAnalyser::isValidKey(std::string_view key) {
 std::string XmlAnalyser::getStringByKey(const std::string& key) const {
     if (key.empty())
         return "";
-    const Document* document = read(m_path, Use::kLookUp);
+    const Opened document = read(m_path, Use::kLookUp);
     if (!document)
         return "";
     const auto found = std::ranges::find(document->entries, key, &Entry::key);
@@ -471,7 +498,7 @@ void XmlAnalyser::setStringKeyValue(const std::string& key, const std::string& v
         logError("XmlAnalyser \"{}\": refused the key \"{}\", which no element name can hold", m_path, key);
         return;
     }
-    Document* document = read(m_path, Use::kChangeCreatingRoot);
+    const Opened document = read(m_path, Use::kChangeCreatingRoot);
     if (!document)
         return;
     const auto found = std::ranges::find(document->entries, key, &Entry::key);
@@ -484,7 +511,7 @@ void XmlAnalyser::setStringKeyValue(const std::string& key, const std::string& v
 
 XmlAnalyser::StringMap XmlAnalyser::getStringMapData() const {
     StringMap result;
-    if (const Document* document = read(m_path, Use::kLookUp)) {
+    if (const Opened document = read(m_path, Use::kLookUp)) {
         for (const Entry& entry : document->entries) {
             if (!entry.value.empty())
                 result.emplace(entry.key, entry.value);
@@ -496,7 +523,7 @@ XmlAnalyser::StringMap XmlAnalyser::getStringMapData() const {
 void XmlAnalyser::setStringMapData(const StringMap& entries) {
     if (entries.empty())
         return;
-    Document* document = read(m_path, Use::kChangeCreatingRootQuietly);
+    const Opened document = read(m_path, Use::kChangeCreatingRootQuietly);
     if (!document)
         return;
     std::vector<Entry> added;
@@ -518,14 +545,14 @@ void XmlAnalyser::setStringMapData(const StringMap& entries) {
 bool XmlAnalyser::isContainKey(const std::string& key) const {
     if (key.empty())
         return false;
-    const Document* document = read(m_path, Use::kLookUp);
+    const Opened document = read(m_path, Use::kLookUp);
     return document && std::ranges::find(document->entries, key, &Entry::key) != document->entries.end();
 }
 
 void XmlAnalyser::removeForKey(const std::string& key) {
     if (key.empty())
         return;
-    Document* document = read(m_path, Use::kChange);
+    const Opened document = read(m_path, Use::kChange);
     if (!document)
         return;
     const auto found = std::ranges::find(document->entries, key, &Entry::key);
@@ -536,7 +563,7 @@ void XmlAnalyser::removeForKey(const std::string& key) {
 }
 
 void XmlAnalyser::clear() {
-    Document* document = read(m_path, Use::kChange);
+    const Opened document = read(m_path, Use::kChange);
     if (!document)
         return;
     document->entries.clear();
@@ -546,7 +573,7 @@ void XmlAnalyser::clear() {
 void XmlAnalyser::clearForKey(const std::string& key) {
     if (key.empty())
         return;
-    Document* document = read(m_path, Use::kChange);
+    const Opened document = read(m_path, Use::kChange);
     if (!document)
         return;
     auto& entries = document->entries;
@@ -558,7 +585,7 @@ void XmlAnalyser::clearForKey(const std::string& key) {
 }
 
 void XmlAnalyser::clearForCount(int count) {
-    Document* document = read(m_path, Use::kChange);
+    const Opened document = read(m_path, Use::kChange);
     if (!document)
         return;
     auto& entries = document->entries;
@@ -569,7 +596,7 @@ void XmlAnalyser::clearForCount(int count) {
 
 std::vector<std::string> XmlAnalyser::getStringListReverse(const std::string& startKey, int count) const {
     std::vector<std::string> values;
-    const Document* document = read(m_path, Use::kLookUp);
+    const Opened document = read(m_path, Use::kLookUp);
     if (!document || count <= 0)
         return values;
     const auto& entries = document->entries;
@@ -589,7 +616,7 @@ std::vector<std::string> XmlAnalyser::getStringListReverse(const std::string& st
 
 std::vector<std::string> XmlAnalyser::getStringListOrder(const std::string& startKey, int count) const {
     std::vector<std::string> values;
-    const Document* document = read(m_path, Use::kLookUp);
+    const Opened document = read(m_path, Use::kLookUp);
     if (!document || count <= 0)
         return values;
     const auto& entries = document->entries;
@@ -611,7 +638,7 @@ std::vector<std::string> XmlAnalyser::getStringListByRegexSearch(const std::stri
     std::vector<std::string> values;
     if (text.empty())
         return values;
-    if (const Document* document = read(m_path, Use::kLookUp)) {
+    if (const Opened document = read(m_path, Use::kLookUp)) {
         for (const Entry& entry : document->entries) {
             if (!entry.value.empty() && entry.key.find(text) != std::string::npos)
                 values.push_back(entry.value);

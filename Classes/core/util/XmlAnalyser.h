@@ -17,7 +17,7 @@ namespace zavolo {
 // used last, and is parsed again as soon as the file on disk is another, so objects on one path, in this process or
 // another, see each other's writes. An entry damaged in its file is left out and the others are read; before the
 // first write replaces such a file, it is kept aside. A relative path is a packaged file, found through the search
-// paths; stores that write use absolute paths. GL thread only.
+// paths; stores that write use absolute paths. Any thread: a call has the parsed files to itself while it runs.
 class XmlAnalyser : public Ref {
 public:
     using StringMap = std::map<std::string, std::string>;
