@@ -1,6 +1,7 @@
 #include "protocol/wire/Outgoing.h"
 
 #include "core/Zavolo.h"
+#include "net/NetworkClient.h"
 
 namespace zavolo {
 namespace {
@@ -19,9 +20,8 @@ void setOutgoingTap(OutgoingTap outgoing) {
 bool sendToServer(int mainCmdId, int subCmdId, ByteView record) {
     if (tap())
         return tap()(mainCmdId, subCmdId, record);
-    // The game-server connection is not part of this build yet, so nothing can go out.
-    logError("sendToServer {}/{}: no connection to the game server.", mainCmdId, subCmdId);
-    return false;
+    return NetworkClient::getInstance()->sendData(0, mainCmdId, subCmdId, record.data(),
+                                                  static_cast<int>(record.size()));
 }
 
 }  // namespace zavolo
