@@ -5,7 +5,11 @@
 #include <litehtml/url.h>
 #include <pango/pangocairo.h>
 
+// Needs the declarations of the library's main header before it.
+#include <litehtml/el_text.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -177,6 +181,51 @@ std::string resolveUrl(const std::string& base, const std::string& reference) {
 
 std::string withoutFragment(const std::string& url) {
     return url.substr(0, url.find('#'));
+}
+
+// Chinese marks that may not start a line, and those that may not end one.
+constexpr std::array<std::string_view, 24> kClosingMarks{"。", "，", "、", "．", "：", "；", "？", "！",
+                                                         "）", "］", "｝", "〕", "〉", "》", "」", "』",
+                                                         "】", "〗", "〙", "〛", "”",  "’",  "…",  "・"};
+constexpr std::array<std::string_view, 14> kOpeningMarks{"（", "［", "｛", "〔", "〈", "《", "「",
+                                                         "『", "【", "〖", "〘", "〚", "“",  "‘"};
+
+// A word of text, as the document splits text into words and spaces; empty for anything else.
+std::string wordOf(const litehtml::element::ptr& element) {
+    std::string word;
+    if (std::dynamic_pointer_cast<litehtml::el_text>(element) && !element->is_white_space())
+        element->get_text(word);
+    return word;
+}
+
+bool mayNotBreakBetween(std::string_view before, std::string_view after) {
+    return std::ranges::any_of(kClosingMarks, [&](std::string_view mark) { return after.starts_with(mark); }) ||
+           std::ranges::any_of(kOpeningMarks, [&](std::string_view mark) { return before.ends_with(mark); });
+}
+
+// The document makes each Chinese character a word of its own, and a line may break between any two words: a mark
+// that closes a sentence could start a line. Joins such a mark to the word it belongs to, all through the tree.
+void keepMarksWithTheirWords(const litehtml::element::ptr& element) {
+    const auto tag = std::dynamic_pointer_cast<litehtml::html_tag>(element);
+    if (!tag)
+        return;
+    litehtml::elements_vector& children = tag->children();
+    for (std::size_t i = 1; i < children.size();) {
+        const std::string before = wordOf(children[i - 1]);
+        const std::string after = wordOf(children[i]);
+        if (before.empty() || after.empty() || !mayNotBreakBetween(before, after)) {
+            ++i;
+            continue;
+        }
+        auto joined = std::make_shared<litehtml::el_text>((before + after).c_str(), element->get_document());
+        joined->parent(element);
+        joined->parse_styles(false);
+        joined->init();
+        children[i - 1] = std::move(joined);
+        children.erase(children.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    for (const litehtml::element::ptr& child : children)
+        keepMarksWithTheirWords(child);
 }
 
 }  // namespace
@@ -361,6 +410,8 @@ void WebView::Page::show(const std::string& html, const std::string& address) {
     title.clear();
     tappedLink.clear();
     document = litehtml::document::createFromUTF8(html.c_str(), this, &context);
+    if (document)
+        keepMarksWithTheirWords(document->root());
     scroll = 0;
     layOut();
     if (const auto hash = address.find('#'); hash != std::string::npos)

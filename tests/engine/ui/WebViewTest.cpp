@@ -164,6 +164,54 @@ TEST_F(WebViews, AtTheWindowsPixelsTheSpacesBetweenWordsKeepTheirWidth) {
     EXPECT_NEAR(narrowestSpace[1], narrowestSpace[0], 1.5) << "in points, at one pixel a point and at 1.44";
 }
 
+// The rows of a page that hold ink, each as its first and last inked column: the lines of a page of text.
+struct InkedRow {
+    int left = 0;
+    int right = 0;
+};
+std::vector<InkedRow> inkedLines(const Texture& page) {
+    std::vector<InkedRow> lines;
+    bool inLine = false;
+    const auto pixels = page.pixels();
+    for (int y = 0; y < page.height(); ++y) {
+        int left = page.width();
+        int right = -1;
+        for (int x = 0; x < page.width(); ++x) {
+            if (pixels[(static_cast<std::size_t>(y) * page.width() + x) * 4] < 160) {
+                left = std::min(left, x);
+                right = x;
+            }
+        }
+        if (right < 0) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine)
+            lines.push_back({left, right});
+        lines.back() = {std::min(lines.back().left, left), std::max(lines.back().right, right)};
+        inLine = true;
+    }
+    return lines;
+}
+
+// Chinese punctuation that closes stays on the line of the character before it, and punctuation that opens goes to the
+// line of the character after it, so the line that would hold ten characters and the mark holds nine.
+TEST_F(WebViews, ChinesePunctuationKeepsToItsCharacterAcrossALineBreak) {
+    constexpr int kEm = 20;
+    view->setContentSize({kEm * 10 + kEm / 2, kViewSize.height});
+    for (const std::string text :
+         {"一二三四五六七八九十。", "一二三四五六七八九十，", "一二三四五六七八九「十」", "一二三四五六七八九十：好"}) {
+        overlay("pages/marks.html",
+                "<html><body style=\"margin:0; font-size:20px; line-height:40px\"><p style=\"margin:0\">" + text +
+                    "</p></body></html>");
+        ASSERT_TRUE(load("pages/marks.html"));
+        const std::vector<InkedRow> lines = inkedLines(drawnPage());
+        ASSERT_EQ(lines.size(), 2U) << text;
+        EXPECT_LT(lines[0].right, kEm * 9) << text << ": the first line holds ten characters";
+        EXPECT_GT(lines[1].right, kEm) << text << ": the second line is only the mark";
+    }
+}
+
 TEST_F(WebViews, ScrollsByDragAndWheelWithinThePage) {
     ASSERT_TRUE(load("pages/help.html"));
     drag(atPage({50, 20}), atPage({50, -130}));
