@@ -1,5 +1,6 @@
 # The package's pictures and sounds, made at build time from their sources under art/: each art/<name>.svg becomes
-# res/<name>.png at the size that the SVG gives, and each line of art/sounds.txt becomes res/<name>.ogg at its peak level.
+# res/<name>.png at the size that the SVG gives, in points, and res/<name>@2x.png at twice its pixels for large windows;
+# each line of art/sounds.txt becomes res/<name>.ogg at its peak level.
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(SOX sox REQUIRED)
@@ -8,13 +9,16 @@ set(artFolder ${PROJECT_SOURCE_DIR}/art)
 file(GLOB_RECURSE pictures CONFIGURE_DEPENDS RELATIVE ${artFolder} ${artFolder}/*.svg)
 foreach(name IN LISTS pictures)
     string(REGEX REPLACE "\\.svg$" ".png" picture res/${name})
+    string(REGEX REPLACE "\\.svg$" "@2x.png" sharpPicture res/${name})
     cmake_path(GET picture PARENT_PATH folder)
-    add_custom_command(OUTPUT ${ZAVOLO_PACKAGE_DIR}/${picture}
+    add_custom_command(OUTPUT ${ZAVOLO_PACKAGE_DIR}/${picture} ${ZAVOLO_PACKAGE_DIR}/${sharpPicture}
                        COMMAND ${CMAKE_COMMAND} -E make_directory ${ZAVOLO_PACKAGE_DIR}/${folder}
                        COMMAND ${RSVG_CONVERT} --format=png --output=${ZAVOLO_PACKAGE_DIR}/${picture} ${artFolder}/${name}
+                       COMMAND ${RSVG_CONVERT} --format=png --zoom=2 --output=${ZAVOLO_PACKAGE_DIR}/${sharpPicture}
+                               ${artFolder}/${name}
                        DEPENDS ${artFolder}/${name}
                        COMMENT "Drawing ${picture}")
-    list(APPEND artContents ${ZAVOLO_PACKAGE_DIR}/${picture})
+    list(APPEND artContents ${ZAVOLO_PACKAGE_DIR}/${picture} ${ZAVOLO_PACKAGE_DIR}/${sharpPicture})
 endforeach()
 
 set(soundTable ${artFolder}/sounds.txt)

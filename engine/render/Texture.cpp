@@ -35,6 +35,20 @@ bool isJpegName(std::string_view path) {
     return ending == ".jpg" || ending == ".jpeg";
 }
 
+constexpr float kDoubleDensity = 2;
+constexpr std::string_view kDoubleDensityMark = "@2x";
+
+// The existing file beside `path` that holds its picture at twice the pixels: "a/b@2x.png" for "a/b.png"; "" if none.
+std::string doubleDensitySibling(const std::string& path) {
+    if (path.empty())
+        return "";
+    const std::filesystem::path file(path);
+    const std::filesystem::path sibling =
+        file.parent_path() / (file.stem().string() + std::string(kDoubleDensityMark) + file.extension().string());
+    std::error_code error;
+    return std::filesystem::is_regular_file(sibling, error) ? sibling.string() : "";
+}
+
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
@@ -57,9 +71,10 @@ struct Texture::Data {
     Native native;
 };
 
-Texture::Texture(int width, int height, std::span<const std::uint8_t> rgba, std::string key)
+Texture::Texture(int width, int height, std::span<const std::uint8_t> rgba, std::string key, float density)
     : m_width(std::max(width, 0)),
       m_height(std::max(height, 0)),
+      m_density(density > 0 ? density : 1),
       m_key(std::move(key)),
       m_data(std::make_unique<Data>()) {
     m_data->pixels = copyPixels(m_width, m_height, rgba);
@@ -101,7 +116,7 @@ struct TextureCache::Entries {
     std::set<std::string, std::less<>> reported;
 };
 
-RefPtr<Texture> TextureCache::decode(std::span<const std::uint8_t> bytes, std::string key) {
+RefPtr<Texture> TextureCache::decode(std::span<const std::uint8_t> bytes, std::string key, float density) {
     if (bytes.empty())
         return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -121,7 +136,7 @@ RefPtr<Texture> TextureCache::decode(std::span<const std::uint8_t> bytes, std::s
         std::copy_n(source + static_cast<std::ptrdiff_t>(row) * rgba->pitch, rowBytes,
                     pixels.begin() + static_cast<std::ptrdiff_t>(row) * rowBytes);
     SDL_UnlockSurface(rgba.get());
-    return makeRef<Texture>(rgba->w, rgba->h, pixels, std::move(key));
+    return makeRef<Texture>(rgba->w, rgba->h, pixels, std::move(key), density);
 }
 
 Texture* TextureCache::get(std::string_view path) {
@@ -133,8 +148,15 @@ Texture* TextureCache::get(std::string_view path) {
     if (path.empty())
         return nullptr;  // No picture was asked for.
     RefPtr<Texture> texture;
-    if (const auto content = files().read(path))
-        texture = decode(bytesOfText(*content), key);
+    const std::string found = files().resolve(path);
+    if (const std::string sharp = doubleDensitySibling(found); !sharp.empty()) {
+        if (const auto content = files().read(sharp))
+            texture = decode(bytesOfText(*content), key, kDoubleDensity);
+    }
+    if (!texture) {
+        if (const auto content = files().read(found))
+            texture = decode(bytesOfText(*content), key);
+    }
     if (!texture) {
         if (m_entries->reported.insert(key).second)
             reportMissing("picture", path);

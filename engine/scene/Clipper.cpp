@@ -96,7 +96,7 @@ Texture* Clipper::thresholded(const Texture& texture) {
             pixels[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = edge ? alphaAt(x, y) : inside ? 255 : 0;
         }
     }
-    entry = {&texture, texture.revision(), makeRef<Texture>(width, height, pixels, texture.key())};
+    entry = {&texture, texture.revision(), makeRef<Texture>(width, height, pixels, texture.key(), texture.density())};
     return entry.cut.get();
 }
 

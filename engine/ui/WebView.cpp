@@ -636,8 +636,9 @@ void WebView::Page::get_image_size(const litehtml::tchar_t* source, const liteht
                                    litehtml::size& size) {
     const auto found = pictures.find(resolveUrl(base && *base ? base : url, source ? source : ""));
     const bool known = found != pictures.end() && found->second;
-    size.width = known ? found->second->texture->width() : 0;
-    size.height = known ? found->second->texture->height() : 0;
+    const Size points = known ? found->second->texture->size() : Size{};
+    size.width = static_cast<int>(std::lround(points.width));
+    size.height = static_cast<int>(std::lround(points.height));
 }
 
 void WebView::Page::draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& background) {

@@ -1,6 +1,9 @@
 #include <fstream>
 
+#include "engine/base/Bytes.h"
+#include "engine/io/Files.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
 
 namespace zavolo {
@@ -97,6 +100,37 @@ TEST_F(PictureFiles, DropWhileShownKeepsTheShownCopyAndReadsTheRewrittenFile) {
     textures().drop("res/later.png");
     EXPECT_NE(textures().get("res/later.png"), nullptr);
     clearLog();
+}
+
+// A picture with a twice as large sibling shows that one, at the size in points of the plain one, but only a sibling
+// in the same folder: a picture put before the packaged one keeps its own pixels.
+TEST_F(PictureFiles, ADoubleDensitySiblingIsShownAtThePlainPicturesSize) {
+    putPicture("res/sharp.png", *plainPicture(4, 3, kRed), ".png");
+    putPicture("res/sharp@2x.png", *plainPicture(8, 6, kBlue), ".png");
+    Texture* sharp = textures().get("res/sharp.png");
+    ASSERT_NE(sharp, nullptr);
+    EXPECT_EQ(sharp->density(), 2);
+    EXPECT_EQ(sharp->size(), (Size{4, 3}));
+    EXPECT_EQ(sharp->width(), 8);
+    EXPECT_EQ(pixelAt(*sharp, 7, 5), kBlue);
+    EXPECT_EQ(engine::make<engine::Sprite>("res/sharp.png")->contentSize(), (Size{4, 3}));
+
+    constexpr std::string_view kPackaged = "res/ui/common/btn_primary.png";
+    const auto plain = engine::files().read(engine::files().resolve(kPackaged));
+    ASSERT_TRUE(plain);
+    const RefPtr<Texture> plainPackaged = TextureCache::decode(engine::bytesOfText(*plain));
+    ASSERT_NE(plainPackaged, nullptr);
+    Texture* packaged = textures().get(kPackaged);
+    ASSERT_NE(packaged, nullptr);
+    EXPECT_EQ(packaged->density(), 2) << "the build draws every picture at twice its size too";
+    EXPECT_EQ(packaged->size(), plainPackaged->size());
+
+    putPicture(std::string(kPackaged), *plainPicture(5, 5, kRed), ".png");
+    textures().drop(kPackaged);
+    Texture* overlaid = textures().get(kPackaged);
+    ASSERT_NE(overlaid, nullptr);
+    EXPECT_EQ(overlaid->density(), 1);
+    EXPECT_EQ(overlaid->size(), (Size{5, 5}));
 }
 
 }  // namespace
