@@ -71,14 +71,38 @@ std::vector<Part> partsOf(const Steps& steps) {
     return {steps.begin(), steps.end()};
 }
 
-// Plays its parts one after another; the last may overshoot with an easing around the whole.
-class Sequence final : public TimedAction {
+// What sequences and spawns share: their steps, and a part for each step while they run.
+class Group : public TimedAction {
 public:
-    explicit Sequence(Steps steps) : TimedAction(totalOf(steps)), m_steps(std::move(steps)) {}
-
     void start(Node* target) override {
         TimedAction::start(target);
         m_parts = partsOf(m_steps);
+    }
+
+    void stop() override {
+        for (Part& part : m_parts)
+            part.stop();
+        TimedAction::stop();
+    }
+
+protected:
+    Group(Steps steps, float duration) : TimedAction(duration), m_steps(std::move(steps)) {}
+
+    const Steps& steps() const { return m_steps; }
+    std::vector<Part>& parts() { return m_parts; }
+
+private:
+    Steps m_steps;
+    std::vector<Part> m_parts;
+};
+
+// Plays its parts one after another; the last may overshoot with an easing around the whole.
+class Sequence final : public Group {
+public:
+    explicit Sequence(Steps steps) : Group(steps, totalOf(steps)) {}
+
+    void start(Node* target) override {
+        Group::start(target);
         m_current = 0;
         m_begin = 0;
     }
@@ -86,9 +110,9 @@ public:
     void update(float progress) override {
         const RefPtr<Action> keepAlive = this;
         const float now = progress * duration();
-        while (m_current < m_parts.size() && target()) {
-            Part& part = m_parts[m_current];
-            const bool isLast = m_current + 1 == m_parts.size();
+        while (m_current < parts().size() && target()) {
+            Part& part = parts()[m_current];
+            const bool isLast = m_current + 1 == parts().size();
             const float end = m_begin + part.duration();
             if (isLast || now + kTolerance < end) {
                 part.update(target(), part.duration() > 0 ? (now - m_begin) / part.duration() : 1);
@@ -100,13 +124,7 @@ public:
         }
     }
 
-    void stop() override {
-        for (Part& part : m_parts)
-            part.stop();
-        TimedAction::stop();
-    }
-
-    Action* clone() const override { return make<Sequence>(clonesOf(m_steps)); }
+    Action* clone() const override { return make<Sequence>(clonesOf(steps())); }
 
 private:
     static float totalOf(const Steps& steps) {
@@ -116,26 +134,19 @@ private:
         return total;
     }
 
-    Steps m_steps;
-    std::vector<Part> m_parts;
     std::size_t m_current = 0;
     float m_begin = 0;
 };
 
 // Plays its parts together; it lasts as long as the longest, which may overshoot with an easing around the whole.
-class Spawn final : public TimedAction {
+class Spawn final : public Group {
 public:
-    explicit Spawn(Steps steps) : TimedAction(longestOf(steps)), m_steps(std::move(steps)) {}
-
-    void start(Node* target) override {
-        TimedAction::start(target);
-        m_parts = partsOf(m_steps);
-    }
+    explicit Spawn(Steps steps) : Group(steps, longestOf(steps)) {}
 
     void update(float progress) override {
         const RefPtr<Action> keepAlive = this;
         const float now = progress * duration();
-        for (Part& part : m_parts) {
+        for (Part& part : parts()) {
             if (!target())
                 return;
             if (part.isFinished())
@@ -148,13 +159,7 @@ public:
         }
     }
 
-    void stop() override {
-        for (Part& part : m_parts)
-            part.stop();
-        TimedAction::stop();
-    }
-
-    Action* clone() const override { return make<Spawn>(clonesOf(m_steps)); }
+    Action* clone() const override { return make<Spawn>(clonesOf(steps())); }
 
 private:
     static float longestOf(const Steps& steps) {
@@ -163,9 +168,6 @@ private:
             longest = std::max(longest, step->duration());
         return longest;
     }
-
-    Steps m_steps;
-    std::vector<Part> m_parts;
 };
 
 class Repeat final : public TimedAction {

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <set>
 
+#include "engine/render/ArgbPixels.h"
+
 namespace engine {
 namespace {
 
@@ -100,31 +102,6 @@ void insert(PangoAttrList* list, PangoAttribute* attribute, std::size_t start, s
 
 void setSource(cairo_t* cairo, Color color) {
     cairo_set_source_rgba(cairo, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
-}
-
-// Cairo's premultiplied native-endian ARGB, as straight RGBA.
-std::vector<std::uint8_t> straightRgba(cairo_surface_t* surface, int width, int height) {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        std::uint8_t* out = rgba.data() + static_cast<std::size_t>(y) * width * 4;
-        for (int x = 0; x < width; ++x, out += 4) {
-            const std::uint32_t pixel = row[x];
-            const unsigned alpha = pixel >> 24;
-            if (alpha == 0)
-                continue;
-            const auto unpremultiply = [alpha](unsigned value) {
-                return static_cast<std::uint8_t>(std::min(255U, (value * 255 + alpha / 2) / alpha));
-            };
-            out[0] = unpremultiply((pixel >> 16) & 0xFF);
-            out[1] = unpremultiply((pixel >> 8) & 0xFF);
-            out[2] = unpremultiply(pixel & 0xFF);
-            out[3] = static_cast<std::uint8_t>(alpha);
-        }
-    }
-    return rgba;
 }
 
 }  // namespace
@@ -363,7 +340,8 @@ TextBitmap TextLayout::render(float scale) const {
     pango_cairo_show_layout(cairo, layout);
     cairo_destroy(cairo);
     cairo_surface_flush(surface);
-    bitmap.rgba = straightRgba(surface, bitmap.width, bitmap.height);
+    bitmap.rgba = straightRgbaOf(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
+                                 bitmap.width, bitmap.height);
     cairo_surface_destroy(surface);
     return bitmap;
 }

@@ -18,6 +18,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
+#include "engine/render/ArgbPixels.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
 
@@ -102,18 +103,8 @@ struct Picture {
         const int width = texture->width();
         const int height = texture->height();
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-        const std::span<const std::uint8_t> rgba = texture->pixels();
-        unsigned char* rows = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        for (int y = 0; y < height; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * stride);
-            for (int x = 0; x < width; ++x) {
-                const std::uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-                const std::uint32_t alpha = pixel[3];
-                const auto premultiply = [&](std::uint8_t channel) { return channel * alpha / 255; };
-                row[x] = alpha << 24 | premultiply(pixel[0]) << 16 | premultiply(pixel[1]) << 8 | premultiply(pixel[2]);
-            }
-        }
+        writePremultipliedArgb(texture->pixels(), width, height, cairo_image_surface_get_data(surface),
+                               cairo_image_surface_get_stride(surface));
         cairo_surface_mark_dirty(surface);
     }
     Picture(const Picture&) = delete;
@@ -480,25 +471,8 @@ void WebView::Page::paint(float scale) {
     cairo_destroy(std::exchange(painting, nullptr));
     cairo_surface_flush(surface);
 
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
-    const unsigned char* rows = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t pixel = row[x];
-            const std::uint32_t alpha = pixel >> 24;
-            const auto straight = [&](int shift) {
-                const std::uint32_t channel = (pixel >> shift) & 0xFF;
-                return static_cast<std::uint8_t>(alpha ? std::min<std::uint32_t>(255, channel * 255 / alpha) : 0);
-            };
-            std::uint8_t* out = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
-            out[0] = straight(16);
-            out[1] = straight(8);
-            out[2] = straight(0);
-            out[3] = static_cast<std::uint8_t>(alpha);
-        }
-    }
+    const std::vector<std::uint8_t> rgba =
+        straightRgbaOf(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface), w, h);
     cairo_surface_destroy(surface);
     if (texture)
         texture->update(w, h, rgba);
