@@ -6,13 +6,19 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <iterator>
+#include <string>
 
 namespace zavolo {
 
-// The descriptors that the process has open now.
-inline int openDescriptors() {
-    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+// The sockets that the process has open now. Other descriptors come and go on the engine's own threads as it starts,
+// so counting them all would make a baseline that a leak check could not rely on.
+inline int openSockets() {
+    int sockets = 0;
+    for (const std::filesystem::directory_entry& descriptor : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        sockets += std::filesystem::read_symlink(descriptor.path(), error).string().starts_with("socket:");
+    }
+    return sockets;
 }
 
 // A connection made straight to a listener on 127.0.0.1 that accepts nothing, to fill its backlog of one: connects

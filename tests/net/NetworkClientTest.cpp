@@ -44,10 +44,8 @@ protected:
     ~NetworkClientTest() override {
         network().stopConnect(0);
         network().setMessageListener(nullptr);
-        EXPECT_TRUE(waitUntil([&] {
-            return SocketClient::runningThreads() == 0 && openDescriptors() == m_descriptors;
-        })) << "threads "
-            << SocketClient::runningThreads() << ", descriptors " << openDescriptors() << " of " << m_descriptors;
+        EXPECT_TRUE(waitUntil([&] { return SocketClient::runningThreads() == 0 && openSockets() == m_sockets; }))
+            << "threads " << SocketClient::runningThreads() << ", sockets " << openSockets() << " of " << m_sockets;
     }
 
     static NetworkClient& network() { return *NetworkClient::getInstance(); }
@@ -114,7 +112,7 @@ protected:
     int m_frame = 0;
 
 private:
-    int m_descriptors = openDescriptors();
+    int m_sockets = openSockets();
 };
 
 TEST_F(NetworkClientTest, SendsAndReceivesTheBytesThatTheMappingGives) {

@@ -28,10 +28,8 @@ protected:
         for (const RefPtr<SocketClient>& client : m_clients)
             client->detach();
         m_clients.clear();
-        EXPECT_TRUE(waitUntil([&] {
-            return SocketClient::runningThreads() == 0 && openDescriptors() == m_descriptors;
-        })) << "threads "
-            << SocketClient::runningThreads() << ", descriptors " << openDescriptors() << " of " << m_descriptors;
+        EXPECT_TRUE(waitUntil([&] { return SocketClient::runningThreads() == 0 && openSockets() == m_sockets; }))
+            << "threads " << SocketClient::runningThreads() << ", sockets " << openSockets() << " of " << m_sockets;
     }
 
     RefPtr<SocketClient> makeClient(int port) {
@@ -90,7 +88,7 @@ protected:
 private:
     std::shared_ptr<Journal> m_journal = std::make_shared<Journal>();
     std::vector<RefPtr<SocketClient>> m_clients;
-    int m_descriptors = openDescriptors();
+    int m_sockets = openSockets();
 };
 
 TEST_F(SocketClientTest, APeerThatClosesAtAnyByteOfAFrameEndsTheConnectionWithoutAHalfFrame) {
