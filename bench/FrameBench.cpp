@@ -32,6 +32,7 @@ struct Stage : Sandbox {
     void frame() {
         engine::step(kFrame);
         window::present();
+        engine::endFrame();
     }
 };
 

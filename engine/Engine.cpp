@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/base/Ref.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/Services.h"
 #include "engine/scene/Director.h"
@@ -34,6 +35,10 @@ void start(LaunchOptions options) {
 
 void step(float elapsed) {
     director().step(elapsed);
+}
+
+void endFrame() {
+    drainAutoreleasePool();
 }
 
 void stop() {

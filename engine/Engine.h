@@ -18,8 +18,12 @@ struct LaunchOptions {
 // Starts the engine. The calling thread is the GL thread from then on.
 void start(LaunchOptions options);
 
-// One frame, without the drawing: scene changes, timers, actions, and then the autorelease pool.
+// A frame is step(), then window::present() where there is drawing, then endFrame().
+
+// Scene changes, timers and actions.
 void step(float elapsed);
+// Releases what the frame autoreleased, once it has been drawn.
+void endFrame();
 
 // Takes the scenes down and destroys every service. The engine can be started again afterwards.
 void stop();

@@ -53,6 +53,7 @@ bool runFrame(float elapsed) {
         return false;
     engine::step(elapsed);
     engine::window::present();
+    engine::endFrame();
     return true;
 }
 

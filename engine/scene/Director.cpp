@@ -138,7 +138,6 @@ void Director::step(float elapsed) {
     applyChanges();
     scheduler().step(elapsed);
     stepActions(elapsed);
-    drainAutoreleasePool();
 }
 
 void Director::draw(Canvas& canvas) {

@@ -58,7 +58,7 @@ public:
     int sceneCount() const;
     bool isInTransition() const;
 
-    // The engine's frame: the pending change, then the scheduler, actions, and the pool.
+    // The engine's frame before its drawing: the pending change, then the scheduler and actions.
     void step(float elapsed);
     void draw(Canvas& canvas);
     // Ends every scene, as when the engine stops.

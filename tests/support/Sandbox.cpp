@@ -63,6 +63,7 @@ void Sandbox::stepBy(float elapsed) {
     Clock::advance(elapsed);
     beforeFrame(elapsed);
     engine::step(elapsed);
+    engine::endFrame();
 }
 
 void Sandbox::step(int frames) {

@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "tests/support/EngineTest.h"
 
 namespace zavolo {
@@ -5,6 +6,7 @@ namespace {
 
 using testing::ElementsAre;
 
+using Objects = EngineTest;
 using Observers = EngineTest;
 using Timers = EngineTest;
 
@@ -13,6 +15,18 @@ struct CountedOwner : Ref, Owner {
     ~CountedOwner() override { destroyed = true; }
     bool& destroyed;
 };
+
+// An object that a timer made and nobody keeps is still there while the frame is drawn, and goes at the frame's end.
+TEST_F(Objects, WhatAFrameAutoreleasesLivesThroughItsDrawing) {
+    bool destroyed = false;
+    Owner owner;
+    owner.schedule("make", {.repeat = 0}, [&](float) { engine::make<CountedOwner>(destroyed); });
+    engine::step(1.0F / 60);
+    engine::window::present();
+    EXPECT_FALSE(destroyed);
+    engine::endFrame();
+    EXPECT_TRUE(destroyed);
+}
 
 TEST_F(Observers, RegisterOnceAndMayComeAndGoDuringAPost) {
     std::vector<std::string> heard;
