@@ -121,8 +121,11 @@ void Node::removeChild(Node* child, bool cleanup) {
         child->onExit();
     if (cleanup)
         child->cleanup();
-    child->m_parent = nullptr;
-    m_children.erase(std::ranges::find(m_children, child, &RefPtr<Node>::get));
+    // Its exit may have taken it out already.
+    if (const auto still = std::ranges::find(m_children, child, &RefPtr<Node>::get); still != m_children.end()) {
+        child->m_parent = nullptr;
+        m_children.erase(still);
+    }
 }
 
 void Node::removeChildByName(std::string_view name, bool cleanup) {
