@@ -198,6 +198,12 @@ INSTANTIATE_TEST_SUITE_P(
     Touches, WidgetTouches,
     testing::Values(
         MidTouch{"Untouched", [](RefPtr<Widget>&) {}, {Began, Moved, Ended}, true},
+        MidTouch{"LiftedOutside",
+                 [](RefPtr<Widget>& b) {
+                     b->setPosition(b->position() + Vec2{1000, 0});
+                 },
+                 {Began, Moved, Cancelled},
+                 false},
         MidTouch{"Hidden", [](RefPtr<Widget>& b) { b->setVisible(false); }, {Began, Moved, Cancelled}, false},
         MidTouch{"Disabled", [](RefPtr<Widget>& b) { b->setEnabled(false); }, {Began, Moved, Cancelled}, false},
         MidTouch{"TakenOffStage", [](RefPtr<Widget>& b) { b->removeFromParent(); }, {Began, Moved, Cancelled}, false},
