@@ -93,7 +93,6 @@ void reportMissingWidget(const Node& parent, std::string_view name);
 
 // The widget `name` below `parent`, as a T. When there is none, or it is something else, the missing widget is
 // reported and the answer is null.
-
 template <class T>
 T* child(const Node& parent, std::string_view name) {
     T* found = dynamic_cast<T*>(findWidget(parent, name));
