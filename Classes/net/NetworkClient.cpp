@@ -113,14 +113,16 @@ bool NetworkClient::sendHeartbeatPacket(int flag) {
     return sendData(flag, control::kMainId, control::kHeartbeat, nullptr, 0);
 }
 
+// Each change sets the slot's flags before its message is queued: a listener that acts on the message, or a frame
+// that follows it, finds the slot as the message says.
 void NetworkClient::socketStateChanged(int flag, int state) {
     if (!isSlot(flag))
         return;
     Slot& slot = m_slots[flag];
     switch (state) {
         case SocketClient::kFailed:
-            pushState(flag, NET_STATE_CONNECT_FAILED);
             slot.connecting = false;
+            pushState(flag, NET_STATE_CONNECT_FAILED);
             break;
         case SocketClient::kConnected:
             slot.connected = true;
@@ -134,14 +136,14 @@ void NetworkClient::socketStateChanged(int flag, int state) {
             }
             break;
         case SocketClient::kLost:
-            pushState(flag, NET_STATE_DISCONNECTED);
             slot.connected = false;
             slot.reconnectPending = true;
             m_reconnectTimer = kReconnectDue;
+            pushState(flag, NET_STATE_DISCONNECTED);
             break;
         case SocketClient::kClosed:
-            pushState(flag, NET_STATE_CLOSED);
             slot.connected = false;
+            pushState(flag, NET_STATE_CLOSED);
             break;
         default:
             break;
