@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "net/Frame.h"
-#include "net/NetworkClient.h"
-#include "net/NetworkMsg.h"
+#include "net/socket/Frame.h"
+#include "net/socket/NetworkClient.h"
+#include "net/socket/NetworkMsg.h"
 #include "tests/support/FrameServer.h"
 #include "tests/support/Sandbox.h"
 

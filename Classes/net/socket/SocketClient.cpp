@@ -1,4 +1,4 @@
-#include "net/SocketClient.h"
+#include "net/socket/SocketClient.h"
 
 #include <netdb.h>
 #include <netinet/in.h>
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "net/Frame.h"
+#include "net/socket/Frame.h"
 
 namespace zavolo {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/Zavolo.h"
-#include "net/SocketBase.h"
+#include "net/socket/SocketBase.h"
 
 namespace zavolo {
 

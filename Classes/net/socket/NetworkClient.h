@@ -7,9 +7,9 @@
 #include <mutex>
 
 #include "core/Singleton.h"
-#include "net/MsgBase.h"
-#include "net/NetworkStateMsg.h"
-#include "net/SocketClient.h"
+#include "net/socket/MsgBase.h"
+#include "net/socket/NetworkStateMsg.h"
+#include "net/socket/SocketClient.h"
 
 namespace zavolo {
 

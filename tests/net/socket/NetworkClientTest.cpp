@@ -2,11 +2,11 @@
 #include <thread>
 #include <vector>
 
-#include "net/ControlCommands.h"
-#include "net/Frame.h"
-#include "net/NetworkClient.h"
-#include "net/NetworkMsg.h"
-#include "tests/net/Loopback.h"
+#include "net/socket/ControlCommands.h"
+#include "net/socket/Frame.h"
+#include "net/socket/NetworkClient.h"
+#include "net/socket/NetworkMsg.h"
+#include "tests/net/socket/Loopback.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FrameServer.h"
 #include "tests/support/WebServer.h"

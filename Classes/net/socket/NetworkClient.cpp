@@ -1,10 +1,10 @@
-#include "net/NetworkClient.h"
+#include "net/socket/NetworkClient.h"
 
 #include <cstring>
 
-#include "net/ControlCommands.h"
-#include "net/Frame.h"
-#include "net/NetworkMsg.h"
+#include "net/socket/ControlCommands.h"
+#include "net/socket/Frame.h"
+#include "net/socket/NetworkMsg.h"
 
 namespace zavolo {
 namespace {
