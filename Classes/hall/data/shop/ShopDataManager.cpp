@@ -78,9 +78,7 @@ void ShopDataManager::loadExchangeListData(const void* data, unsigned short len)
     initLanguage();
     if (!data || len % sizeof(wire::CMD_SC_ShopIterListBack) != 0) {
         logWarning(
-            "ShopDataManager: failed \"len % sizeof(CMD_SC_ShopIterListBack) == 0\" for an exchange list of {} "
-            "bytes",
-            len);
+            "ShopDataManager: an exchange list of {} bytes failed \"len % sizeof(CMD_SC_ShopIterListBack) == 0\"", len);
         return;
     }
     std::vector<RefPtr<ExChangeInfo>> items;
