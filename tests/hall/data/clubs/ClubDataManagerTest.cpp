@@ -363,5 +363,17 @@ TEST_F(ClubList, AnAlertSettingSetsTheCountOfTheClubItNames) {
     EXPECT_EQ(clubs().getClubNewMsgCount(), 4);
 }
 
+TEST_F(ClubList, ReadsNoReplyPastItsEndWhateverItsLengthAndContent) {
+    for (int sub = 0; sub < 64; ++sub) {
+        for (const std::size_t size : {0, 1, 4, 7, 8, 9, 12, 579, 580, 611, 612, 613, 615, 616, 617, 1224}) {
+            // Exactly as long as it says, so that a read past the end is caught; every text unterminated.
+            Bytes bytes(size, 0x41);
+            receive(sub, bytes);
+        }
+    }
+    // The last join left its one club, named by all 64 bytes of its name, in the region of its 12-byte code.
+    EXPECT_THAT(filed(), ElementsAre("AAAAAA000 " + std::string(64, 'A')));
+}
+
 }  // namespace
 }  // namespace zavolo

@@ -306,5 +306,17 @@ TEST_F(FriendList, FindsTheInitialOfAChineseCharacterByEitherCode) {
         EXPECT_EQ(ContactsDataManager::convert(code), letter) << code;
 }
 
+TEST_F(FriendList, ReadsNoReplyPastItsEndWhateverItsLengthAndContent) {
+    for (int sub = 0; sub < 64; ++sub) {
+        for (const std::size_t size : {0, 1, 7, 8, 9, 88, 210, 211, 212, 219, 220, 221, 223, 224, 225, 299, 447, 448}) {
+            // Exactly as long as it says, so that a read past the end is caught; every text unterminated.
+            Bytes bytes(size, 0x41);
+            receive(sub, bytes);
+        }
+    }
+    // The last whole list left its one friend, named by all 64 bytes of its nickname.
+    EXPECT_THAT(filed(), ElementsAre("A " + std::string(64, 'A')));
+}
+
 }  // namespace
 }  // namespace zavolo
