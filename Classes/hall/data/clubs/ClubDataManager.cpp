@@ -1,6 +1,7 @@
 #include "hall/data/clubs/ClubDataManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/CityDataManager.h"
 #include "core/Notifications.h"
