@@ -1,6 +1,6 @@
 #include "hall/data/circle/CricleDataManager.h"
 
-#include "hall/data/circle/CricleRecords.h"
+#include "hall/data/circle/CricleMessages.h"
 
 namespace zavolo {
 
