@@ -11,6 +11,12 @@ inline constexpr int kMainGame = 200;
 inline constexpr int kMainClubGame = 111;
 // A club's game lists, answered.
 inline constexpr int kMainGameList = 208;
+// Friends: searching, adding and removing them, and their details, both ways.
+inline constexpr int kMainFriend = 102;
+// Clubs: the user's clubs, joining, leaving, members and settings, both ways.
+inline constexpr int kMainClub = 104;
+// The shop's exchange list and exchange answers, received.
+inline constexpr int kMainShop = 207;
 
 namespace game_user {
 // Sent
@@ -93,5 +99,49 @@ namespace game_list {
 inline constexpr int kGameList = 1;
 inline constexpr int kPlayerCounts = 2;
 }  // namespace game_list
+
+namespace friends {
+// Sent
+inline constexpr int kGetFriendList = 6;
+// Received
+inline constexpr int kSearchResult = 10;
+inline constexpr int kFriendAdded = 12;
+inline constexpr int kFriendDeleted = 13;
+inline constexpr int kFriendInfo = 14;
+inline constexpr int kFriendList = 15;
+inline constexpr int kFriendClubs = 17;
+inline constexpr int kNewFriendList = 18;
+inline constexpr int kNewFriendRemoved = 19;
+}  // namespace friends
+
+namespace club {
+// Sent
+inline constexpr int kGetMyClubs = 3;
+// Received
+inline constexpr int kClubCreated = 29;
+inline constexpr int kMyClubs = 30;
+inline constexpr int kClubData = 31;
+inline constexpr int kSearchByName = 32;
+inline constexpr int kSearchByArea = 33;
+inline constexpr int kSimpleData = 34;
+inline constexpr int kBelonging = 36;
+inline constexpr int kMemberAdded = 37;
+inline constexpr int kJoinApplications = 38;
+inline constexpr int kApplicationRemoved = 39;
+inline constexpr int kMemberRemoved = 40;
+inline constexpr int kClubLeft = 41;
+inline constexpr int kClubCount = 42;
+inline constexpr int kClubSettings = 43;
+inline constexpr int kClubJoined = 45;
+inline constexpr int kOfficialClubs = 46;
+inline constexpr int kMembers = 47;
+inline constexpr int kRecommendedClubs = 48;
+inline constexpr int kNewMemberVerification = 55;
+}  // namespace club
+
+namespace shop {
+inline constexpr int kExchangeAnswer = 1;
+inline constexpr int kExchangeList = 2;
+}  // namespace shop
 
 }  // namespace zavolo::cmd

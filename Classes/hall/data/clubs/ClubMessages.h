@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+
+#include "protocol/wire/Wire.h"
+
+// The clubs records that the server sends under main 104 and that the club list reads. The club screens read the
+// others from the bytes they are lent.
+namespace zavolo::wire {
+
+// 3: asks for the user's clubs.
+struct GetMyClubsReq {
+    WireInt userID;
+};
+static_assert(sizeof(GetMyClubsReq) == 4);
+
+// 30 and 45: one club; the reply is a whole number of them.
+struct CMD_CS_GetClubListBack {
+    WireInt clubID;
+    FixedText<64> clubName;
+    WireInt unread68;
+    WireInt memberCount;
+    WireInt memberLimit;
+    FixedText<12> area;
+    FixedText<512> introduction;
+    WireInt createrID;
+    WireInt newAlerts;
+};
+static_assert(sizeof(CMD_CS_GetClubListBack) == 612);
+static_assert(offsetof(CMD_CS_GetClubListBack, area) == 80 && offsetof(CMD_CS_GetClubListBack, createrID) == 604);
+
+// 29: the club the user has just created.
+struct ClubCreatedBack {
+    CMD_CS_GetClubListBack club;
+    WireInt cardID;
+};
+static_assert(sizeof(ClubCreatedBack) == 616);
+
+// 41: whether the user has left a club; the reply is a whole number of them and the first one counts.
+struct CMD_SC_ExitClubBack {
+    WireInt result;
+    WireInt clubID;
+};
+static_assert(sizeof(CMD_SC_ExitClubBack) == 8);
+
+// 40: a member was removed from a club.
+struct ClubMemberRemovedBack {
+    WireInt userID;
+    WireInt clubID;
+};
+static_assert(sizeof(ClubMemberRemovedBack) == 8);
+
+// 43: a club's new name and introduction.
+struct ClubSettingBack {
+    WireInt clubID;
+    FixedText<64> clubName;
+    FixedText<512> introduction;
+};
+static_assert(sizeof(ClubSettingBack) == 580);
+
+// A club's new count of new messages.
+struct ClubAlertSetting {
+    WireInt unread0;
+    WireInt clubID;
+    WireInt newAlerts;
+};
+static_assert(sizeof(ClubAlertSetting) == 12);
+
+}  // namespace zavolo::wire

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "protocol/wire/Wire.h"
+
+// The friends records that the server sends under main 102 and that the friend list reads. The friend screens read
+// the others from the bytes they are lent.
+namespace zavolo::wire {
+
+// 6: asks for the user's friends.
+struct GetFriendListReq {
+    WireInt userID;
+};
+static_assert(sizeof(GetFriendListReq) == 4);
+
+// 15: one friend of the list; the reply is a whole number of them.
+struct CMD_SC_GetFriendListBack {
+    WireInt friendID;
+    WireInt faceID;
+    FixedText<64> nickname;
+    FixedText<20> loginTime;
+    FixedText<128> introduction;
+    WireInt gender;
+};
+static_assert(sizeof(CMD_SC_GetFriendListBack) == 224);
+
+// 12: a new friend; the list's record without the gender.
+struct FriendAddedBack {
+    WireInt friendID;
+    WireInt faceID;
+    FixedText<64> nickname;
+    FixedText<20> loginTime;
+    FixedText<128> introduction;
+};
+static_assert(sizeof(FriendAddedBack) == 220);
+
+// 13: a friendship ended; the reply is a whole number of them and the first one counts.
+struct CMD_SC_DeleteFriendBack {
+    WireInt userID;
+    WireInt friendID;
+};
+static_assert(sizeof(CMD_SC_DeleteFriendBack) == 8);
+
+// 14: the head of one friend's details, which a whole number of club records follows.
+struct FriendInfoHead {
+    std::uint8_t unread0;
+    WireInt userID;
+    std::uint8_t unread5[4];
+    std::uint8_t gender;
+    std::uint8_t unread10;
+    FixedText<64> nickname;
+    std::uint8_t unread75[136];
+};
+static_assert(sizeof(FriendInfoHead) == 211);
+static_assert(offsetof(FriendInfoHead, gender) == 9 && offsetof(FriendInfoHead, nickname) == 11);
+
+// 14 and 17: one club of a friend.
+inline constexpr std::size_t kFriendClubRecordSize = 88;
+
+}  // namespace zavolo::wire
