@@ -2,6 +2,7 @@
 
 #include "core/Notifications.h"
 #include "core/view/ViewData.h"
+#include "hall/data/UserData.h"
 #include "hall/data/clubs/ClubGameManager.h"
 #include "protocol/TexasHoldemConfig.h"
 #include "protocol/hall/HallMessageController.h"
@@ -42,7 +43,7 @@ protected:
     GameMessages() {
         for (const std::string_view name :
              {notification::kGetGameFailed, notification::kGameStartDataDelete, notification::kGetGameConfig,
-              notification::kCreateTableSuccess, notification::kStartTableSuccess}) {
+              notification::kCreateTableSuccess, notification::kStartTableSuccess, notification::kExitTableSuccess}) {
             listener.observe(name, [this, name](const Payload& payload) {
                 posts.emplace_back(std::string(name), payload.object<Ref>());
             });
@@ -144,6 +145,24 @@ TEST_F(GameMessages, TablesCreatedOrStartedAfterLeavingOneAreNotLost) {
     WireBytes state(12);
     state.i32(0, kCode).i32(4, 5).u16(8, 3).u16(10, 2);
     EXPECT_FALSE(send(199, 102, state)) << "a table record without a view is dropped";
+}
+
+TEST_F(GameMessages, LeavingAWaitingRoomIsAnnouncedAndForgetsIt) {
+    RecordingServer server;
+    UserData::getInstance()->setUserID(1001);
+    PrepareGameManager::getInstance()->enterGame(PrepareGameManager::FromConfig, 3, kCode, 1001, {});
+    WireBytes someoneElse(8);
+    someoneElse.i32(0, 2002).i32(4, kCode);
+    send(199, 56, someoneElse);
+    EXPECT_THAT(names(), IsEmpty());
+    EXPECT_NE(PrepareGameManager::getInstance()->find(kCode), nullptr);
+
+    WireBytes left(8);
+    left.i32(0, 1001).i32(4, kCode);
+    EXPECT_TRUE(send(199, 56, left)) << "with no table on stage";
+    ASSERT_THAT(names(), ElementsAre("Exit_Table_Sucess"));
+    EXPECT_EQ(valueOf(0, "TableCode"), kCode);
+    EXPECT_EQ(PrepareGameManager::getInstance()->find(kCode), nullptr);
 }
 
 TEST_F(GameMessages, AClubsGameListKeepsTheFirstGameOfEachSecond) {
