@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "net/Frame.h"
-#include "net/NetworkClient.h"
-#include "net/NetworkMsg.h"
+#include "net/socket/Frame.h"
+#include "net/socket/NetworkClient.h"
+#include "net/socket/NetworkMsg.h"
 #include "tests/support/FrameServer.h"
 #include "tests/support/Sandbox.h"
 
@@ -35,9 +35,9 @@ const Bytes& stream() {
 }
 
 // Counts the frames that arrive whole and in order.
-class OrderedCount : public IMessageListener {
+class OrderedCount {
 public:
-    void onMsg(MsgBase* msg) override {
+    void onMsg(MsgBase* msg) {
         if (msg->getType() == MsgBase::kStateMsg) {
             connected = connected || static_cast<NetworkStateMsg*>(msg)->getState() == NET_STATE_CONNECTED;
             return;
@@ -60,7 +60,7 @@ void BM_FramesReachingTheListener(benchmark::State& state) {
     FrameServer server;
     OrderedCount listener;
     NetworkClient& network = *NetworkClient::getInstance();
-    network.setMessageListener(&listener);
+    network.setMessageListener([&listener](MsgBase* msg) { listener.onMsg(msg); });
     network.startConnect(0, "127.0.0.1", static_cast<unsigned short>(server.port()));
     if (!sandbox.waitUntil([&] { return listener.connected && server.peers() == 1; })) {
         state.SkipWithError("the client did not connect");

@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "net/Frame.h"
+#include "net/socket/Frame.h"
 
 namespace zavolo {
 

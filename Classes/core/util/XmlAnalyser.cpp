@@ -374,7 +374,9 @@ std::mutex& parsedFilesMutex() {
 // A document in use, which no other thread touches meanwhile.
 class Opened {
 public:
-    Opened() : m_lock(parsedFilesMutex()) {}
+    // The parsed files are made before their lock is taken: a service that reads a file while it is being made holds
+    // the services' lock, so a thread holding this lock must never wait for that one.
+    Opened() : m_lock((parsedFiles(), parsedFilesMutex())) {}
 
     void open(Document* document) { m_document = document; }
     explicit operator bool() const { return m_document; }

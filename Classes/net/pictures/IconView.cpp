@@ -67,8 +67,12 @@ void IconView::updateIcon(const IconData& data) {
     // Whatever the view waited for before is no longer its picture.
     removeDownloadingLabel();
     reloadTexture(data.path.empty() ? IconCenter::getDefaultIcon(m_iconType) : data.path, true);
-    if (m_iconId <= 0)
+    if (m_iconId <= 0) {
+        // Nobody to show: a picture still on its way for the earlier request must not land here.
+        if (auto* center = Services::find<IconCenter>())
+            center->cancleCallback(this);
         return;
+    }
     IconCenter::getInstance()->sendGetImage(m_iconId, m_iconType, this, &IconView::onImageDownloadCallback,
                                             &IconView::onImageStartDownload);
 }

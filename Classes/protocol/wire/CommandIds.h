@@ -31,6 +31,8 @@ inline constexpr int kMainGameList = 208;
 inline constexpr int kMainFriend = 102;
 // Clubs: the user's clubs, joining, leaving, members and settings, both ways.
 inline constexpr int kMainClub = 104;
+// The shop's exchange list and exchange answers, received.
+inline constexpr int kMainShop = 207;
 
 namespace login {
 // Sent
@@ -226,5 +228,10 @@ inline constexpr int kMembers = 47;
 inline constexpr int kRecommendedClubs = 48;
 inline constexpr int kNewMemberVerification = 55;
 }  // namespace club
+
+namespace shop {
+inline constexpr int kExchangeAnswer = 1;
+inline constexpr int kExchangeList = 2;
+}  // namespace shop
 
 }  // namespace zavolo::cmd

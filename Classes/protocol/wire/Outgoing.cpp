@@ -1,7 +1,7 @@
 #include "protocol/wire/Outgoing.h"
 
 #include "core/Zavolo.h"
-#include "net/NetworkClient.h"
+#include "net/socket/NetworkClient.h"
 
 namespace zavolo {
 namespace {

@@ -134,6 +134,21 @@ TEST_F(Avatars, AReusedAvatarShowsOnlyThePictureOfItsNewestRequest) {
     EXPECT_TRUE(engine::files().exists(cached(5))) << "the late picture still fills the cache";
 }
 
+TEST_F(Avatars, AnAvatarGivenNobodyToShowIgnoresThePictureItWaitedFor) {
+    hold("/pic/user5.png");
+    IconView* seat = avatar({.id = 5});
+    ASSERT_TRUE(held("/pic/user5.png", 1));
+    step();
+    ASSERT_TRUE(downloading(*seat));
+    seat->updateIcon({.id = 0, .type = IconTypeClub});
+    EXPECT_FALSE(downloading(*seat));
+
+    release("/pic/user5.png");
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(shown(*seat), "res/ui/common/notice_ico_club@2x.png");
+    EXPECT_FALSE(ringed(*seat));
+}
+
 TEST_F(Avatars, ResettingInTheMiddleOfADownloadTakesTheLabelAway) {
     hold("/pic/user5.png");
     IconView* seat = avatar({.id = 5});

@@ -1,6 +1,6 @@
 #include "hall/data/circle/CricleDataManager.h"
 
-#include "hall/data/circle/CricleRecords.h"
+#include "hall/data/circle/CricleMessages.h"
 
 namespace zavolo {
 
@@ -8,8 +8,7 @@ void CricleDataManager::loadCricleListData(const void* data, unsigned short len)
     using Record = wire::CMD_CS_GetCricleList_Back;
     if (!data || len % sizeof(Record) != 0) {
         logWarning(
-            "CricleDataManager: failed \"len % sizeof(CMD_CS_GetCricleList_Back) == 0\" for a circle list of {} "
-            "bytes",
+            "CricleDataManager: a circle list of {} bytes failed \"len % sizeof(CMD_CS_GetCricleList_Back) == 0\"",
             len);
         return;
     }

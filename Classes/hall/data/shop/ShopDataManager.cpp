@@ -11,13 +11,14 @@
 #include "engine/base/Services.h"
 #include "engine/io/HttpClient.h"
 #include "hall/data/UserData.h"
-#include "hall/data/shop/ShopRecords.h"
+#include "hall/data/shop/ShopMessages.h"
 #include "net/web/MyHttpCenter.h"
 #include "net/web/MyHttpRequest.h"
 #include "net/web/WebApiConfig.h"
 #include "net/web/WebApiReply.h"
 #include "net/web/WebApiSign.h"
 #include "platform/GamePlugin.h"
+#include "protocol/wire/CommandIds.h"
 
 namespace zavolo {
 namespace {
@@ -56,7 +57,7 @@ ShopDataManager::~ShopDataManager() {
         requests->removeAllHttpReqs(this);
 }
 
-void ShopDataManager::onUpdataShopData(int subCmdId, void* data, unsigned short len) {
+void ShopDataManager::onUpdataShopData(int subCmdId, const void* data, unsigned short len) {
     switch (subCmdId) {
         case cmd::shop::kExchangeAnswer: {
             const ByteView answer(static_cast<const std::uint8_t*>(data), data ? len : 0);
@@ -78,9 +79,7 @@ void ShopDataManager::loadExchangeListData(const void* data, unsigned short len)
     initLanguage();
     if (!data || len % sizeof(wire::CMD_SC_ShopIterListBack) != 0) {
         logWarning(
-            "ShopDataManager: failed \"len % sizeof(CMD_SC_ShopIterListBack) == 0\" for an exchange list of {} "
-            "bytes",
-            len);
+            "ShopDataManager: an exchange list of {} bytes failed \"len % sizeof(CMD_SC_ShopIterListBack) == 0\"", len);
         return;
     }
     std::vector<RefPtr<ExChangeInfo>> items;

@@ -34,7 +34,7 @@ public:
     ~ShopDataManager() override;
 
     // The hall server's shop answers; `data` holds `len` bytes. Unknown sub ids are ignored.
-    void onUpdataShopData(int subCmdId, void* data, unsigned short len);
+    void onUpdataShopData(int subCmdId, const void* data, unsigned short len);
     // Replaces the exchange list by the items of a run of whole records; anything else is logged and changes nothing.
     void loadExchangeListData(const void* data, unsigned short len);
 

@@ -7,8 +7,10 @@
 #include "engine/io/Settings.h"
 #include "hall/data/UserData.h"
 #include "hall/data/shop/ShopDataManager.h"
-#include "hall/data/shop/ShopRecords.h"
+#include "hall/data/shop/ShopMessages.h"
 #include "net/web/WebApiConfig.h"
+#include "protocol/wire/CommandIds.h"
+#include "tests/hall/data/PostLog.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/WebServer.h"
 
@@ -18,8 +20,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int kExchangeAnswer = 1;
-constexpr int kExchangeList = 2;
+using cmd::shop::kExchangeAnswer;
+using cmd::shop::kExchangeList;
 
 // Exchange 1: cost 100 of kind 2 for 1000 of kind 1 and 10 more; exchange 2: cost 550 for 6000 and 800 more.
 const Bytes kTwoItems = {0x01, 0x00, 0x64, 0x00, 0x00, 0x00, 0x02, 0xe8, 0x03, 0x00, 0x00,
@@ -28,20 +30,11 @@ const Bytes kTwoItems = {0x01, 0x00, 0x64, 0x00, 0x00, 0x00, 0x02, 0xe8, 0x03, 0
 // Exchange 3: cost 20 for 200, no bonus.
 const Bytes kOneItem = {0x03, 0x00, 0x14, 0x00, 0x00, 0x00, 0x02, 0xc8, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01};
 
-// The shop's notifications as they come: the name, and for an exchange answer the bytes it carries.
-struct ShopPosts : Owner {
-    std::vector<std::string> names;
-    std::vector<ByteView> answers;
-    std::vector<std::optional<wire::CMD_SC_ShopExchangeBack>> readAnswers;
-    ShopPosts() {
-        for (auto name : {notification::kShopExchangeListUpdate, notification::kShopRechargeListUpdate})
-            observe(name, [this, name] { names.emplace_back(name); });
-        observe(notification::kShopExchangeBackUpdate, [this](const Payload& payload) {
-            names.emplace_back(notification::kShopExchangeBackUpdate);
-            answers.push_back(payload.bytes());
-            readAnswers.push_back(payload.record<wire::CMD_SC_ShopExchangeBack>());
-        });
-    }
+// The shop's notifications as they come.
+struct ShopPosts : PostLog {
+    ShopPosts()
+        : PostLog({notification::kShopExchangeListUpdate, notification::kShopRechargeListUpdate,
+                   notification::kShopExchangeBackUpdate}) {}
 };
 
 class Shop : public EngineTest {
@@ -79,7 +72,7 @@ TEST_F(Shop, AnExchangeListIsReadFromItsRecordsWithTheTextsOfTheTable) {
     ShopPosts posts;
     receive(kExchangeList, kTwoItems);
 
-    EXPECT_THAT(posts.names, ElementsAre("Shop_exchange_list_updata"));
+    EXPECT_THAT(posts.seen, ElementsAre("Shop_exchange_list_updata"));
     ASSERT_EQ(shop().getExchangeCount(), 2);
     const ExChangeInfo& first = *shop().getExchangeDataList()[0];
     EXPECT_EQ(first.getExchangeID(), 1);
@@ -137,7 +130,7 @@ TEST_F(Shop, ANewExchangeListReplacesTheOldAndAPartialOneChangesNothing) {
         EXPECT_TRUE(logged("len % sizeof(CMD_SC_ShopIterListBack) == 0")) << what;
         clearLog();
     }
-    EXPECT_EQ(posts.names.size(), 6U) << "every list is announced";
+    EXPECT_EQ(posts.seen.size(), 6U) << "every list is announced";
 
     receive(kExchangeList, {});
     EXPECT_THAT(exchangeIDs(), IsEmpty()) << "the server offers nothing now";
@@ -146,18 +139,18 @@ TEST_F(Shop, ANewExchangeListReplacesTheOldAndAPartialOneChangesNothing) {
 TEST_F(Shop, AnExchangeAnswerIsPostedWithItsLengthSoThatAShortOneReadsAsNothing) {
     ShopPosts posts;
     receive(kExchangeAnswer, {0x02, 0x00, 0x01, 0x7f});
+    const auto answer = readRecord<wire::CMD_SC_ShopExchangeBack>(posts.lastBytes);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->exchangeID, 2);
+    EXPECT_EQ(answer->result, wire::CMD_SC_ShopExchangeBack::Exchanged);
+
     receive(kExchangeAnswer, {0x02, 0x00});
+    EXPECT_FALSE(readRecord<wire::CMD_SC_ShopExchangeBack>(posts.lastBytes));
     receive(kExchangeAnswer, {});
     receive(7, {0x02, 0x00, 0x01});
-
-    ASSERT_EQ(posts.answers.size(), 3U);
-    EXPECT_EQ(posts.answers[0].size(), 4U);
-    ASSERT_TRUE(posts.readAnswers[0]);
-    EXPECT_EQ(posts.readAnswers[0]->exchangeID, 2);
-    EXPECT_EQ(posts.readAnswers[0]->result, wire::CMD_SC_ShopExchangeBack::Exchanged);
-    EXPECT_EQ(posts.answers[1].size(), 2U);
-    EXPECT_FALSE(posts.readAnswers[1]);
-    EXPECT_FALSE(posts.readAnswers[2]);
+    EXPECT_THAT(posts.seen, ElementsAre("Shop_exchange_back_updata bytes:4", "Shop_exchange_back_updata bytes:2",
+                                        "Shop_exchange_back_updata"));
+    EXPECT_TRUE(logged("an exchange answer of 2 bytes is too short"));
     EXPECT_THAT(exchangeIDs(), IsEmpty());
 }
 
@@ -181,7 +174,7 @@ TEST_F(Shop, TheGoodsAreAskedForWithTheSignedInUsersKeyInASignedQuery) {
 
     const std::string query = "geid=&pmid=1&signin_key=k3y9";
     EXPECT_EQ(target, "/api/payconfig/get?" + query + "&hash=" + MD5::MakeMD5("Salt-For-Shop" + query));
-    EXPECT_THAT(posts.names, ElementsAre("Shop_recharge_list_updata"));
+    EXPECT_THAT(posts.seen, ElementsAre("Shop_recharge_list_updata"));
     EXPECT_EQ(shop().getGoodsCount(), 3);
 }
 
@@ -190,7 +183,7 @@ TEST_F(Shop, GoodsAreReadFromTheFirstGoodReplyInTheirOrder) {
     goodsReply(kThreeGoods);
     goodsReply(R"({"errcode":0,"data":[{"cc_flag":"diamond_680","points":"680"}]})");
 
-    EXPECT_THAT(posts.names, ElementsAre("Shop_recharge_list_updata")) << "a second reply changes nothing";
+    EXPECT_THAT(posts.seen, ElementsAre("Shop_recharge_list_updata")) << "a second reply changes nothing";
     ASSERT_EQ(shop().getGoodsCount(), 3);
     const GoodsInfo& first = *shop().getGoodsDataList()[0];
     EXPECT_EQ(first.getPccID(), "p60");
@@ -230,10 +223,10 @@ TEST_F(Shop, AFailedOrRefusedGoodsReplyLeavesTheListEmptyAndSaysNothing) {
         goodsReply(body, succeeded);
         EXPECT_EQ(shop().getGoodsCount(), 0) << body;
     }
-    EXPECT_THAT(posts.names, IsEmpty());
+    EXPECT_THAT(posts.seen, IsEmpty());
 
     goodsReply(R"({"errcode":0,"data":{"cc_flag":"diamond_60"}})");
-    EXPECT_THAT(posts.names, ElementsAre("Shop_recharge_list_updata")) << "data that is not a list";
+    EXPECT_THAT(posts.seen, ElementsAre("Shop_recharge_list_updata")) << "data that is not a list";
     goodsReply(R"({"errcode":0,"data":[7,"diamond_60",{"cc_flag":"diamond_60","points":"60"}]})");
     EXPECT_EQ(shop().getGoodsCount(), 1) << "only offers count";
 }

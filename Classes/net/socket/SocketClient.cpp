@@ -1,4 +1,4 @@
-#include "net/SocketClient.h"
+#include "net/socket/SocketClient.h"
 
 #include <netdb.h>
 #include <netinet/in.h>
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "net/Frame.h"
+#include "net/socket/Frame.h"
 
 namespace zavolo {
 namespace {
@@ -155,7 +155,7 @@ int SocketClient::connectSocketAdaptiveIPv6(std::uint64_t generation) {
     }
     if (fd < 0) {
         logError("SocketClient::connectSocketAdaptiveIPv6_ create error!");
-        failAttempt(generation);
+        failAttempt(generation, kEvenRetrying);
         return -1;
     }
 
@@ -190,14 +190,19 @@ int SocketClient::connectSocketAdaptiveIPv6(std::uint64_t generation) {
     return fd;
 }
 
-// Only the first connect reports its failure; a failed reconnect, or an attempt overtaken by a stop, says nothing.
-void SocketClient::failAttempt(std::uint64_t generation) {
+// A first connect reports its failure; a reconnect that could not resolve or connect says nothing, one that could not
+// even make a socket does, unless another attempt is connected. An attempt overtaken by a stop says nothing.
+void SocketClient::failAttempt(std::uint64_t generation, FailureReport report) {
     const std::lock_guard reports(m_callbackMutex);
     {
         const std::lock_guard lock(m_stateMutex);
-        if (m_generation != generation || m_state != kConnecting)
+        if (m_generation != generation)
             return;
-        m_state = kStopped;
+        const bool first = m_state == kConnecting;
+        if (first)
+            m_state = kStopped;
+        if (!first && (report != kEvenRetrying || m_state == kRunning))
+            return;
     }
     onState(kFailed);
 }

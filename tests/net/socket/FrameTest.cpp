@@ -3,7 +3,7 @@
 #include <numeric>
 #include <vector>
 
-#include "net/Frame.h"
+#include "net/socket/Frame.h"
 
 namespace zavolo {
 namespace {

@@ -1,4 +1,4 @@
-#include "net/NetworkStateMsg.h"
+#include "net/socket/NetworkStateMsg.h"
 
 namespace zavolo {
 

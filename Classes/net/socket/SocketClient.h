@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/Zavolo.h"
-#include "net/SocketBase.h"
+#include "net/socket/SocketBase.h"
 
 namespace zavolo {
 
@@ -59,7 +59,8 @@ private:
     void process(std::uint64_t generation);
     // The connected descriptor, or −1.
     int connectSocketAdaptiveIPv6(std::uint64_t generation);
-    void failAttempt(std::uint64_t generation);
+    enum FailureReport { kFirstOnly, kEvenRetrying };
+    void failAttempt(std::uint64_t generation, FailureReport report = kFirstOnly);
     void recvMessage(int fd, std::uint64_t generation);
     void endConnection(int fd);
 

@@ -2,9 +2,9 @@
 #include <mutex>
 #include <vector>
 
-#include "net/Frame.h"
-#include "net/SocketClient.h"
-#include "tests/net/Loopback.h"
+#include "net/socket/Frame.h"
+#include "net/socket/SocketClient.h"
+#include "tests/net/socket/Loopback.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FrameServer.h"
 #include "tests/support/WebServer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/MsgBase.h"
+#include "net/socket/MsgBase.h"
 
 namespace zavolo {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/base/Bytes.h"
-#include "net/MsgBase.h"
+#include "net/socket/MsgBase.h"
 
 namespace zavolo {
 

@@ -3,13 +3,13 @@
 #include <array>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <mutex>
 
 #include "core/Singleton.h"
-#include "net/IMessageListener.h"
-#include "net/MsgBase.h"
-#include "net/NetworkStateMsg.h"
-#include "net/SocketClient.h"
+#include "net/socket/MsgBase.h"
+#include "net/socket/NetworkStateMsg.h"
+#include "net/socket/SocketClient.h"
 
 namespace zavolo {
 
@@ -29,8 +29,12 @@ public:
     // Lets the slots' clients go; no callback reaches the client afterwards.
     ~NetworkClient() override;
 
-    // The one listener, which must stay alive while it is set; null for none.
-    void setMessageListener(IMessageListener* listener) { m_listener = listener; }
+    // Hears, on the GL thread, everything that the connection brings, in the order in which it came. A message and
+    // its buffer stay valid until the end of the frame in which they were delivered.
+    using Listener = std::function<void(MsgBase* msg)>;
+
+    // Replaces the one listener; an empty one for none. GL thread.
+    void setMessageListener(Listener listener) { m_listener = std::move(listener); }
 
     // Connects slot `flag` on a new thread. False when the slot is no slot, or is busy connecting or connected.
     bool startConnect(int flag, const char* host, unsigned short port);
@@ -67,10 +71,15 @@ private:
 
     void pushMsg(RefPtr<MsgBase> msg);
     void pushState(int flag, NET_STATE_TYPE state);
+    // The oldest queued message, or null.
+    RefPtr<MsgBase> getMsg();
+    void pushReleaseMsg(RefPtr<MsgBase> msg);
+    // The oldest delivered message, or null.
+    RefPtr<MsgBase> getReleaseMsg();
     void dispatch(MsgBase* msg);
     void autoReconnect(float dt);
 
-    IMessageListener* m_listener = nullptr;
+    Listener m_listener;
 
     std::mutex m_slotMutex;
     std::array<Slot, kSlots> m_slots;

@@ -6,7 +6,7 @@
 
 namespace zavolo::wire {
 
-// One circle of a circle list; the list is a run of them. The members are written as the server writes them.
+// One circle of a circle list; the list is a whole number of them. The members are written as the server writes them.
 struct CMD_CS_GetCricleList_Back {
     WireInt groupID;
     FixedText<64> groupName;

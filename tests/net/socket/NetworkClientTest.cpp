@@ -2,11 +2,11 @@
 #include <thread>
 #include <vector>
 
-#include "net/ControlCommands.h"
-#include "net/Frame.h"
-#include "net/NetworkClient.h"
-#include "net/NetworkMsg.h"
-#include "tests/net/Loopback.h"
+#include "net/socket/ControlCommands.h"
+#include "net/socket/Frame.h"
+#include "net/socket/NetworkClient.h"
+#include "net/socket/NetworkMsg.h"
+#include "tests/net/socket/Loopback.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FrameServer.h"
 #include "tests/support/WebServer.h"
@@ -37,9 +37,9 @@ Bytes joined(std::initializer_list<ByteView> parts) {
     return bytes;
 }
 
-class NetworkClientTest : public EngineTest, public IMessageListener {
+class NetworkClientTest : public EngineTest {
 protected:
-    NetworkClientTest() { network().setMessageListener(this); }
+    NetworkClientTest() { listen(); }
 
     ~NetworkClientTest() override {
         network().stopConnect(0);
@@ -52,7 +52,11 @@ protected:
 
     static NetworkClient& network() { return *NetworkClient::getInstance(); }
 
-    void onMsg(MsgBase* msg) override {
+    void listen() {
+        network().setMessageListener([this](MsgBase* msg) { onMsg(msg); });
+    }
+
+    void onMsg(MsgBase* msg) {
         EXPECT_EQ(msg->getFlag(), 0);
         Delivered delivered{.frame = m_frame};
         if (msg->getType() == MsgBase::kStateMsg) {
@@ -296,7 +300,7 @@ TEST_F(NetworkClientTest, ReplacingTheClientOrTheWholeNetworkWhileItsReaderIsBus
     restartEngine();
     clearLog();
 
-    network().setMessageListener(this);
+    listen();
     const int last = connect();
     server.sendFrame(last, 101, 10);
     ASSERT_TRUE(waitUntil([&] { return !data().empty() && data().back().subId == 10; }));

@@ -1,10 +1,10 @@
-#include "net/NetworkClient.h"
+#include "net/socket/NetworkClient.h"
 
 #include <cstring>
 
-#include "net/ControlCommands.h"
-#include "net/Frame.h"
-#include "net/NetworkMsg.h"
+#include "net/socket/ControlCommands.h"
+#include "net/socket/Frame.h"
+#include "net/socket/NetworkMsg.h"
 
 namespace zavolo {
 namespace {
@@ -113,14 +113,16 @@ bool NetworkClient::sendHeartbeatPacket(int flag) {
     return sendData(flag, control::kMainId, control::kHeartbeat, nullptr, 0);
 }
 
+// Each change sets the slot's flags before its message is queued: a listener that acts on the message, or a frame
+// that follows it, finds the slot as the message says.
 void NetworkClient::socketStateChanged(int flag, int state) {
     if (!isSlot(flag))
         return;
     Slot& slot = m_slots[flag];
     switch (state) {
         case SocketClient::kFailed:
-            pushState(flag, NET_STATE_CONNECT_FAILED);
             slot.connecting = false;
+            pushState(flag, NET_STATE_CONNECT_FAILED);
             break;
         case SocketClient::kConnected:
             slot.connected = true;
@@ -134,14 +136,14 @@ void NetworkClient::socketStateChanged(int flag, int state) {
             }
             break;
         case SocketClient::kLost:
-            pushState(flag, NET_STATE_DISCONNECTED);
             slot.connected = false;
             slot.reconnectPending = true;
             m_reconnectTimer = kReconnectDue;
+            pushState(flag, NET_STATE_DISCONNECTED);
             break;
         case SocketClient::kClosed:
-            pushState(flag, NET_STATE_CLOSED);
             slot.connected = false;
+            pushState(flag, NET_STATE_CLOSED);
             break;
         default:
             break;
@@ -179,23 +181,39 @@ void NetworkClient::pushState(int flag, NET_STATE_TYPE state) {
     pushMsg(makeRef<NetworkStateMsg>(flag, state));
 }
 
+RefPtr<MsgBase> NetworkClient::getMsg() {
+    const std::lock_guard lock(m_queueMutex);
+    if (m_queue.empty())
+        return nullptr;
+    RefPtr<MsgBase> oldest = std::move(m_queue.front());
+    m_queue.pop_front();
+    return oldest;
+}
+
+void NetworkClient::pushReleaseMsg(RefPtr<MsgBase> msg) {
+    m_releaseList.push_back(std::move(msg));
+}
+
+RefPtr<MsgBase> NetworkClient::getReleaseMsg() {
+    if (m_releaseList.empty())
+        return nullptr;
+    RefPtr<MsgBase> oldest = std::move(m_releaseList.front());
+    m_releaseList.pop_front();
+    return oldest;
+}
+
 void NetworkClient::dispatch(MsgBase* msg) {
-    if (m_listener)
-        m_listener->onMsg(msg);
+    // A copy, so that a listener that replaces itself runs to its end.
+    if (const Listener listener = m_listener)
+        listener(msg);
 }
 
 void NetworkClient::update(float dt) {
-    if (!m_releaseList.empty())
-        m_releaseList.pop_front();
-    // What comes while these are delivered waits for the next frame, so a busy connection cannot hold the frame up.
-    std::deque<RefPtr<MsgBase>> arrived;
-    {
-        const std::lock_guard lock(m_queueMutex);
-        arrived.swap(m_queue);
-    }
-    for (RefPtr<MsgBase>& msg : arrived) {
+    // A delivered message lives into a later frame, so that its listener may keep using it through its own.
+    getReleaseMsg();
+    while (RefPtr<MsgBase> msg = getMsg()) {
         dispatch(msg);
-        m_releaseList.push_back(std::move(msg));
+        pushReleaseMsg(std::move(msg));
     }
     autoReconnect(dt);
 }

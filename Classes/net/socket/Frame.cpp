@@ -1,4 +1,4 @@
-#include "net/Frame.h"
+#include "net/socket/Frame.h"
 
 #include <array>
 #include <cstring>

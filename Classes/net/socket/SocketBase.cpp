@@ -1,4 +1,4 @@
-#include "net/SocketBase.h"
+#include "net/socket/SocketBase.h"
 
 #include <sys/socket.h>
 

@@ -1,4 +1,4 @@
-#include "net/MsgBase.h"
+#include "net/socket/MsgBase.h"
 
 namespace zavolo {
 

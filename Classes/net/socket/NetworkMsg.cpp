@@ -1,4 +1,4 @@
-#include "net/NetworkMsg.h"
+#include "net/socket/NetworkMsg.h"
 
 #include <cstring>
 
