@@ -126,7 +126,7 @@ bool HallMessageController::handleMessage(int mainCmdId, int subCmdId, void* dat
             return handleSelfAck(subCmdId, data, len);
         case kMainSystem:
             return handleSystemMsgAck(subCmdId, data, len);
-        case kMainShopBack:
+        case kMainShop:
             return handleShopAck(subCmdId, data, len);
         default:
             return false;

@@ -2,9 +2,9 @@
 
 #include "core/Notifications.h"
 #include "engine/io/Settings.h"
-#include "net/NetworkClient.h"
-#include "net/NetworkMsg.h"
-#include "net/NetworkStateMsg.h"
+#include "net/socket/NetworkClient.h"
+#include "net/socket/NetworkMsg.h"
+#include "net/socket/NetworkStateMsg.h"
 #include "protocol/hall/HallMessageController.h"
 
 namespace zavolo {
@@ -20,12 +20,12 @@ constexpr int kConnectionLost = 4;
 }  // namespace
 
 MainMessageController::MainMessageController() {
-    NetworkClient::getInstance()->setMessageListener(this);
+    NetworkClient::getInstance()->setMessageListener([this](MsgBase* msg) { onMsg(msg); });
 }
 
 MainMessageController::~MainMessageController() {
     if (NetworkClient* client = Services::find<NetworkClient>())
-        client->setMessageListener(nullptr);
+        client->setMessageListener({});
 }
 
 bool MainMessageController::startConnect(int flag, const char* host, unsigned short port) {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/Singleton.h"
-#include "net/IMessageListener.h"
 
 namespace zavolo {
+
+class MsgBase;
 
 // The network client's one listener: it turns the hall connection's state changes into notifications and hands every
 // received frame of the hall connection (slot 0) to HallMessageController. Made on first use, when it installs
@@ -12,7 +13,7 @@ namespace zavolo {
 // Posts "NETWORKESUCCESS" (integer 3) once connected, "NETWORKERROR" (integer 3 when the connect failed, 4 when the
 // connection was lost), "AUTORECONNECT" (nothing) at each reconnect attempt and "RECONNECTSUCCESS" (nothing) when
 // one connected.
-class MainMessageController final : public IMessageListener, public Singleton<MainMessageController> {
+class MainMessageController : public Singleton<MainMessageController> {
 public:
     MainMessageController();
     ~MainMessageController();
@@ -23,7 +24,7 @@ public:
     // Connects the hall to the development server of the settings "dev-server-host" and "dev-server-port".
     bool start();
 
-    void onMsg(MsgBase* msg) override;
+    void onMsg(MsgBase* msg);
     void onNetworkState(MsgBase* msg);
     bool onNetworkMsg(MsgBase* msg);
 };

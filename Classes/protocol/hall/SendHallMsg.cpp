@@ -257,7 +257,7 @@ bool SendHallMsg::sendRequestGameStandingsData(int userID, bool newer, DateTime 
 }
 
 bool SendHallMsg::sendGetShopExchangeReq() {
-    const bool sent = sendToServer(kMainShop, exchange::kGetExchangeList, ByteView());
+    const bool sent = sendToServer(kMainShopExchange, exchange::kGetExchangeList, ByteView());
     if (!sent)
         logError("[error] SendHallMsg sendGetShopExchangeReq error.");
     return sent;
@@ -265,7 +265,7 @@ bool SendHallMsg::sendGetShopExchangeReq() {
 
 bool SendHallMsg::sendShopExchangeReq(int exchangeID) {
     const wire::ShopExchangeReq record{.exchangeID = static_cast<std::uint16_t>(exchangeID), .userID = ownID()};
-    return send(kMainShop, exchange::kExchange, record, "[error] SendHallMsg sendShopExchangeReq error.");
+    return send(kMainShopExchange, exchange::kExchange, record, "[error] SendHallMsg sendShopExchangeReq error.");
 }
 
 bool SendHallMsg::sendAgreeJoinClubReq(int, int, int, bool) {

@@ -11,14 +11,12 @@ inline constexpr int kMainChat = 105;
 inline constexpr int kMainUserSetting = 106;
 // Standings, both ways.
 inline constexpr int kMainStandings = 107;
-// The shop's exchange, asked for.
-inline constexpr int kMainShop = 110;
+// The shop's exchange, asked for; the answers come under kMainShop.
+inline constexpr int kMainShopExchange = 110;
 // The user's own data, answered.
 inline constexpr int kMainSelf = 204;
 // System tips, received.
 inline constexpr int kMainSystem = 206;
-// The shop's exchange, answered.
-inline constexpr int kMainShopBack = 207;
 // Tables, seats and waiting rooms, both ways.
 inline constexpr int kMainGameUser = 199;
 // A running hand, insurance and the closing results, both ways.
@@ -66,7 +64,6 @@ inline constexpr int kPlayerStandings = 1;
 inline constexpr int kGameStandings = 2;
 }  // namespace standings
 
-// The answers of main 207 are the shop's own.
 namespace exchange {
 inline constexpr int kGetExchangeList = 1;
 inline constexpr int kExchange = 2;

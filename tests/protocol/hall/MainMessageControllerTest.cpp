@@ -2,8 +2,8 @@
 
 #include "core/Notifications.h"
 #include "hall/data/UserData.h"
-#include "net/NetworkMsg.h"
-#include "net/NetworkStateMsg.h"
+#include "net/socket/NetworkMsg.h"
+#include "net/socket/NetworkStateMsg.h"
 #include "protocol/hall/MainMessageController.h"
 #include "protocol/hall/SendHallMsg.h"
 #include "tests/support/EngineTest.h"
