@@ -1,23 +1,6 @@
 #include <gmock/gmock.h>
 
-// The GL driver and the font libraries keep caches for the life of the process.
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:_dri.so\nleak:libEGL\nleak:libdbus\n";
-}
-
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
-
-extern "C" [[gnu::visibility("default")]] const char* __ubsan_default_options() {
-    return "print_stacktrace=1:halt_on_error=1:suppressions=" ZAVOLO_SOURCE_DIR "/tests/support/ubsan.supp";
-}
-
-// The test web server's library, the font libraries and the GL driver are built without ThreadSanitizer, which then
-// sees only the calls they make into the C library and misreads them as races between their own threads.
-extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
-    return "race:libcpp-httplib.so\nrace:libglib-2.0.so\nrace:libfontconfig.so\nrace:_dri.so\n";
-}
+#include "tests/support/SanitizerOptions.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);

@@ -4,6 +4,7 @@
 
 #include "core/view/LoadingView.h"
 #include "core/view/WebView.h"
+#include "protocol/table/GameFactory.h"
 
 namespace zavolo {
 namespace {
@@ -17,6 +18,7 @@ struct ViewRow {
 constexpr ViewRow kViews[] = {
     {"LoadingView", [](Ref*) -> ViewBase* { return make<LoadingView>(); }},
     {"WebView", [](Ref*) -> ViewBase* { return WebView::create(); }},
+    {"GameView", [](Ref* data) -> ViewBase* { return GameFactory::getInstance()->getGameView(data); }},
 };
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "protocol/records/InsurePlayerState.h"
 #include "protocol/table/PrepareGameManager.h"
 #include "protocol/table/TexasHoldemManager.h"
+#include "protocol/wire/ChatRecords.h"
 #include "protocol/wire/CommandIds.h"
 #include "protocol/wire/HandMessages.h"
 #include "protocol/wire/TableMessages.h"
@@ -372,32 +373,18 @@ int TexasHoldemController::subBuyScoreApply(Payload payload) {
 }
 
 int TexasHoldemController::subGameChat(Payload payload) {
-    std::size_t offset = 0;
-    while (offset < payload.size()) {
-        const auto head = read<wire::ChatHead>(payload, offset);
-        if (!head || payload.size() - offset - sizeof(wire::ChatHead) < head->bodyLength)
-            return 0;
-        const ByteView body = payload.subspan(offset + sizeof(wire::ChatHead), head->bodyLength);
-        offset += sizeof(wire::ChatHead) + head->bodyLength;
-
-        const auto jsonLength = read<WireInt>(body);
-        if (!jsonLength || *jsonLength < 1 || static_cast<std::size_t>(*jsonLength) >= kChatPartLimit ||
-            static_cast<std::size_t>(*jsonLength) > body.size() - sizeof(WireInt))
-            continue;
-        const ByteView json = body.subspan(sizeof(WireInt), *jsonLength);
-        const ByteView clip = body.subspan(sizeof(WireInt) + json.size());
-        if (clip.size() > kChatPartLimit)
-            continue;
-        const std::string_view text = textOf(json);
-        ChatMsgData* message = ChatMsgFactory::createChatMsgData(static_cast<ChatMsgData::ChatMsgType>(head->msgType),
-                                                                 std::string(text.substr(0, text.find('\0'))));
-        if (!message || !isKept(*head, message))
-            continue;
-        if (auto* sound = dynamic_cast<ChatMsgSound*>(message); sound && !clip.empty())
-            writeVoiceClip(sound, clip);
-        keep(*head, message);
-    }
-    return 1;
+    const bool whole = wire::forEachChatRecord(payload, [](const wire::ChatRecord& record) {
+        if (record.json.size() >= kChatPartLimit || record.clip.size() > kChatPartLimit)
+            return;
+        ChatMsgData* message = ChatMsgFactory::createChatMsgData(
+            static_cast<ChatMsgData::ChatMsgType>(record.head.msgType), record.text());
+        if (!message || !isKept(record.head, message))
+            return;
+        if (auto* sound = dynamic_cast<ChatMsgSound*>(message); sound && !record.clip.empty())
+            writeVoiceClip(sound, record.clip);
+        keep(record.head, message);
+    });
+    return whole ? 1 : 0;
 }
 
 int TexasHoldemController::subUpdateUserInfo(Payload payload) {

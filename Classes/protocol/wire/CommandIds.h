@@ -3,6 +3,20 @@
 // The command ids of the game server's frames: a main id and, under it, a sub id.
 namespace zavolo::cmd {
 
+// Signing in and the hall's alerts, both ways.
+inline constexpr int kMainLogin = 101;
+// Hall chat, both ways.
+inline constexpr int kMainChat = 105;
+// The user's own settings and the daily reward, asked for.
+inline constexpr int kMainUserSetting = 106;
+// Standings, both ways.
+inline constexpr int kMainStandings = 107;
+// The shop's exchange, asked for; the answers come under kMainShop.
+inline constexpr int kMainShopExchange = 110;
+// The user's own data, answered.
+inline constexpr int kMainSelf = 204;
+// System tips, received.
+inline constexpr int kMainSystem = 206;
 // Tables, seats and waiting rooms, both ways.
 inline constexpr int kMainGameUser = 199;
 // A running hand, insurance and the closing results, both ways.
@@ -17,6 +31,55 @@ inline constexpr int kMainFriend = 102;
 inline constexpr int kMainClub = 104;
 // The shop's exchange list and exchange answers, received.
 inline constexpr int kMainShop = 207;
+
+namespace login {
+// Sent
+inline constexpr int kLogin = 1;
+inline constexpr int kReLogin = 2;
+inline constexpr int kRedSign = 3;
+inline constexpr int kDailyReward = 4;
+// Received
+inline constexpr int kLoginSuccess = 1;
+inline constexpr int kLoginFailure = 2;
+inline constexpr int kLogonOut = 3;
+inline constexpr int kReLoginBack = 4;
+inline constexpr int kRedSignBack = 5;
+inline constexpr int kDailyRewardState = 6;
+}  // namespace login
+
+namespace chat {
+inline constexpr int kSendChat = 1;
+inline constexpr int kChatMessages = 10;
+}  // namespace chat
+
+namespace user_setting {
+inline constexpr int kUserInfo = 1;
+inline constexpr int kUserFace = 2;
+inline constexpr int kCheckChat = 3;
+inline constexpr int kObtainDailyReward = 5;
+}  // namespace user_setting
+
+namespace standings {
+inline constexpr int kPlayerStandings = 1;
+inline constexpr int kGameStandings = 2;
+}  // namespace standings
+
+namespace exchange {
+inline constexpr int kGetExchangeList = 1;
+inline constexpr int kExchange = 2;
+}  // namespace exchange
+
+namespace self {
+inline constexpr int kProfile = 1;
+inline constexpr int kScore = 2;
+inline constexpr int kChatRelation = 3;
+inline constexpr int kDailyRewardClaimed = 5;
+inline constexpr int kRelationshipError = 6;
+}  // namespace self
+
+namespace system_msg {
+inline constexpr int kMessageTip = 1;
+}  // namespace system_msg
 
 namespace game_user {
 // Sent
@@ -102,7 +165,14 @@ inline constexpr int kPlayerCounts = 2;
 
 namespace friends {
 // Sent
+inline constexpr int kAgreeAddFriend = 1;
+inline constexpr int kApplyAddFriend = 2;
+inline constexpr int kDeleteFriend = 3;
+inline constexpr int kSearchFriend = 4;
+inline constexpr int kGetFriendData = 5;
 inline constexpr int kGetFriendList = 6;
+inline constexpr int kGetNewFriendList = 7;
+inline constexpr int kDelNewFriendItem = 8;
 // Received
 inline constexpr int kSearchResult = 10;
 inline constexpr int kFriendAdded = 12;
@@ -116,7 +186,24 @@ inline constexpr int kNewFriendRemoved = 19;
 
 namespace club {
 // Sent
+inline constexpr int kCreateClub = 1;
+inline constexpr int kSearchClubByName = 2;
 inline constexpr int kGetMyClubs = 3;
+inline constexpr int kGetClubData = 4;
+inline constexpr int kApplyJoinClub = 5;
+inline constexpr int kClubMessageAccept = 6;
+inline constexpr int kQuitClub = 7;
+inline constexpr int kDeleteClubMember = 8;
+inline constexpr int kGetClubMember = 10;
+inline constexpr int kClubSetting = 12;
+inline constexpr int kClubConfig = 13;
+inline constexpr int kSearchClubByArea = 14;
+inline constexpr int kGetClubSimpleData = 15;
+inline constexpr int kClubMessage = 16;
+inline constexpr int kClubMessageDelete = 17;
+inline constexpr int kGetClubCount = 18;
+inline constexpr int kClubRecommend = 19;
+inline constexpr int kClubMemberVerification = 25;
 // Received
 inline constexpr int kClubCreated = 29;
 inline constexpr int kMyClubs = 30;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "protocol/wire/ChatRecords.h"
 #include "protocol/wire/Wire.h"
 
 // The table and seat messages that the server sends under main 199.
@@ -46,6 +47,13 @@ struct EnterTable {
     WireInt gameCode;
 };
 static_assert(sizeof(EnterTable) == 6);
+
+// 59
+struct EnterTableError {
+    WireInt gameCode;
+    WireInt errorCode;
+};
+static_assert(sizeof(EnterTableError) == 8);
 
 // 61 and 62: one user of a waiting room.
 struct WaitUser {
@@ -93,17 +101,6 @@ struct BuyScoreApply {
     WireInt leftTime;
 };
 static_assert(sizeof(BuyScoreApply) == 80);
-
-// 80: the head of one chat message; the body of `bodyLength` bytes follows.
-struct ChatHead {
-    std::uint8_t from;
-    // Sender and target, as in the hall's chat.
-    std::uint8_t sender[68];
-    WireInt gameCode;
-    std::uint8_t msgType;
-    WireU16 bodyLength;
-};
-static_assert(sizeof(ChatHead) == 76);
 
 // 81: one player of the table.
 struct UserInfo {

@@ -37,4 +37,14 @@ static_assert(sizeof(TableRecord) == 238);
 static_assert(offsetof(TableRecord, gameType) == 70 && offsetof(TableRecord, createrName) == 88);
 static_assert(offsetof(TableRecord, gameTime) == 225 && offsetof(TableRecord, maxEnterRate) == 236);
 
+// How full one table of a club's game list is (208/2, one entry a table).
+struct TablePlayerCount {
+    WireInt targetID;
+    WireInt gameCode;
+    std::uint8_t targetKind;
+    std::uint8_t players;
+    std::uint8_t seats;
+};
+static_assert(sizeof(TablePlayerCount) == 11);
+
 }  // namespace zavolo::wire
