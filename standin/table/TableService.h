@@ -1,0 +1,101 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "standin/Outbox.h"
+
+// The tables of the stand-in: waiting rooms, seats and buy-ins, and real no-limit hands, all in memory. The server
+// hands it every command of mains 199 and 200 from a signed-in user and steps its clock; it answers through the
+// outbox. Single-threaded: every call comes from the server's one event loop.
+namespace standin {
+
+// What the tables need to know of an account, and the only way they touch its hall balance.
+class People {
+public:
+    virtual ~People() = default;
+
+    struct Person {
+        UserId id = 0;
+        std::string name;
+        std::string headUrl;
+        std::uint8_t gender = 0;
+    };
+    virtual std::optional<Person> find(UserId id) const = 0;
+
+    // Moves chips between the hall balance and a table; false, and nothing moved, when the balance is short.
+    virtual bool take(UserId id, std::int64_t amount) = 0;
+    virtual void give(UserId id, std::int64_t amount) = 0;
+
+    // Whether `id` may open and run tables for the club `clubId` (its founder).
+    virtual bool foundedClub(UserId id, std::int32_t clubId) const = 0;
+};
+
+struct TableOptions {
+    std::uint64_t seed = 1;
+    // Cards to deal first, in dealing order (card bytes as the client knows them); the shuffled rest follows.
+    std::vector<std::uint8_t> stackedDeck;
+    // Whether a table created by a person is filled with computer players.
+    bool computerPlayers = true;
+};
+
+// A played game, as the hall's standings and game history keep it.
+struct ClosedGame {
+    std::int32_t gameCode = 0;
+    std::int32_t clubId = 0;
+    std::string name;
+    std::chrono::milliseconds startedAt{0};
+    std::chrono::milliseconds endedAt{0};
+    struct Result {
+        UserId id = 0;
+        std::int64_t buyIn = 0;
+        std::int64_t won = 0;  // chips taken away less chips bought
+        std::int32_t hands = 0;
+    };
+    std::vector<Result> results;
+};
+
+// A table as the club game list shows it.
+struct TableSummary {
+    std::int32_t gameCode = 0;
+    std::int32_t clubId = 0;
+    std::string name;
+    std::int32_t seated = 0;
+    std::int32_t chairs = 9;
+    std::int32_t state = 0;
+};
+
+class TableService {
+public:
+    TableService(Outbox& outbox, People& people, TableOptions options);
+    ~TableService();
+
+    // A command of main 199 or 200 from `from`, whose connection is bound to that id.
+    void handle(UserId from, std::uint16_t mainId, std::uint16_t subId, std::span<const std::uint8_t> body);
+
+    // Moves the tables' clock on: turn time-outs, pauses, computer players' moves and the pauses between hands.
+    void advanceTo(std::chrono::milliseconds now);
+
+    // The user's connection went; a seated player keeps the chair and times out until re-login.
+    void disconnected(UserId id);
+
+    std::vector<TableSummary> clubTables(std::int32_t clubId) const;
+
+    // Called once for each table that closes.
+    std::function<void(const ClosedGame&)> onClosed;
+
+    // The chips held by all tables now, seated stacks and pots together (for tests of conservation).
+    std::int64_t chipsOnTables() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace standin
