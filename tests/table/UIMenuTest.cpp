@@ -95,9 +95,9 @@ TEST_F(TableMenu, WithoutHostSettingsTheOtherEntriesCloseTheGap) {
         menu->getMenuButton(UIMenu::Stand)->position().y - menu->getMenuButton(UIMenu::HandPatterns)->position().y,
         step);
     EXPECT_FLOAT_EQ(menu->getMenuButton(UIMenu::BuyScore)->position().y, third.y - step);
+    saveScreen("table_menu_without_host_settings");
     tap("btn_menu_3");
     EXPECT_EQ(picked, (std::vector<std::string>{"patterns"}));
-    saveScreen("table_menu_without_host_settings");
 }
 
 }  // namespace
