@@ -509,3 +509,48 @@ TEST_F(TableView, AReconnectThatDoesNotComeBackEndsTheTable) {
 
 }  // namespace
 }  // namespace zavolo
+
+namespace zavolo {
+namespace {
+
+// The table as a player sees it in the middle of a big hand: nine seats with long names, bets, side pots, the
+// paused notice and the player's open action bar.
+TEST_F(TableView, ANineSeatHandStaysReadable) {
+    openTable(kMe);
+    const char* names[] = {"Alexandria Montgomery", "Bartholomew", "长长的名字的玩家", "Kim",
+                           "Me",                    "Wwwwwwwwwwwwwwww", "Christopher Robinson", "Evangeline",
+                           "Maximilian von Habsburg"};
+    for (int chair = 0; chair < 9; ++chair)
+        sit(chair, chair == 4 ? kMe : 3000 + chair, names[chair], 125000 + 1111 * chair);
+    step(2);
+    advance(0.6F);
+    auto* start = handStart({0, 1, 2, 3, 4, 5, 6, 7, 8}, 1, 120000);
+    give(start);
+    give(move(4, Opt::Raise, 4000, 116000, 4015, 5, 4000));
+    give(move(5, Opt::AllIn, 88888, 0, 92903, 6, 88888));
+    give(move(6, Opt::Call, 88888, 31112, 181791, 7, 88888));
+    give(move(7, Opt::Fold, 0, 120000, 181791, 8, 88888));
+    auto* last = move(8, Opt::Call, 88888, 31112, 270679, 4, 88888);
+    last->setNextActionCallToBlance(84888);
+    last->setNextActionMinRaise(88888);
+    last->setNextActionBetScore(4000);
+    last->setNextActionScore(116000);
+    give(last);
+    auto* pots = new GameSidePort();
+    for (int pot = 0; pot < 3; ++pot) {
+        GameSidePort::SidePort side;
+        side.m_index = pot;
+        side.m_score = 90000 - 20000 * pot;
+        for (const int chair : {4, 6, 8})
+            side.m_chairFlag[chair] = 1;
+        pots->m_sidePorts.push_back(side);
+    }
+    give(pots);
+    ASSERT_TRUE(advanceUntil([&] { return queueIdle(); }, 20));
+    give(pause(true, 120));
+    step(30);
+    saveScreen("table_nine_seats_paused_turn");
+}
+
+}  // namespace
+}  // namespace zavolo
