@@ -371,6 +371,8 @@ void TableChair::setBuyScore(int amount) {
 }
 
 void TableChair::setGameStart(int stack, int /*inHand*/) {
+    // Cards shown in the last hand would otherwise count as dead cards of a player who is not dealt into this one.
+    m_cards[0] = m_cards[1] = 0;
     if (m_seatState != Seated)
         return;
     m_inHand = InHand;
