@@ -98,6 +98,11 @@ bool isCard(int value) {
     return value >= 1 && value <= kMaxCard;
 }
 
+// One of the 52 card bytes: colour 0 to 3 in the high nibble, value 1 to 13 in the low one.
+bool isCardByte(int value) {
+    return value >= 0 && value <= 0x3F && (value & 0x0F) >= 1 && (value & 0x0F) <= 13;
+}
+
 }  // namespace
 
 int TableChair::s_button = -1;
@@ -604,7 +609,8 @@ float TableChair::showHandPoker(int card0, int card1) {
 }
 
 void TableChair::shareHandPoker(int index, int value) {
-    if (!m_mine && (index == 0 || index == 1))
+    // The card comes from another player through the server; a byte that is no card has no face to show.
+    if (!m_mine && (index == 0 || index == 1) && isCardByte(value))
         flipHandPoker(index, value, 0);
 }
 

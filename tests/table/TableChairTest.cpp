@@ -184,6 +184,13 @@ TEST_F(Seat, OnlyAPlayerStillHoldingCardsTurnsThemAtTheShowdown) {
     EXPECT_EQ(shown(2, "txt_name"), "One Pair");
     EXPECT_EQ(seat(3).setGameEndPoker(end), 0);
 
+    seat(4).shareHandPoker(0, 0x0E);
+    seat(4).shareHandPoker(2, 0x01);
+    EXPECT_FALSE(visible(4, "img_poker1")) << "neither a byte that is no card nor a third card shows";
+    seat(4).shareHandPoker(1, 0x3D);
+    advance(0.6F);
+    EXPECT_EQ(part<ImageView>(4, "img_poker2")->picture(), TableChair::cardPicture(0x3D));
+
     seat(2).setGameEndScore(0, 800);
     EXPECT_EQ(shown(2, "txt_winscore"), "0");
     EXPECT_EQ(part<Text>(2, "txt_winscore")->textColor(), Color::rgb(231, 76, 60));
