@@ -795,6 +795,7 @@ float TableChair::setOpt(GameOperate::GameOptType type, int amount, int stackAft
             m_folded = true;
             m_inHand = Folded;
             updateViewOptType(type);
+            showFolded();
             return 0;
         case OptType::Check:
             play(kMarks[2].sound);
@@ -823,6 +824,16 @@ float TableChair::setOpt(GameOperate::GameOptType type, int amount, int stackAft
     chips->setPosition(m_txtScore->position());
     addChild(chips, kFlightZ);
     return chips->move(0);
+}
+
+// Folded cards leave play: another player's back goes, the viewer's own cards turn grey until the clean-up.
+void TableChair::showFolded() {
+    if (m_mine) {
+        m_imgPoker1->setTint(kGrey);
+        m_imgPoker2->setTint(kGrey);
+    } else {
+        m_imgPoker->setVisible(false);
+    }
 }
 
 void TableChair::arriveBet(int amount) {

@@ -173,6 +173,7 @@ TEST_F(Seat, OnlyAPlayerStillHoldingCardsTurnsThemAtTheShowdown) {
     sitDown(3, 43, "Kim", 800, false, true);
     sitDown(4, 44, "Eve", 800);
     seat(3).setOpt(OptType::Fold, 0, 800, {});
+    EXPECT_FALSE(visible(3, "img_poker")) << "folded cards leave the table";
     EXPECT_EQ(seat(0).showHandPoker(1, 2), 0);
     EXPECT_EQ(seat(3).showHandPoker(1, 2), 0) << "folded";
     EXPECT_EQ(seat(4).showHandPoker(1, 2), 0) << "no cards held";
