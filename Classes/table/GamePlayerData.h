@@ -10,7 +10,11 @@ namespace zavolo {
 struct GamePlayerData {
     static constexpr int kChairCount = 9;
 
-    int order[kChairCount] = {};
+    static constexpr int kNotInShowdown = 255;
+
+    // A chair left unset takes part in no showdown, so it is never paid.
+    int order[kChairCount] = {kNotInShowdown, kNotInShowdown, kNotInShowdown, kNotInShowdown, kNotInShowdown,
+                              kNotInShowdown, kNotInShowdown, kNotInShowdown, kNotInShowdown};
     Vec2 positions[kChairCount];
 };
 

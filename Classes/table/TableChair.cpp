@@ -98,6 +98,11 @@ bool isCard(int value) {
     return value >= 1 && value <= kMaxCard;
 }
 
+// One of the 52 card bytes: colour 0 to 3 in the high nibble, value 1 to 13 in the low one.
+bool isCardByte(int value) {
+    return value >= 0 && value <= 0x3F && (value & 0x0F) >= 1 && (value & 0x0F) <= 13;
+}
+
 }  // namespace
 
 int TableChair::s_button = -1;
@@ -371,6 +376,8 @@ void TableChair::setBuyScore(int amount) {
 }
 
 void TableChair::setGameStart(int stack, int /*inHand*/) {
+    // Cards shown in the last hand would otherwise count as dead cards of a player who is not dealt into this one.
+    m_cards[0] = m_cards[1] = 0;
     if (m_seatState != Seated)
         return;
     m_inHand = InHand;
@@ -602,7 +609,8 @@ float TableChair::showHandPoker(int card0, int card1) {
 }
 
 void TableChair::shareHandPoker(int index, int value) {
-    if (!m_mine && (index == 0 || index == 1))
+    // The card comes from another player through the server; a byte that is no card has no face to show.
+    if (!m_mine && (index == 0 || index == 1) && isCardByte(value))
         flipHandPoker(index, value, 0);
 }
 
@@ -787,6 +795,7 @@ float TableChair::setOpt(GameOperate::GameOptType type, int amount, int stackAft
             m_folded = true;
             m_inHand = Folded;
             updateViewOptType(type);
+            showFolded();
             return 0;
         case OptType::Check:
             play(kMarks[2].sound);
@@ -815,6 +824,16 @@ float TableChair::setOpt(GameOperate::GameOptType type, int amount, int stackAft
     chips->setPosition(m_txtScore->position());
     addChild(chips, kFlightZ);
     return chips->move(0);
+}
+
+// Folded cards leave play: another player's back goes, the viewer's own cards turn grey until the clean-up.
+void TableChair::showFolded() {
+    if (m_mine) {
+        m_imgPoker1->setTint(kGrey);
+        m_imgPoker2->setTint(kGrey);
+    } else {
+        m_imgPoker->setVisible(false);
+    }
 }
 
 void TableChair::arriveBet(int amount) {

@@ -162,6 +162,7 @@ private:
     void turnFaceIn(ImageView* image, float seconds);
     void showCategory(int category);
     void arriveBet(int amount);
+    void showFolded();
     ImageView* cardImage(int index) const;
 
     ImageView* m_imgSite = nullptr;

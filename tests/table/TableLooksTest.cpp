@@ -69,5 +69,56 @@ TEST_F(TableLooks, AFullTableInTheMiddleOfAHand) {
     }
 }
 
+// The hand's end: cards turned with their hands' names, wins and losses, and the bar waiting with its pre-selections.
+TEST_F(TableLooks, AShowdownWhileTheBarWaits) {
+    // The viewer sits at chair 4, which the table has turned to the foot, as it does when a player sits down.
+    for (const auto& [chair, site] : {std::pair{4, 0}, std::pair{0, 4}}) {
+        seat(chair).setSiteIndex(site);
+        seat(chair).setPosition(siteLayout(site).position());
+    }
+    sitDown(4, 104, "Me", 5000, true);
+    sitDown(0, 100, "Wanda", 5000, false, true);
+    sitDown(2, 102, "Alexandria Montgomery", 5000, false, true);
+    sitDown(5, 105, "Kim", 5000, false, true);
+    sitDown(7, 107, "Maximilian von Habsburg", 5000, false, true);
+    for (const int chair : {0, 2, 4, 5, 7})
+        seat(chair).setGameStart(5000, 1);
+    const int cards[2] = {0x3A, 0x3B};
+    seat(4).resetHandPoker(cards);
+    float delay = 0;
+    for (const int index : {0, 1})
+        for (const int chair : {0, 2, 5, 7}) {
+            seat(chair).setHandPoker(root->toWorld({375, 760}), index, 0, delay);
+            delay += 0.1F;
+        }
+    advance(delay + 0.5F);
+    seat(7).setOpt(GameOperate::GameOptType::Fold, 0, 5000, {});
+    bar->updateWaitOperate({.betLevel = 400, .ownBet = 100, .ownStack = 4900});
+    advance(1);
+    saveScreen("table_waiting_en");
+    bar->closeWaitOperate();
+
+    TableChair::GameEndPoker mine{
+        .showdown = 1, .cards = {0x3A, 0x3B}, .best = {0x3A, 0x3B, 0x3C, 0x3D, 0x31}, .category = 10};
+    TableChair::GameEndPoker theirs{.showdown = 1, .cards = {0x0D, 0x1D}, .best = {0x0D, 0x1D}, .category = 2};
+    TableChair::GameEndPoker kims{.showdown = 1, .cards = {0x24, 0x05}, .best = {0x24}, .category = 1};
+    seat(4).setGameEndPoker(mine);
+    seat(2).setGameEndPoker(theirs);
+    seat(5).setGameEndPoker(kims);
+    advance(1.5F);
+    seat(4).setGameEndScore(12000, 17000);
+    seat(0).setGameEndScore(-1000, 4000);
+    seat(2).setGameEndScore(-6000, 0);
+    seat(5).setGameEndScore(0, 4000);
+    advance(0.5F);
+    saveScreen("table_showdown_en");
+
+    bar->actionOperate(turn(20, 17000, 400));
+    bar->showRaise(true);
+    bar->updateMoveRaise(250);
+    advance(0.6F);
+    saveScreen("table_raising_en");
+}
+
 }  // namespace
 }  // namespace zavolo
