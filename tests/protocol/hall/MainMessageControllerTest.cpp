@@ -87,7 +87,9 @@ TEST_F(MessageRouting, OnlyTheHallConnectionsFramesReachTheHall) {
 TEST_F(MessageRouting, TheHallConnectsSendsAndHearsThroughTheNetworkClient) {
     FrameServer server;
     ASSERT_TRUE(SendHallMsg::connectServer("127.0.0.1", server.port()));
-    ASSERT_TRUE(waitUntil([&] { return !posts.empty(); }));
+    // The client hears that it is connected once the handshake is done, which can be before the server's thread
+    // has accepted the connection.
+    ASSERT_TRUE(waitUntil([&] { return !posts.empty() && server.peers() == 1; }));
     EXPECT_THAT(posts, ElementsAre(std::pair(std::string("NETWORKESUCCESS"), 3)));
 
     UserData::getInstance()->setUserID(77);
