@@ -1,6 +1,7 @@
 #include "protocol/hall/MainMessageController.h"
 
 #include "core/Notifications.h"
+#include "core/ZavoloConfig.h"
 #include "engine/io/Settings.h"
 #include "net/socket/NetworkClient.h"
 #include "net/socket/NetworkMsg.h"
@@ -10,7 +11,6 @@
 namespace zavolo {
 namespace {
 
-constexpr int kDevelopmentPort = 9000;
 // What NETWORKESUCCESS carries.
 constexpr int kConnected = 3;
 // What NETWORKERROR carries: the connect failed, or a running connection was lost.
@@ -41,8 +41,10 @@ void MainMessageController::stop() {
 }
 
 bool MainMessageController::start() {
-    const std::string host = settings().string("dev-server-host", "127.0.0.1");
-    const int port = settings().integer("dev-server-port", kDevelopmentPort);
+    // Unless a developer names another, the development server is the game server that the sign-in connects to.
+    const ZavoloConfig::LoginServer gameServer = ZavoloConfig::getInstance()->getDefaultLoginServer();
+    const std::string host = settings().string("dev-server-host", gameServer.ip);
+    const int port = settings().integer("dev-server-port", gameServer.port);
     if (startConnect(0, host.c_str(), static_cast<unsigned short>(port)))
         return true;
     logError("[error]  MainMessageController start startConnect error.");

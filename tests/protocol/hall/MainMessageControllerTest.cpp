@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "core/Notifications.h"
+#include "engine/io/Settings.h"
 #include "hall/data/UserData.h"
 #include "net/socket/NetworkMsg.h"
 #include "net/socket/NetworkStateMsg.h"
@@ -104,6 +105,23 @@ TEST_F(MessageRouting, TheHallConnectsSendsAndHearsThroughTheNetworkClient) {
 
     SendHallMsg::stopServer();
     ASSERT_TRUE(waitUntil([&] { return server.hasClosed(0); }));
+}
+
+TEST_F(MessageRouting, TheDevelopmentServerIsTheGameServerUnlessASettingNamesAnother) {
+    FrameServer game;
+    FrameServer other;
+    overlay("configs/Zavolo.xml", "<root><ip>127.0.0.1</ip><port>" + std::to_string(game.port()) + "</port></root>");
+    ASSERT_TRUE(router->start());
+    ASSERT_TRUE(waitUntil([&] { return game.peers() == 1 && !posts.empty(); }));
+    router->stop();
+    ASSERT_TRUE(waitUntil([&] { return game.hasClosed(0); }));
+
+    settings().setInteger("dev-server-port", other.port());
+    ASSERT_TRUE(router->start());
+    ASSERT_TRUE(waitUntil([&] { return other.peers() == 1 && posts.size() == 2; }));
+    EXPECT_EQ(game.peers(), 1);
+    router->stop();
+    ASSERT_TRUE(waitUntil([&] { return other.hasClosed(0); }));
 }
 
 }  // namespace
