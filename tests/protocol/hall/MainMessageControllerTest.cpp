@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "core/Notifications.h"
@@ -111,14 +112,17 @@ TEST_F(MessageRouting, TheDevelopmentServerIsTheGameServerUnlessASettingNamesAno
     FrameServer game;
     FrameServer other;
     overlay("configs/Zavolo.xml", "<root><ip>127.0.0.1</ip><port>" + std::to_string(game.port()) + "</port></root>");
+    const auto connects = [this] {
+        return std::ranges::count(posts, std::pair(std::string("NETWORKESUCCESS"), std::optional(3)));
+    };
     ASSERT_TRUE(router->start());
-    ASSERT_TRUE(waitUntil([&] { return game.peers() == 1 && !posts.empty(); }));
+    ASSERT_TRUE(waitUntil([&] { return game.peers() == 1 && connects() == 1; }));
     router->stop();
     ASSERT_TRUE(waitUntil([&] { return game.hasClosed(0); }));
 
     settings().setInteger("dev-server-port", other.port());
     ASSERT_TRUE(router->start());
-    ASSERT_TRUE(waitUntil([&] { return other.peers() == 1 && posts.size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return other.peers() == 1 && connects() == 2; }));
     EXPECT_EQ(game.peers(), 1);
     router->stop();
     ASSERT_TRUE(waitUntil([&] { return other.hasClosed(0); }));
