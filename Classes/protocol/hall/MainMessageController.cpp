@@ -11,6 +11,8 @@
 namespace zavolo {
 namespace {
 
+// Where a developer's own game server listens unless the settings say otherwise.
+constexpr int kDevelopmentPort = 9000;
 // What NETWORKESUCCESS carries.
 constexpr int kConnected = 3;
 // What NETWORKERROR carries: the connect failed, or a running connection was lost.
@@ -41,10 +43,10 @@ void MainMessageController::stop() {
 }
 
 bool MainMessageController::start() {
-    // Unless a developer names another, the development server is the game server that the sign-in connects to.
-    const ZavoloConfig::LoginServer gameServer = ZavoloConfig::getInstance()->getDefaultLoginServer();
-    const std::string host = settings().string("dev-server-host", gameServer.ip);
-    const int port = settings().integer("dev-server-port", gameServer.port);
+    // Unless a developer names another, the development server runs beside the packaged game server, on its own port.
+    const std::string host =
+        settings().string("dev-server-host", ZavoloConfig::getInstance()->getDefaultLoginServer().ip);
+    const int port = settings().integer("dev-server-port", kDevelopmentPort);
     if (startConnect(0, host.c_str(), static_cast<unsigned short>(port)))
         return true;
     logError("[error]  MainMessageController start startConnect error.");

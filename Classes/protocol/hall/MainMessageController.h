@@ -22,7 +22,7 @@ public:
     void stopConnect(int flag);
     void stop();
     // Connects the hall to the development server of the settings "dev-server-host" and "dev-server-port", by
-    // default the packaged game server of ZavoloConfig.
+    // default port 9000 on the host of the packaged game server of ZavoloConfig.
     bool start();
 
     void onMsg(MsgBase* msg);

@@ -108,24 +108,17 @@ TEST_F(MessageRouting, TheHallConnectsSendsAndHearsThroughTheNetworkClient) {
     ASSERT_TRUE(waitUntil([&] { return server.hasClosed(0); }));
 }
 
-TEST_F(MessageRouting, TheDevelopmentServerIsTheGameServerUnlessASettingNamesAnother) {
-    FrameServer game;
-    FrameServer other;
-    overlay("configs/Zavolo.xml", "<root><ip>127.0.0.1</ip><port>" + std::to_string(game.port()) + "</port></root>");
-    const auto connects = [this] {
-        return std::ranges::count(posts, std::pair(std::string("NETWORKESUCCESS"), std::optional(3)));
-    };
+TEST_F(MessageRouting, TheDevelopmentServerIsOnTheGameServersHostUnlessASettingNamesAnother) {
+    FrameServer development;
+    overlay("configs/Zavolo.xml", "<root><ip>127.0.0.1</ip><port>1</port></root>");
+    settings().setInteger("dev-server-port", development.port());
     ASSERT_TRUE(router->start());
-    ASSERT_TRUE(waitUntil([&] { return game.peers() == 1 && connects() == 1; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return development.peers() == 1 &&
+               std::ranges::count(posts, std::pair(std::string("NETWORKESUCCESS"), std::optional(3))) == 1;
+    }));
     router->stop();
-    ASSERT_TRUE(waitUntil([&] { return game.hasClosed(0); }));
-
-    settings().setInteger("dev-server-port", other.port());
-    ASSERT_TRUE(router->start());
-    ASSERT_TRUE(waitUntil([&] { return other.peers() == 1 && connects() == 2; }));
-    EXPECT_EQ(game.peers(), 1);
-    router->stop();
-    ASSERT_TRUE(waitUntil([&] { return other.hasClosed(0); }));
+    ASSERT_TRUE(waitUntil([&] { return development.hasClosed(0); }));
 }
 
 }  // namespace
