@@ -8,8 +8,8 @@
 #include "hall/data/UserData.h"
 #include "hall/data/clubs/ClubMessages.h"
 #include "hall/data/clubs/clubDataBase.h"
+#include "protocol/hall/SendHallMsg.h"
 #include "protocol/wire/CommandIds.h"
-#include "protocol/wire/Outgoing.h"
 
 namespace zavolo {
 namespace {
@@ -234,9 +234,7 @@ void ClubDataManager::clearClubList() {
 void ClubDataManager::sendClubList() {
     if (m_isLoaded)
         return;
-    const wire::GetMyClubsReq request{.userID = UserData::getInstance()->getUserID()};
-    if (!sendToServer(cmd::kMainClub, sub::kGetMyClubs, request))
-        logWarning("the user's clubs could not be asked for");
+    SendHallMsg::sendGetMyClubDataReq();
 }
 
 ClubData* ClubDataManager::getClubDataById(int clubID) const {

@@ -4,11 +4,10 @@
 #include <array>
 
 #include "core/Notifications.h"
-#include "hall/data/UserData.h"
 #include "hall/data/friends/FriendMessages.h"
 #include "hall/data/friends/contactsDataBase.h"
+#include "protocol/hall/SendHallMsg.h"
 #include "protocol/wire/CommandIds.h"
-#include "protocol/wire/Outgoing.h"
 
 namespace zavolo {
 namespace {
@@ -177,9 +176,7 @@ void ContactsDataManager::cleanFriendList() {
 void ContactsDataManager::sendFriendList() {
     if (m_isLoaded)
         return;
-    const wire::GetFriendListReq request{.userID = UserData::getInstance()->getUserID()};
-    if (!sendToServer(cmd::kMainFriend, sub::kGetFriendList, request))
-        logWarning("the friend list could not be asked for");
+    SendHallMsg::sendFriendListReq();
 }
 
 FriendData* ContactsDataManager::getFriendDataById(int userID) const {
