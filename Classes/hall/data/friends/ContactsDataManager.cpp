@@ -80,7 +80,9 @@ void ContactsDataManager::onUpdataFriendData(int subCmdId, const void* data, uns
 
 void ContactsDataManager::loadFriendList(ByteView reply) {
     if (reply.size() % sizeof(wire::CMD_SC_GetFriendListBack) != 0) {
-        logWarning("friend list of {} bytes is not a whole number of friends", reply.size());
+        logWarning(
+            "ContactsDataManager: a friend list of {} bytes failed \"len % sizeof(CMD_SC_GetFriendListBack) == 0\"",
+            reply.size());
         return;
     }
     for (const auto& record : readRecords<wire::CMD_SC_GetFriendListBack>(reply)) {
@@ -127,7 +129,10 @@ bool ContactsDataManager::addContactsDataToList(FriendData* data) {
 void ContactsDataManager::delContactsDataFromList(ByteView reply) {
     const auto record = readRecord<wire::CMD_SC_DeleteFriendBack>(reply);
     if (!record || reply.size() % sizeof(wire::CMD_SC_DeleteFriendBack) != 0) {
-        logWarning("friend removal of {} bytes is not a whole number of records", reply.size());
+        logWarning(
+            "ContactsDataManager: a friend removal of {} bytes failed \"len > 0 && len % "
+            "sizeof(CMD_SC_DeleteFriendBack) == 0\"",
+            reply.size());
         return;
     }
     for (auto group = m_groups.begin(); group != m_groups.end(); ++group) {
