@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "standin/StandIn.h"
+// The same findings pass in the program as in the tests that run it.
+#include "tests/support/SanitizerOptions.h"
 
 // zavolo-standin: the local game server and web services for development and tests. It prints the two ports it
 // listens on, "game <port>" and "web <port>", and runs until it is interrupted.

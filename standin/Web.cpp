@@ -158,6 +158,8 @@ Web::Web(asio::io_context& io, World& world, Options options)
         onLoop([&] { picture(request, response); });
     });
     m_server->set_payload_max_length(kMaxPicture + 64 * 1024);
+    // One request a connection, so that stopping never waits on a client's idle connection.
+    m_server->set_keep_alive_max_count(1);
 }
 
 Web::~Web() {
