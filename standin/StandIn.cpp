@@ -83,6 +83,7 @@ StandIn::StandIn(Options options)
     if (m_options.testHooks)
         addTestHooks();
     m_webPort = m_web->start(m_options.webPort);
+    m_world.drawPictures(fmt::format("http://127.0.0.1:{}", m_webPort));
     m_nextHeartbeat = m_clock.now() + kHeartbeatEvery;
     if (!m_clock.manual())
         scheduleTick();

@@ -517,7 +517,7 @@ void Web::deleteMemberPicture(const httplib::Request& request, httplib::Response
     const std::int32_t id = idParam(request, "id");
     if (!removePicture(account->wall, id))
         return reply(response, kFailed);
-    m_pictures.erase(id);
+    m_world.removePicture(id);
     reply(response, 0);
 }
 
@@ -535,7 +535,7 @@ void Web::deleteClubPicture(const httplib::Request& request, httplib::Response& 
     for (const Club* each : m_world.clubsOf(account->id)) {
         Club* club = m_world.club(each->id);
         if (club->founder == account->id && removePicture(club->wall, id)) {
-            m_pictures.erase(id);
+            m_world.removePicture(id);
             return reply(response, 0);
         }
     }
@@ -553,9 +553,7 @@ std::optional<Picture> Web::keepPicture(const httplib::Request& request, const s
         reply(response, kPictureRefused, {}, "not a picture");
         return std::nullopt;
     }
-    const std::int32_t id = m_world.nextPictureId();
-    m_pictures[id] = file.content;
-    return Picture{id, fmt::format("http://127.0.0.1:{}/pictures/{}", m_port, id)};
+    return m_world.addPicture(file.content, fmt::format("http://127.0.0.1:{}", m_port));
 }
 
 void Web::uploadMemberHead(const httplib::Request& request, httplib::Response& response) {
@@ -601,13 +599,12 @@ void Web::uploadClubWall(const httplib::Request& request, httplib::Response& res
 }
 
 void Web::picture(const httplib::Request& request, httplib::Response& response) {
-    const auto found = m_pictures.find(idOf(request.matches[1].str()));
-    if (found == m_pictures.end()) {
+    const std::string* bytes = m_world.pictureBytes(idOf(request.matches[1].str()));
+    if (!bytes) {
         response.status = 404;
         return;
     }
-    const bool png = found->second.starts_with("\x89PNG");
-    response.set_content(found->second, png ? "image/png" : "image/jpeg");
+    response.set_content(*bytes, bytes->starts_with("\x89PNG") ? "image/png" : "image/jpeg");
 }
 
 }  // namespace standin

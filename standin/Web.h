@@ -105,7 +105,6 @@ private:
     std::map<std::string, int> m_failures;
     std::map<std::string, std::string> m_smsCodes;
     std::map<std::string, int> m_smsCount;
-    std::map<std::int32_t, std::string> m_pictures;
     std::map<std::string, Route> m_extraRoutes;
 };
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "standin/Png.h"
+
 namespace standin {
 
 World::World(std::uint64_t seed) : m_random(seed) {
@@ -78,6 +80,41 @@ void World::seed() {
     m_payOffers = {{"1", "diamond_60", 60, 6},       {"2", "diamond_300", 300, 30},
                    {"3", "diamond_680", 680, 68},    {"4", "diamond_1280", 1280, 128},
                    {"5", "diamond_3280", 3280, 328}, {"6", "diamond_6480", 6480, 648}};
+}
+
+Picture World::addPicture(std::string bytes, const std::string& base) {
+    const std::int32_t id = ++m_lastPictureId;
+    m_pictures[id] = std::move(bytes);
+    return {id, fmt::format("{}/pictures/{}", base, id)};
+}
+
+const std::string* World::pictureBytes(std::int32_t id) const {
+    const auto found = m_pictures.find(id);
+    return found == m_pictures.end() ? nullptr : &found->second;
+}
+
+void World::drawPictures(const std::string& base) {
+    constexpr int kHead = 128, kWallWidth = 480, kWallHeight = 320;
+    const Rgb felt{24, 96, 64}, slate{48, 61, 70}, warm{232, 142, 52};
+    const Rgb shades[] = {{196, 72, 72}, {72, 120, 196}, {96, 160, 88}, {168, 96, 184}, {212, 168, 64}};
+    int shade = 0;
+    for (auto& [id, account] : m_accounts) {
+        const Rgb tint = shades[shade++ % std::size(shades)];
+        if (account.headUrl.empty())
+            account.headUrl = addPicture(shadedPng(kHead, kHead, tint, slate), base).url;
+        if (account.wall.empty())
+            account.wall.push_back(addPicture(shadedPng(kWallWidth, kWallHeight, felt, tint), base));
+    }
+    for (auto& [id, club] : m_clubs) {
+        if (club.headUrl.empty())
+            club.headUrl = addPicture(shadedPng(kHead, kHead, felt, warm), base).url;
+        if (club.wall.empty())
+            club.wall.push_back(addPicture(shadedPng(kWallWidth, kWallHeight, slate, felt), base));
+    }
+    for (SystemMessage& message : m_messages) {
+        if (message.id == 1 && message.pictureUrl.empty())
+            message.pictureUrl = addPicture(shadedPng(kWallWidth, kWallHeight / 2, felt, warm), base).url;
+    }
 }
 
 Account* World::account(UserId id) {

@@ -122,7 +122,12 @@ public:
     const std::vector<ClosedGame>& games() const { return m_games; }
     void addGame(ClosedGame game) { m_games.push_back(std::move(game)); }
 
-    std::int32_t nextPictureId() { return ++m_lastPictureId; }
+    // Keeps a picture's bytes; it is served from `base` + "/pictures/<id>".
+    Picture addPicture(std::string bytes, const std::string& base);
+    const std::string* pictureBytes(std::int32_t id) const;
+    void removePicture(std::int32_t id) { m_pictures.erase(id); }
+    // Draws pictures for the made-up people, clubs and messages, served from `base`.
+    void drawPictures(const std::string& base);
     // A six-digit code.
     std::string smsCode();
 
@@ -148,6 +153,7 @@ private:
     // Club ids start far from user ids, so that one is never taken for the other.
     ClubId m_lastClubId = 800000;
     std::int32_t m_lastPictureId = 0;
+    std::map<std::int32_t, std::string> m_pictures;
 };
 
 }  // namespace standin
