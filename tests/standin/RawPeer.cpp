@@ -92,6 +92,18 @@ std::optional<RawPeer::Frame> RawPeer::next(std::uint16_t mainId, std::uint16_t 
     return std::nullopt;
 }
 
+std::optional<RawPeer::Frame> RawPeer::nextOf(const std::vector<std::pair<std::uint16_t, std::uint16_t>>& ids,
+                                              std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (auto frame = read(deadline)) {
+        for (const auto& [mainId, subId] : ids) {
+            if (frame->mainId == mainId && frame->subId == subId)
+                return frame;
+        }
+    }
+    return std::nullopt;
+}
+
 bool RawPeer::closedByServer(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (read(deadline)) {

@@ -36,6 +36,9 @@ public:
     // The next frame with these ids, skipping others; nothing when none came within `limit` or the server closed.
     std::optional<Frame> next(std::uint16_t mainId, std::uint16_t subId,
                               std::chrono::milliseconds limit = std::chrono::seconds(10));
+    // The next frame with any of these ids, skipping others.
+    std::optional<Frame> nextOf(const std::vector<std::pair<std::uint16_t, std::uint16_t>>& ids,
+                                std::chrono::milliseconds limit = std::chrono::seconds(10));
     // Whether the server closes the connection within `limit`, whatever it sends first.
     bool closedByServer(std::chrono::milliseconds limit = std::chrono::seconds(10));
     // Every frame that came before the answer to a round trip (101/3, answered by 101/5), which the server sends
