@@ -21,6 +21,7 @@
 #include "protocol/table/GameFactory.h"
 #include "protocol/table/GameStateManager.h"
 #include "protocol/table/TexasHoldemManager.h"
+#include "table/TableChair.h"
 #include "table/TexasHoldemView.h"
 #include "tests/support/Sandbox.h"
 
@@ -173,10 +174,13 @@ void BM_NineSeatHandFrame(benchmark::State& state) {
     std::vector<std::function<void()>> script;
     std::size_t next = 0;
     int button = 0;
+    int hands = 0;
+    int mostDraws = 0;
     for (auto _ : state) {
         if (GameStateManager::getInstance()->isIdle()) {
             if (next == script.size()) {
                 script = nineSeatHand(button);
+                ++hands;
                 button = (button + 1) % kChairs;
                 next = 0;
             }
@@ -188,13 +192,16 @@ void BM_NineSeatHandFrame(benchmark::State& state) {
         canvas.beginFrame();
         director().draw(canvas);
         frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+        mostDraws = std::max(mostDraws, canvas.drawCount());
         engine::endFrame();
     }
     std::ranges::sort(frames);
     const auto at = [&](double share) { return frames[static_cast<std::size_t>(share * (frames.size() - 1))]; };
     state.counters["median_ms"] = at(0.5);
     state.counters["p99_ms"] = at(0.99);
-    state.counters["draws"] = canvas.drawCount();
+    state.counters["most_draws"] = mostDraws;
+    state.counters["hands"] = hands;
+    state.counters["seated"] = TableChair::getMySelfChairState();
 }
 BENCHMARK(BM_NineSeatHandFrame)->Unit(benchmark::kMillisecond)->Iterations(6000);
 

@@ -1,0 +1,320 @@
+#include <optional>
+
+#include "core/Notifications.h"
+#include "core/view/IViewFactory.h"
+#include "core/view/ViewManager.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "hall/data/UserData.h"
+#include "net/pictures/IconView.h"
+#include "net/web/HttpHelper.h"
+#include "net/web/WebApiConfig.h"
+#include "net/web/WebApiReply.h"
+#include "net/web/WebApiSign.h"
+#include "protocol/TexasHoldemConfig.h"
+#include "protocol/hall/MainMessageController.h"
+#include "protocol/hall/SendHallMsg.h"
+#include "protocol/table/GameFactory.h"
+#include "protocol/table/GameStateManager.h"
+#include "protocol/table/TexasHoldemSender.h"
+#include "protocol/wire/CommandIds.h"
+#include "protocol/wire/HandMessages.h"
+#include "protocol/wire/TableCommands.h"
+#include "protocol/wire/TableRecord.h"
+#include "table/TableChair.h"
+#include "table/TexasHoldemView.h"
+#include "table/UIMyOperate.h"
+#include "tests/standin/RawPeer.h"
+#include "tests/standin/StandInProcess.h"
+#include "tests/support/EngineTest.h"
+
+namespace zavolo {
+namespace {
+
+namespace game = cmd::game;
+namespace game_user = cmd::game_user;
+
+constexpr const char* kAdaPhone = "008613800000001";
+constexpr const char* kBrunoPhone = "008613800000002";
+constexpr const char* kCaraPhone = "008613800000003";
+constexpr std::uint16_t kNobody = 999;
+constexpr std::uint8_t kCheck = 2, kCall = 3, kAllIn = 5;
+
+// What a player of the raw connections does when named.
+enum class Play { CheckOrCall, AllIn };
+
+// A seat at the stand-in's table over a connection of its own.
+struct Opponent {
+    RawPeer peer;
+    std::int32_t id = 0;
+    std::uint16_t chair = 0;
+    Play play = Play::CheckOrCall;
+
+    explicit Opponent(std::uint16_t port) : peer(port) {}
+};
+
+class Views : public IViewFactory {
+public:
+    ViewBase* GetView(std::string name, Ref* data) override {
+        if (name == "GameView")
+            return GameFactory::getInstance()->getGameView(data);
+        return make<ViewBase>();
+    }
+};
+
+// The client, signed in as Ada, at a table of the stand-in program that Bruno made, over real sockets; Ada plays by
+// tapping the table's own action bar, the others play from raw connections.
+class TablePlay : public EngineTest {
+protected:
+    explicit TablePlay(std::vector<std::string> extra = {}) : standIn(arguments(std::move(extra))) {
+        for (const char* setting : {WebApiConfig::kAccountBaseUrlSetting, WebApiConfig::kPayBaseUrlSetting,
+                                    WebApiConfig::kConfigBaseUrlSetting, WebApiConfig::kCollectionBaseUrlSetting})
+            engine::settings().setString(setting, standIn.webBase());
+        engine::settings().setString(WebApiConfig::kSignSaltSetting, StandInProcess::kSalt);
+        for (const std::string_view name : {notification::kNetworkSuccess, notification::kLoginSuccess,
+                                            notification::kNetworkError, notification::kRelogonBack})
+            listener.observe(name, [this, name] { posts.emplace_back(name); });
+        GameFactory::getInstance()->setGameScreens(
+            {.tableView = [](GameConfig* config) -> ViewBase* { return TexasHoldemView::create(config); },
+             .configForm = {},
+             .waitingRoomPanel = {}});
+        ViewManager::getInstance()->SetViewFactory(new Views);
+        ViewManager::getInstance()->GotoView("MainView", ViewManager::Default, 0);
+        step(2);
+    }
+
+    ~TablePlay() override {
+        if (HasFailure()) {
+            for (const std::string& line : standIn.output())
+                std::printf("stand-in: %s\n", line.c_str());
+            std::printf("stand-in chips: %s\n", standIn.hook("/standin/chips").c_str());
+        }
+        HttpHelper::clean(&listener);
+        MainMessageController::getInstance()->stop();
+    }
+
+    static std::vector<std::string> arguments(std::vector<std::string> extra) {
+        std::vector<std::string> all = {"--manual-clock", "--no-computer-players", "--seed", "7"};
+        all.insert(all.end(), extra.begin(), extra.end());
+        return all;
+    }
+
+    bool posted(std::string_view name) const { return std::ranges::find(posts, name) != posts.end(); }
+
+    void signInAda() {
+        std::optional<std::string> body;
+        bool answered = false;
+        const auto form =
+            WebApiSign::Form().add("m", "").addTyped("password", "zavolo").addTyped("username", kAdaPhone);
+        HttpHelper::createByGet(WebApiSign::url(WebApiConfig::accountBaseUrl(), "/api/member/login", form), &listener,
+                                [&](bool ok, std::string reply) {
+                                    answered = true;
+                                    if (ok)
+                                        body = std::move(reply);
+                                });
+        ASSERT_TRUE(waitUntil([&] { return answered; }));
+        const WebApiReply reply(body.value_or(""));
+        ASSERT_TRUE(reply.succeeded());
+        UserData::getInstance()->setSigninKey(WebApiReply::stringOf(reply.data(), "signin_key"));
+        ada = WebApiReply::intOf(reply.data(), "member_id");
+        ASSERT_TRUE(SendHallMsg::connectServer("127.0.0.1", standIn.gamePort()));
+        ASSERT_TRUE(waitUntil([&] { return posted(notification::kNetworkSuccess); }));
+        ASSERT_TRUE(SendHallMsg::sendLoginReq(ada, "", 0, 0));
+        ASSERT_TRUE(waitUntil([&] { return posted(notification::kLoginSuccess); }));
+    }
+
+    // Bruno makes and opens a table of blinds 5/10 and takes chair 0 with 1000.
+    void brunoOpensATable() {
+        Opponent& bruno = opponent(kBrunoPhone, 0);
+        bruno.peer.send(cmd::kMainGameUser, game_user::kCreateTable,
+                        wire::CreateTableReq{.gameType = 7,
+                                             .gameName = "Tuesday at Bruno's",
+                                             .enterScore = 1,
+                                             .gameTime = 60,
+                                             .smallBlind = 5,
+                                             .bigBlind = 10,
+                                             .isAdvancedSetup = 1,
+                                             .minEnterRate = 1,
+                                             .maxEnterRate = 1000});
+        const auto created = bruno.peer.next(cmd::kMainGameUser, game_user::kCreateTableSuccess);
+        ASSERT_TRUE(created);
+        table = *engine::readRecord<wire::TableRecord>(created->body);
+        bruno.peer.send(cmd::kMainGameUser, game_user::kStartTable,
+                        wire::TableReq{.gameID = table.gameID, .gameCode = code(), .userID = bruno.id});
+        takeChair(bruno, 1000);
+    }
+
+    Opponent& opponent(const char* phone, std::uint16_t chair, Play play = Play::CheckOrCall) {
+        auto& added = opponents.emplace_back(std::make_unique<Opponent>(standIn.gamePort()));
+        added->id = added->peer.signIn(standIn, phone);
+        added->chair = chair;
+        added->play = play;
+        return *added;
+    }
+
+    void takeChair(Opponent& player, int chips) {
+        player.peer.send(
+            cmd::kMainGameUser, game_user::kEnterTable,
+            wire::EnterTableReq{.gameID = table.gameID, .mode = 1, .gameCode = code(), .userID = player.id});
+        player.peer.send(
+            cmd::kMainGameUser, game_user::kSitDown,
+            wire::SeatReq{.gameCode = code(), .userID = player.id, .gameID = table.gameID, .chair = player.chair});
+        player.peer.send(cmd::kMainGameUser, game_user::kBuyScore,
+                         wire::BuyScoreReq{.playerID = player.id, .gameCode = code(), .score = chips});
+        ASSERT_TRUE(player.peer.next(cmd::kMainGameUser, game_user::kBuyScoreSuccess));
+    }
+
+    std::int32_t code() const { return table.gameCode.value(); }
+
+    // Ada opens the table as the hall would, and it draws the players who are there.
+    void adaOpensTheTable() {
+        ViewManager::getInstance()->GotoView("GameView", TexasHoldemConfig::createFromRecord(table, false),
+                                             ViewManager::Default, 0);
+        step(3);
+        view = dynamic_cast<TexasHoldemView*>(ViewManager::getInstance()->GetCurrentView());
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return view->getChair(0)->getIsSitDown(); }));
+    }
+
+    // Ada taps a free seat and buys in; the buy-in itself is asked for as the buy-in panel asks for it.
+    void adaSitsDown(int chair, int chips) {
+        TableChair* seat = view->getChair(chair);
+        IconView* avatar = nullptr;
+        for (const RefPtr<Node>& part : seat->children()) {
+            if (auto* icon = dynamic_cast<IconView*>(part.get()))
+                avatar = icon;
+        }
+        ASSERT_NE(avatar, nullptr);
+        tapAt(avatar->worldBox().centre());
+        ASSERT_TRUE(waitUntil([&] { return TableChair::getMySelfChairState() != 0; }));
+        TexasHoldemSender::sendBuyScore(code(), ada, chips);
+        ASSERT_TRUE(waitUntil([&] { return view->getOwnChair() == chair && seat->getTotalScore() == chips; }));
+    }
+
+    void startTheGame() {
+        opponents.front()->peer.send(cmd::kMainGameUser, game_user::kStartGame, wire::GameCodeReq{code()});
+    }
+
+    bool adasTurn() const {
+        const Node* fold = find("btn_fold");
+        return GameStateManager::getInstance()->isIdle() && view->getCurrentActor() == view->getOwnChair() && fold &&
+               fold->isShown();
+    }
+
+    // Plays one hand to its end: Ada taps `adaTaps` on each of her turns (nothing while it is empty), the others
+    // play their way. The stacks after the hand, as the server sent them to the first opponent.
+    std::optional<wire::GameEnd> playHand(const char* adaTaps) {
+        std::optional<wire::GameEnd> end;
+        int moves = 0;
+        for (float seconds = 0; seconds < 120 && moves < 60; seconds += kFrame) {
+            if (adaTaps[0] && adasTurn()) {
+                if (moves == 0)
+                    saveScreen("journey_first_turn");
+                tap(adaTaps);
+                ++moves;
+                // The turn is over once the server has answered and the table has drawn the answer.
+                const bool answered = advanceUntil([&] { return view->getCurrentActor() != view->getOwnChair(); }, 10);
+                EXPECT_TRUE(answered) << "Ada's " << adaTaps << " had no answer";
+                continue;
+            }
+            for (auto& player : opponents) {
+                const auto frame = player->peer.nextOf(
+                    {{cmd::kMainGame, game::kAction}, {cmd::kMainGame, game::kGameEnd}}, std::chrono::milliseconds(1));
+                if (!frame)
+                    continue;
+                if (frame->subId == game::kGameEnd) {
+                    if (player == opponents.front())
+                        end = engine::readRecord<wire::GameEnd>(frame->body);
+                    continue;
+                }
+                const auto action = engine::readRecord<wire::Action>(frame->body);
+                if (!action || action->nextChair == kNobody)
+                    continue;
+                for (auto& actor : opponents) {
+                    if (actor->chair != action->nextChair || actor != player)
+                        continue;
+                    const std::int32_t toCall = action->nextActionCallToBlance;
+                    const bool allIn = actor->play == Play::AllIn;
+                    actor->peer.send(cmd::kMainGame, game::kAddScore,
+                                     wire::AddScoreReq{.gameCode = code(),
+                                                       .userID = actor->id,
+                                                       .score = allIn ? action->nextActionScore.value() : toCall,
+                                                       .action = allIn ? kAllIn : (toCall > 0 ? kCall : kCheck)});
+                    ++moves;
+                }
+            }
+            if (end && GameStateManager::getInstance()->isIdle())
+                break;
+            step();
+        }
+        // The end of the hand reaches the table and is drawn, and the queue has moved on.
+        if (!end || !advanceUntil([&] { return view->getIsHandEnded(); }))
+            return std::nullopt;
+        if (!advanceUntil(
+                [&] { return GameStateManager::getInstance()->isIdle() && !view->getWinBadge()->isVisible(); }))
+            return std::nullopt;
+        return end;
+    }
+
+    void expectStacksAsTheServerSays(const wire::GameEnd& end) {
+        for (int chair = 0; chair < 9; ++chair) {
+            const TableChair* seat = view->getChair(chair);
+            if (seat->getIsSitDown())
+                EXPECT_EQ(seat->getTotalScore(), end.chairBackScore[chair].value()) << "chair " << chair;
+        }
+    }
+
+    StandInProcess standIn;
+    Owner listener;
+    std::vector<std::string_view> posts;
+    std::vector<std::unique_ptr<Opponent>> opponents;
+    wire::TableRecord table{};
+    std::int32_t ada = 0;
+    RefPtr<TexasHoldemView> view;
+};
+
+TEST_F(TablePlay, AdaFoldsAndBrunoTakesTheBlinds) {
+    signInAda();
+    brunoOpensATable();
+    adaOpensTheTable();
+    adaSitsDown(1, 1000);
+    startTheGame();
+    const auto end = playHand("btn_fold");
+    ASSERT_TRUE(end);
+    saveScreen("journey_fold_out");
+    expectStacksAsTheServerSays(*end);
+    EXPECT_NE(view->getChair(1)->getTotalScore(), 1000);
+}
+
+TEST_F(TablePlay, AdaCallsAndChecksToTheShowdown) {
+    signInAda();
+    brunoOpensATable();
+    adaOpensTheTable();
+    adaSitsDown(1, 1000);
+    startTheGame();
+    const auto end = playHand("btn_follow");
+    ASSERT_TRUE(end);
+    saveScreen("journey_showdown");
+    expectStacksAsTheServerSays(*end);
+    // Both showed down: five board cards were dealt.
+    EXPECT_EQ(end->chairShowdown[0] + end->chairShowdown[1], 2);
+    EXPECT_EQ(view->getChair(0)->getTotalScore() + view->getChair(1)->getTotalScore(), 2000);
+}
+
+TEST_F(TablePlay, AdaWatchesAHandAsASpectator) {
+    signInAda();
+    brunoOpensATable();
+    takeChair(opponent(kCaraPhone, 5), 800);
+    adaOpensTheTable();
+    ASSERT_TRUE(waitUntil([&] { return view->getChair(5)->getIsSitDown(); }));
+    startTheGame();
+    const auto end = playHand("");
+    ASSERT_TRUE(end);
+    saveScreen("journey_spectator");
+    expectStacksAsTheServerSays(*end);
+    EXPECT_EQ(view->getOwnChair(), -1);
+}
+
+}  // namespace
+}  // namespace zavolo
