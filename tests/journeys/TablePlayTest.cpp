@@ -207,7 +207,9 @@ protected:
     std::optional<wire::GameEnd> playHand(const char* adaTaps) {
         std::optional<wire::GameEnd> end;
         int moves = 0;
-        for (float seconds = 0; seconds < 120 && moves < 60; seconds += kFrame) {
+        // The other players answer over their sockets in real time, however fast the client's clock runs.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline && moves < 60) {
             if (adaTaps[0] && adasTurn()) {
                 if (moves == 0)
                     saveScreen("journey_first_turn");
@@ -220,7 +222,7 @@ protected:
             }
             for (auto& player : opponents) {
                 const auto frame = player->peer.nextOf(
-                    {{cmd::kMainGame, game::kAction}, {cmd::kMainGame, game::kGameEnd}}, std::chrono::milliseconds(1));
+                    {{cmd::kMainGame, game::kAction}, {cmd::kMainGame, game::kGameEnd}}, std::chrono::milliseconds(2));
                 if (!frame)
                     continue;
                 if (frame->subId == game::kGameEnd) {
