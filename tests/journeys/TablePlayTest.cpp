@@ -24,6 +24,7 @@
 #include "protocol/wire/TableRecord.h"
 #include "table/TableChair.h"
 #include "table/TexasHoldemView.h"
+#include "table/UICenterPort.h"
 #include "table/UIMyOperate.h"
 #include "tests/standin/RawPeer.h"
 #include "tests/standin/StandInProcess.h"
@@ -38,7 +39,6 @@ namespace game_user = cmd::game_user;
 constexpr const char* kAdaPhone = "008613800000001";
 constexpr const char* kBrunoPhone = "008613800000002";
 constexpr const char* kCaraPhone = "008613800000003";
-constexpr std::uint16_t kNobody = 999;
 constexpr std::uint8_t kCheck = 2, kCall = 3, kAllIn = 5;
 
 // What a player of the raw connections does when named.
@@ -196,67 +196,90 @@ protected:
         opponents.front()->peer.send(cmd::kMainGameUser, game_user::kStartGame, wire::GameCodeReq{code()});
     }
 
+    // Steps the client's frames, its clock running, until `condition` holds; the limit is in real time, since what
+    // the table waits for comes over the sockets.
+    [[nodiscard]] bool playUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            step();
+        }
+        return true;
+    }
+
     bool adasTurn() const {
         const Node* fold = find("btn_fold");
         return GameStateManager::getInstance()->isIdle() && view->getCurrentActor() == view->getOwnChair() && fold &&
                fold->isShown();
     }
 
-    // Plays one hand to its end: Ada taps `adaTaps` on each of her turns (nothing while it is empty), the others
-    // play their way. The stacks after the hand, as the server sent them to the first opponent.
-    std::optional<wire::GameEnd> playHand(const char* adaTaps) {
+    // Plays one hand to its end: Ada taps `adaTaps` on each of her turns (nothing while it is empty) and then
+    // `afterAdaMove` runs, the others play their way. While nobody can act, the stand-in's clock moves on, so that
+    // run-outs are dealt. The stacks after the hand, as the server sent them to the first opponent.
+    std::optional<wire::GameEnd> playHand(const char* adaTaps, const std::function<void()>& afterAdaMove = {},
+                                          const std::function<void()>& everyFrame = {}) {
         std::optional<wire::GameEnd> end;
         int moves = 0;
+        int stalled = 0;
         // The other players answer over their sockets in real time, however fast the client's clock runs.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (std::chrono::steady_clock::now() < deadline && moves < 60) {
+        while (!end && std::chrono::steady_clock::now() < deadline && moves < 60) {
             if (adaTaps[0] && adasTurn()) {
-                if (moves == 0)
-                    saveScreen("journey_first_turn");
                 tap(adaTaps);
                 ++moves;
                 // The turn is over once the server has answered and the table has drawn the answer.
-                const bool answered = advanceUntil([&] { return view->getCurrentActor() != view->getOwnChair(); }, 10);
+                const bool answered = playUntil([&] { return view->getCurrentActor() != view->getOwnChair(); });
                 EXPECT_TRUE(answered) << "Ada's " << adaTaps << " had no answer";
+                if (afterAdaMove)
+                    afterAdaMove();
                 continue;
             }
+            bool heard = false;
             for (auto& player : opponents) {
                 const auto frame = player->peer.nextOf(
                     {{cmd::kMainGame, game::kAction}, {cmd::kMainGame, game::kGameEnd}}, std::chrono::milliseconds(2));
                 if (!frame)
                     continue;
+                heard = true;
                 if (frame->subId == game::kGameEnd) {
                     if (player == opponents.front())
                         end = engine::readRecord<wire::GameEnd>(frame->body);
-                    continue;
-                }
-                const auto action = engine::readRecord<wire::Action>(frame->body);
-                if (!action || action->nextChair == kNobody)
-                    continue;
-                for (auto& actor : opponents) {
-                    if (actor->chair != action->nextChair || actor != player)
-                        continue;
-                    const std::int32_t toCall = action->nextActionCallToBlance;
-                    const bool allIn = actor->play == Play::AllIn;
-                    actor->peer.send(cmd::kMainGame, game::kAddScore,
-                                     wire::AddScoreReq{.gameCode = code(),
-                                                       .userID = actor->id,
-                                                       .score = allIn ? action->nextActionScore.value() : toCall,
-                                                       .action = allIn ? kAllIn : (toCall > 0 ? kCall : kCheck)});
+                } else if (const auto action = engine::readRecord<wire::Action>(frame->body);
+                           action && action->nextChair == player->chair) {
+                    answer(*player, *action);
                     ++moves;
                 }
             }
-            if (end && GameStateManager::getInstance()->isIdle())
-                break;
+            // Ada's own clock runs out on the table's side, so the stand-in's waits while it is her turn.
+            const bool waiting =
+                !heard && GameStateManager::getInstance()->isIdle() && view->getCurrentActor() != view->getOwnChair();
+            stalled = waiting ? stalled + 1 : 0;
+            if (stalled > kStallFrames) {
+                serverMs += kServerStepMs;
+                standIn.setClock(serverMs);
+                stalled = 0;
+            }
             step();
+            if (everyFrame)
+                everyFrame();
         }
         // The end of the hand reaches the table and is drawn, and the queue has moved on.
-        if (!end || !advanceUntil([&] { return view->getIsHandEnded(); }))
+        if (!end || !playUntil([&] { return view->getIsHandEnded(); }))
             return std::nullopt;
-        if (!advanceUntil(
-                [&] { return GameStateManager::getInstance()->isIdle() && !view->getWinBadge()->isVisible(); }))
+        if (!playUntil([&] { return GameStateManager::getInstance()->isIdle() && !view->getWinBadge()->isVisible(); }))
             return std::nullopt;
         return end;
+    }
+
+    void answer(Opponent& player, const wire::Action& action) {
+        const std::int32_t toCall = action.nextActionCallToBlance;
+        const bool allIn = player.play == Play::AllIn;
+        player.peer.send(cmd::kMainGame, game::kAddScore,
+                         wire::AddScoreReq{.gameCode = code(),
+                                           .userID = player.id,
+                                           .score = allIn ? action.nextActionScore.value() : toCall,
+                                           .action = allIn ? kAllIn : (toCall > 0 ? kCall : kCheck)});
     }
 
     void expectStacksAsTheServerSays(const wire::GameEnd& end) {
@@ -274,6 +297,10 @@ protected:
     wire::TableRecord table{};
     std::int32_t ada = 0;
     RefPtr<TexasHoldemView> view;
+    // The stand-in's manual clock.
+    std::int64_t serverMs = 0;
+    static constexpr int kStallFrames = 20;
+    static constexpr std::int64_t kServerStepMs = 1300;
 };
 
 TEST_F(TablePlay, AdaFoldsAndBrunoTakesTheBlinds) {
@@ -316,6 +343,94 @@ TEST_F(TablePlay, AdaWatchesAHandAsASpectator) {
     saveScreen("journey_spectator");
     expectStacksAsTheServerSays(*end);
     EXPECT_EQ(view->getOwnChair(), -1);
+}
+
+TEST_F(TablePlay, AdaLetsHerClockRunOutAndTheBarClosesItself) {
+    signInAda();
+    brunoOpensATable();
+    adaOpensTheTable();
+    adaSitsDown(1, 1000);
+    startTheGame();
+    const auto end = playHand("");
+    ASSERT_TRUE(end);
+    expectStacksAsTheServerSays(*end);
+    UIMyOperate* bar = view->getMyOperate();
+    EXPECT_GE(bar->timeoutCount(), 1);
+    EXPECT_FALSE(bar->isRaiseOpen());
+    EXPECT_FALSE(find("btn_fold")->isShown());
+}
+
+TEST_F(TablePlay, ThreePlayersAllInMakeSidePotsAndEveryStackEndsRight) {
+    signInAda();
+    brunoOpensATable();
+    opponents.front()->play = Play::AllIn;
+    // Bruno's 1000 against Cara's 600 all-in and Ada's 1000: a main pot of three and a side pot of two.
+    takeChair(opponent(kCaraPhone, 5, Play::AllIn), 600);
+    adaOpensTheTable();
+    adaSitsDown(1, 1000);
+    startTheGame();
+    bool looked = false;
+    const auto end = playHand("btn_follow", {}, [&] {
+        if (!looked && view->getCenterPort()->shownSidePortValue(1) > 0 && view->getBoardImage(4)->isVisible()) {
+            saveScreen("journey_side_pots");
+            looked = true;
+        }
+    });
+    EXPECT_TRUE(looked);
+    ASSERT_TRUE(end);
+    saveScreen("journey_all_in_end");
+    expectStacksAsTheServerSays(*end);
+    std::int64_t total = 0;
+    for (const int chair : {0, 1, 5})
+        total += view->getChair(chair)->getTotalScore();
+    EXPECT_EQ(total, 2600);
+}
+
+TEST_F(TablePlay, AdaComesBackInTheMiddleOfAHandAndTheTableIsRebuilt) {
+    signInAda();
+    brunoOpensATable();
+    adaOpensTheTable();
+    adaSitsDown(1, 1000);
+    startTheGame();
+    bool dropped = false;
+    const auto end = playHand("btn_follow", [&] {
+        if (dropped)
+            return;
+        dropped = true;
+        posts.clear();
+        ASSERT_FALSE(standIn.hook("/standin/drop?mid=" + std::to_string(ada)).empty());
+        ASSERT_TRUE(waitUntil([&] { return posted(notification::kNetworkError); }));
+        ASSERT_TRUE(SendHallMsg::connectServer("127.0.0.1", standIn.gamePort()));
+        ASSERT_TRUE(waitUntil([&] { return posted(notification::kNetworkSuccess); }));
+        ASSERT_TRUE(SendHallMsg::sendReLoginReq(ada));
+        ASSERT_TRUE(waitUntil([&] { return posted(notification::kRelogonBack); }));
+    });
+    ASSERT_TRUE(dropped);
+    ASSERT_TRUE(end);
+    expectStacksAsTheServerSays(*end);
+}
+
+// A board of a royal flush plays for everybody: the pot is split.
+class StackedTablePlay : public TablePlay {
+protected:
+    StackedTablePlay()
+        : TablePlay({"--deck",
+                     "1223142501"
+                     "0D0C0B0A"}) {}
+};
+
+TEST_F(StackedTablePlay, ARoyalFlushOnTheBoardSplitsThePot) {
+    signInAda();
+    brunoOpensATable();
+    adaOpensTheTable();
+    adaSitsDown(1, 1000);
+    startTheGame();
+    const auto end = playHand("btn_follow");
+    ASSERT_TRUE(end);
+    saveScreen("journey_split_pot");
+    expectStacksAsTheServerSays(*end);
+    EXPECT_EQ(view->getChair(0)->getTotalScore(), 1000);
+    EXPECT_EQ(view->getChair(1)->getTotalScore(), 1000);
 }
 
 }  // namespace
