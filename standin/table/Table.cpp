@@ -480,7 +480,7 @@ void Table::sendScene(UserId to) {
     for (int chair = 0; chair < kChairs; ++chair) {
         scene.chairTotalScore[chair] = clampInt(chairStack(chair));
         scene.chairInsureState[chair] = m_insureState[chair];
-        scene.chairInsureScore[chair] = clampInt(std::abs(m_insureNet[chair]));
+        scene.chairInsureScore[chair] = clampInt(m_insureShown[chair]);
         scene.chairInsurePort[chair][0] = kNoPot;
         scene.chairInsurePort[chair][1] = kNoPot;
         if (m_offers[chair])
@@ -841,6 +841,7 @@ void Table::startHand() {
     m_offers = {};
     m_insureNet = {};
     m_insureState = {};
+    m_insureShown = {};
     m_foldStreet.fill(0);
     m_flipped = false;
 
@@ -980,8 +981,10 @@ void Table::dealNext() {
         }
         if (bought > 0) {
             m_insureNet[chair] += paid;
-            if (paid > 0)
+            if (paid > 0) {
                 m_insureState[chair] = kInsurePaid;
+                m_insureShown[chair] = paid;
+            }
             toViewers(kGame, cmd::game::kInsureClearing,
                       wire::InsureScore{.gameCode = m_code, .chair = chair, .score = clampInt(paid)});
         }
@@ -1102,6 +1105,7 @@ void Table::closeInsurance() {
         if (bought == 0)
             m_insureState[chair] = kInsureDeclined;
         m_insureNet[chair] -= bought;
+        m_insureShown[chair] = bought;
         toViewers(kGame, cmd::game::kInsurePlayerState,
                   wire::InsureScore{.gameCode = m_code, .chair = chair, .score = clampInt(bought)});
     }
@@ -1130,7 +1134,7 @@ void Table::finishHand() {
         m_insureNet[chair] = insurance;
         const std::int64_t stack = hand.stack(chair);
         end.chairShowdown[chair] = outcome.showdown[chair] ? 1 : 0;
-        end.chairScore[chair] = clampInt(stack);
+        end.chairScore[chair] = clampInt(stack - insurance);
         end.chairWinScore[chair] = clampInt(outcome.won[chair] - committed[chair]);
         end.chairBackScore[chair] = clampInt(stack - insurance);
         end.chairHandOrder[chair] = outcome.order[chair];

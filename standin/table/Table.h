@@ -242,6 +242,8 @@ private:
     std::array<std::optional<InsureOffer>, kChairs> m_offers;
     std::array<std::int64_t, kChairs> m_insureNet{};
     std::array<std::uint8_t, kChairs> m_insureState{};
+    // What the scene shows beside the state: the amount bought, or paid out.
+    std::array<std::int64_t, kChairs> m_insureShown{};
     // The hands have been turned up for the run-out.
     bool m_flipped = false;
     // The street on which each chair folded, for the review.

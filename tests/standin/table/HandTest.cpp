@@ -236,6 +236,14 @@ TEST_F(StackedHands, InsuranceIsOfferedToTheLeaderAndPaysWhenAnOutComes) {
     EXPECT_EQ(offer.chair, 0);
     EXPECT_EQ(offer.sidePortIndex[0], 0);
     EXPECT_EQ(offer.sidePortIndex[1], 255);
+    // A player who comes back to the table now finds the offer in the scene.
+    command(1, cmd::kMainGameUser, cmd::game_user::kGameScene, wire::GameUserReq{.gameCode = code, .userID = 1});
+    const auto scene = lastTo(1, cmd::kMainGameUser, cmd::game_user::kTableScene)->as<wire::TableScene>();
+    EXPECT_EQ(scene.chairInsureState[0], 1);
+    EXPECT_EQ(scene.chairInsurePort[0][0], 0);
+    EXPECT_EQ(scene.insureRemainWaitTime, 14) << "the offer opened 0.3 s ago";
+    EXPECT_EQ(scene.chairHandPoker[1][0], card("Kc")) << "the cards are turned up";
+    EXPECT_EQ(scene.actionPlayer, kNoChair);
 
     // Two outs pay 16 times; a quarter of the pot may be bought with the turn to come, no more than breaks even (25).
     command(1, kGame, cmd::game::kBuyInsureScore,
