@@ -6,6 +6,7 @@
 #include "protocol/game/CGameLogic.h"
 #include "protocol/wire/ChatRecords.h"
 #include "protocol/wire/CommandIds.h"
+#include "protocol/wire/HallCommands.h"
 #include "standin/table/ComputerPlayer.h"
 
 namespace standin {
@@ -560,19 +561,19 @@ void Table::sendBuyApplications(UserId to) {
 }
 
 void Table::chat(UserId from, ByteView body) {
-    const auto head = readRecord<wire::GameChatHead>(body);
-    if (!head || head->senderID != from || head->gameCode != m_code || !atTable(from) ||
-        body.size() != sizeof(wire::GameChatHead) + head->bodyLength)
+    const auto head = readRecord<wire::ChatReqHead>(body);
+    if (!head || head->senderID != from || head->targetID != m_code || !atTable(from) ||
+        body.size() != sizeof(wire::ChatReqHead) + head->bodyLength)
         return;
-    if (head->from != kChatFromWaitingRoom && head->from != kChatFromTable)
+    if (head->fromType != kChatFromWaitingRoom && head->fromType != kChatFromTable)
         return;
-    wire::ChatHead relayed{.from = head->from, .msgType = head->msgType, .bodyLength = head->bodyLength};
-    const zavolo::WireInt ids[2] = {head->senderID, head->gameCode};
+    wire::ChatHead relayed{.from = head->fromType, .msgType = head->msgType, .bodyLength = head->bodyLength};
+    const zavolo::WireInt ids[2] = {head->senderID, head->targetID};
     std::memcpy(relayed.sender, ids, sizeof ids);
     relayed.gameCode = m_code;
     Bytes payload;
     engine::append(payload, engine::bytesOf(relayed));
-    engine::append(payload, body.subspan(sizeof(wire::GameChatHead)));
+    engine::append(payload, body.subspan(sizeof(wire::ChatReqHead)));
     std::vector<UserId> others(m_room.begin(), m_room.end());
     for (const auto& [id, viewer] : m_viewers)
         others.push_back(id);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "protocol/wire/CommandIds.h"
+#include "protocol/wire/HallCommands.h"
 #include "standin/table/Table.h"
 
 namespace standin {
@@ -33,7 +34,9 @@ std::optional<std::int32_t> codeOf(std::uint16_t mainId, std::uint16_t subId, By
             case cmd::game_user::kEnterTable:
                 return codeIn<wire::EnterTableReq>(body);
             case cmd::game_user::kGameChat:
-                return codeIn<wire::GameChatHead>(body);
+                if (const auto head = readRecord<wire::ChatReqHead>(body))
+                    return head->targetID.value();
+                return std::nullopt;
             case cmd::game_user::kGameScene:
                 return codeIn<wire::GameUserReq>(body);
             case cmd::game_user::kStandUp:

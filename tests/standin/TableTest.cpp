@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include "protocol/wire/CommandIds.h"
+#include "protocol/wire/HandMessages.h"
+#include "protocol/wire/TableCommands.h"
+#include "protocol/wire/TableRecord.h"
+#include "tests/standin/RawPeer.h"
+#include "tests/standin/StandInProcess.h"
+
+namespace zavolo {
+namespace {
+
+namespace cmd = zavolo::cmd;
+
+constexpr std::uint16_t kNobody = 999;
+constexpr std::uint8_t kCheck = 2, kCall = 3;
+
+// The chips of all accounts and all tables together.
+std::int64_t chipsInPlay(const StandInProcess& standIn) {
+    rapidjson::Document chips;
+    chips.Parse(standIn.hook("/standin/chips").c_str());
+    return chips["balances"].GetInt64() + chips["tables"].GetInt64();
+}
+
+// Two people at one table over real sockets, with no computer players: the stand-in's hands as clients see them.
+class Table : public testing::Test {
+protected:
+    std::int32_t openTable(const std::vector<RawPeer*>& players, const std::vector<std::int32_t>& ids) {
+        RawPeer& owner = *players.front();
+        owner.send(cmd::kMainGameUser, cmd::game_user::kCreateTable,
+                   wire::CreateTableReq{.gameType = 7,
+                                        .gameName = "Two of us",
+                                        .enterScore = 1,
+                                        .gameTime = 60,
+                                        .smallBlind = 5,
+                                        .bigBlind = 10,
+                                        .isAdvancedSetup = 1,
+                                        .minEnterRate = 1,
+                                        .maxEnterRate = 1000});
+        const auto created = owner.next(cmd::kMainGameUser, cmd::game_user::kCreateTableSuccess);
+        EXPECT_TRUE(created);
+        const std::int32_t code = created ? engine::readRecord<wire::TableRecord>(created->body)->gameCode.value() : 0;
+        owner.send(cmd::kMainGameUser, cmd::game_user::kStartTable,
+                   wire::TableReq{.gameID = 1, .gameCode = code, .userID = ids.front()});
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            players[i]->send(cmd::kMainGameUser, cmd::game_user::kEnterTable,
+                             wire::EnterTableReq{.gameID = 1, .mode = 1, .gameCode = code, .userID = ids[i]});
+            players[i]->send(
+                cmd::kMainGameUser, cmd::game_user::kSitDown,
+                wire::SeatReq{.gameCode = code, .userID = ids[i], .gameID = 1, .chair = static_cast<std::uint16_t>(i)});
+            players[i]->send(cmd::kMainGameUser, cmd::game_user::kBuyScore,
+                             wire::BuyScoreReq{.playerID = ids[i], .gameCode = code, .score = 1000});
+            EXPECT_TRUE(players[i]->next(cmd::kMainGameUser, cmd::game_user::kBuyScoreSuccess));
+        }
+        owner.send(cmd::kMainGameUser, cmd::game_user::kStartGame, wire::GameCodeReq{code});
+        return code;
+    }
+
+    StandInProcess standIn{{"--manual-clock", "--no-computer-players", "--seed", "7"}};
+};
+
+TEST_F(Table, PlaysAWholeHandToTheShowdownAndKeepsEveryChip) {
+    RawPeer ada(standIn.gamePort()), bruno(standIn.gamePort());
+    const std::vector<std::int32_t> ids = {ada.signIn(standIn, "008613800000001"),
+                                           bruno.signIn(standIn, "008613800000002")};
+    const std::int64_t before = chipsInPlay(standIn);
+    std::vector<RawPeer*> chairs = {&ada, &bruno};
+    const std::int32_t code = openTable(chairs, ids);
+    ASSERT_NE(code, 0);
+    ASSERT_TRUE(ada.next(cmd::kMainGame, cmd::game::kGameStart));
+
+    // Whoever is named checks or calls, until the hand ends.
+    int actions = 0;
+    for (;;) {
+        const auto frame = ada.nextOf({{cmd::kMainGame, cmd::game::kAction}, {cmd::kMainGame, cmd::game::kGameEnd}});
+        ASSERT_TRUE(frame) << "after " << actions << " actions";
+        if (frame->subId == cmd::game::kGameEnd)
+            break;
+        const auto action = engine::readRecord<wire::Action>(frame->body);
+        ASSERT_TRUE(action);
+        if (action->nextChair == kNobody)
+            continue;
+        ASSERT_LT(action->nextChair, chairs.size());
+        const std::int32_t toCall = action->nextActionCallToBlance;
+        chairs[action->nextChair]->send(cmd::kMainGame, cmd::game::kAddScore,
+                                        wire::AddScoreReq{.gameCode = code,
+                                                          .userID = ids[action->nextChair],
+                                                          .score = toCall,
+                                                          .action = toCall > 0 ? kCall : kCheck});
+        ASSERT_LT(++actions, 20);
+    }
+    // Preflop's call and check, then a check each on three streets.
+    EXPECT_EQ(actions, 8);
+    EXPECT_TRUE(bruno.next(cmd::kMainGame, cmd::game::kGameEnd));
+    EXPECT_EQ(chipsInPlay(standIn), before);
+}
+
+}  // namespace
+}  // namespace zavolo
