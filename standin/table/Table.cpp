@@ -184,9 +184,6 @@ std::int64_t Table::feeFor(std::int64_t amount) const {
 void Table::command(UserId from, std::uint16_t mainId, std::uint16_t subId, ByteView body) {
     if (closed())
         return;
-    if (const auto viewer = m_viewers.find(from); viewer != m_viewers.end())
-        viewer->second.connected = true;
-
     // A request that names another user than the connection's own is dropped.
     const auto own = [from](std::int32_t userID) { return userID == from; };
     if (mainId == kGameUser) {
@@ -309,10 +306,8 @@ void Table::command(UserId from, std::uint16_t mainId, std::uint16_t subId, Byte
 }
 
 void Table::disconnected(UserId id) {
-    if (const auto viewer = m_viewers.find(id); viewer != m_viewers.end()) {
-        viewer->second.connected = false;
+    if (const auto viewer = m_viewers.find(id); viewer != m_viewers.end())
         viewer->second.needsPlayers = true;
-    }
 }
 
 // Waiting room and entering
@@ -820,8 +815,10 @@ void Table::sendUserState(UserId user, int chair, std::uint8_t state) {
 bool Table::canDeal() const {
     if (m_state != 2 || !m_running || m_paused || m_closing || m_hand)
         return false;
-    return std::count_if(m_seats.begin(), m_seats.end(),
-                         [](const Seat& seat) { return seat.user != 0 && seat.stack > 0; }) >= 2;
+    // Computer players never play among themselves.
+    const bool person = std::any_of(m_seats.begin(), m_seats.end(), [](const Seat& seat) { return seat.user > 0; });
+    return person && std::count_if(m_seats.begin(), m_seats.end(),
+                                   [](const Seat& seat) { return seat.user != 0 && seat.stack > 0; }) >= 2;
 }
 
 void Table::startHand() {

@@ -108,8 +108,7 @@ private:
         bool left = false;
     };
     struct Viewer {
-        bool connected = true;
-        // Came back after a dropped connection: the next scene request sends the players and pots too.
+        // The connection dropped: the next scene request, after the re-login, sends the players and pots too.
         bool needsPlayers = false;
     };
     struct PendingBuy {

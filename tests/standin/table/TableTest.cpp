@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "protocol/wire/HallCommands.h"
 #include "tests/standin/table/TableFixture.h"
 
 namespace standin::testing {
@@ -275,17 +276,17 @@ TEST_F(Tables, ChatIsRelayedToTheOthersInTheSenderNameOnly) {
     const std::int32_t code = table({1, 2}, {200, 200});
     enterView(3, code);
     const std::string json = R"({"m_text":"hi"})";
-    std::vector<std::uint8_t> body(sizeof(wire::GameChatHead));
+    std::vector<std::uint8_t> body(sizeof(wire::ChatReqHead));
     const zavolo::WireInt length = static_cast<std::int32_t>(json.size());
     body.insert(body.end(), reinterpret_cast<const std::uint8_t*>(&length),
                 reinterpret_cast<const std::uint8_t*>(&length) + 4);
     body.insert(body.end(), json.begin(), json.end());
     const auto head = [&](UserId sender) {
-        const wire::GameChatHead value{.from = 4,
-                                       .senderID = sender,
-                                       .gameCode = code,
-                                       .msgType = 0,
-                                       .bodyLength = static_cast<std::uint16_t>(body.size() - 12)};
+        const wire::ChatReqHead value{.fromType = 4,
+                                      .senderID = sender,
+                                      .targetID = code,
+                                      .msgType = 0,
+                                      .bodyLength = static_cast<std::uint16_t>(body.size() - 12)};
         std::memcpy(body.data(), &value, sizeof value);
         return body;
     };
