@@ -273,10 +273,13 @@ void Table::command(UserId from, std::uint16_t mainId, std::uint16_t subId, Byte
         case cmd::game::kAddScore:
             if (const auto request = readRecord<wire::AddScoreReq>(body); request && own(request->userID)) {
                 const int chair = chairOf(from);
-                if (m_phase == Phase::Betting && !m_paused && chair >= 0 && m_hand->toAct() == chair &&
-                    request->action >= static_cast<std::uint8_t>(Move::Fold) &&
-                    request->action <= static_cast<std::uint8_t>(Move::AllIn))
-                    act(chair, static_cast<Move>(request->action), request->score);
+                if (m_phase != Phase::Betting || m_paused || chair < 0 || m_hand->toAct() != chair)
+                    return;
+                const bool known = request->action >= static_cast<std::uint8_t>(Move::Fold) &&
+                                   request->action <= static_cast<std::uint8_t>(Move::AllIn);
+                // A refused action opens the player's turn again; its clock runs on.
+                if (!known || !act(chair, static_cast<Move>(request->action), request->score))
+                    send(from, kGame, cmd::game::kAction, turnRecord(-1, Move::Open, 0));
             }
             return;
         case cmd::game::kInstantPlayerRecord:

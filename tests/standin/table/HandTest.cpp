@@ -178,8 +178,12 @@ TEST_F(StackedHands, ASplitPotGivesTheOddChipToTheFirstWinnerAfterTheButton) {
 TEST_F(StackedHands, RaisesFollowTheMinimumAndAShortAllInReopensNothing) {
     const std::int32_t code = table({1, 2, 3}, {200, 200, 13});
     // A raise must add the call and at least the big blind; chair 0 raises to 6, and chair 1 must go to 10.
+    const std::size_t refused = mark();
     act(1, code, kRaise, 3);
-    EXPECT_EQ(lastAction(1).nextChair, 0) << "a raise below the minimum is refused";
+    EXPECT_THAT(handSubs(1, refused), ElementsAre(151)) << "a raise below the minimum is refused";
+    EXPECT_EQ(lastAction(1).actionOptType, 0) << "and the turn is opened again for the player alone";
+    EXPECT_EQ(lastAction(1).nextChair, 0);
+    EXPECT_THAT(handSubs(2, refused), ::testing::IsEmpty());
     act(1, code, kRaise, 6);
     EXPECT_EQ(lastAction(1).nextActionMinRaise, 4);
     act(2, code, kRaise, 8);

@@ -84,8 +84,8 @@ protected:
 TEST_F(ManyHands, AThousandSeededHandsOfTwoToNinePlayersKeepTheTotalOfChips) {
     int hands = 0;
     std::array<int, 10> bySize{};
-    while (hands < 1000) {
-        const int size = 2 + static_cast<int>(m_random() % 8);
+    for (int round = 0; hands < 1000; ++round) {
+        const int size = 2 + round % 8;
         std::vector<UserId> users;
         for (int i = 0; i < size; ++i)
             users.push_back(static_cast<UserId>(1 + i));
