@@ -18,13 +18,14 @@ using testing::IsEmpty;
 struct Heard {
     int state = 0;
     int peer = -1;
+    int flag = 0;
     std::uint16_t mainId = 0;
     std::uint16_t subId = 0;
     std::string payload;
 };
 
 Heard heardOf(MsgBase* msg) {
-    Heard heard{.peer = msg->getSocket()};
+    Heard heard{.peer = msg->getSocket(), .flag = msg->getFlag()};
     if (msg->getType() == MsgBase::kStateMsg) {
         heard.state = static_cast<NetworkStateMsg*>(msg)->getState();
     } else {
@@ -49,6 +50,8 @@ protected:
         client().setMessageListener([this](MsgBase* msg) {
             if (msg->getType() == MsgBase::kDataMsg)
                 atClient.push_back(heardOf(msg));
+            else if (static_cast<NetworkStateMsg*>(msg)->getState() == NET_STATE_CONNECTED)
+                ++clientConnects;
         });
     }
 
@@ -68,9 +71,21 @@ protected:
     // Connects a client slot and answers the peer's descriptor as the server knows it.
     int connect(int slot) {
         const std::size_t before = connects().size();
+        const int clientBefore = clientConnects;
         EXPECT_TRUE(client().startConnect(slot, "127.0.0.1", server().getPort()));
-        EXPECT_TRUE(waitUntil([&] { return connects().size() > before; }));
+        // Both ends know of the connection.
+        EXPECT_TRUE(waitUntil([&] { return connects().size() > before && clientConnects > clientBefore; }));
         return connects().back();
+    }
+
+    std::vector<std::string> atSlot(int flag) const {
+        std::vector<std::string> frames;
+        for (const Heard& heard : atClient) {
+            if (heard.flag == flag)
+                frames.push_back(std::to_string(heard.mainId) + "/" + std::to_string(heard.subId) + " " +
+                                 heard.payload);
+        }
+        return frames;
     }
 
     std::vector<int> connects() const { return peersIn(NET_STATE_PEER_CONNECTED); }
@@ -86,6 +101,7 @@ protected:
 
     std::vector<Heard> atServer;
     std::vector<Heard> atClient;
+    int clientConnects = 0;
 
 private:
     int m_sockets = openSockets();
@@ -109,10 +125,9 @@ TEST_F(LocalServer, ExchangesFramesWithOurOwnClient) {
     EXPECT_EQ(server().sendData(hall, 200, 5, "to one", 6), 14);
     EXPECT_TRUE(server().sendData(199, 81, "to all", 6));
     ASSERT_TRUE(waitUntil([&] { return atClient.size() == 3; }));
-    EXPECT_EQ(atClient[0].payload, "to one");
-    EXPECT_EQ(atClient[0].mainId, 200);
-    EXPECT_EQ(atClient[1].payload, "to all");
-    EXPECT_EQ(atClient[2].payload, "to all");
+    // Each slot reads on its own thread, so only the order within a slot is fixed.
+    EXPECT_THAT(atSlot(0), ElementsAre("200/5 to one", "199/81 to all"));
+    EXPECT_THAT(atSlot(1), ElementsAre("199/81 to all"));
     EXPECT_EQ(server().sendData(12345, 1, 1, "nobody", 6), 0) << "no such peer, nothing sent";
 
     client().stopConnect(1);
@@ -121,7 +136,7 @@ TEST_F(LocalServer, ExchangesFramesWithOurOwnClient) {
     EXPECT_THAT(leaves(), ElementsAre(other)) << "one report for the peer that left";
     EXPECT_TRUE(server().sendData(199, 82, "still", 5));
     ASSERT_TRUE(waitUntil([&] { return atClient.size() == 4; }));
-    EXPECT_EQ(atClient[3].payload, "still");
+    EXPECT_THAT(atSlot(0), ElementsAre("200/5 to one", "199/81 to all", "199/82 still"));
 }
 
 TEST_F(LocalServer, HeartbeatsAreNeitherDeliveredNorAnsweredAndABadFrameDropsThePeer) {
