@@ -177,8 +177,12 @@ void Hall::disconnected(UserId user) {
     m_tables.disconnected(user);
 }
 
+// Closing has paid everybody out, so each person who played hears his new balance.
 void Hall::closed(const ClosedGame& game) {
     m_world.addGame(game);
+    for (const ClosedGame::Result& result : game.results)
+        if (const Account* account = m_world.account(result.id))
+            sendScore(*account);
 }
 
 void Hall::redSign(UserId from) {

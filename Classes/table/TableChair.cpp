@@ -327,6 +327,8 @@ void TableChair::stand(int playerId) {
     m_txtSiteWord->setVisible(true);
     m_avatar->resetIcon(kFreeSeatPicture);
     m_avatar->setTouchEnabled(true);
+    // The action bar may have hidden the viewer's picture; a free seat always shows its chair.
+    m_avatar->setVisible(true);
     m_txtName->setString("");
     if (m_seatState == SetUp) {
         addTotalScoreValue(0, false);

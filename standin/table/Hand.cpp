@@ -200,10 +200,14 @@ int Hand::nextStreet() {
 }
 
 std::vector<Pot> Hand::pots() const {
+    // The bets of the round being played are not in a pot yet.
+    std::array<std::int64_t, kChairs> collected{};
+    for (int chair = 0; chair < kChairs; ++chair)
+        collected[chair] = m_committed[chair] - m_bet[chair];
     std::vector<std::int64_t> levels;
     for (int chair = 0; chair < kChairs; ++chair)
-        if (inHand(chair) && m_committed[chair] > 0)
-            levels.push_back(m_committed[chair]);
+        if (inHand(chair) && collected[chair] > 0)
+            levels.push_back(collected[chair]);
     std::sort(levels.begin(), levels.end());
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
 
@@ -215,10 +219,10 @@ std::vector<Pot> Hand::pots() const {
         Pot pot;
         for (int chair = 0; chair < kChairs; ++chair) {
             const std::int64_t share =
-                std::max<std::int64_t>(std::min(m_committed[chair], level) - std::min(m_committed[chair], below), 0);
+                std::max<std::int64_t>(std::min(collected[chair], level) - std::min(collected[chair], below), 0);
             pot.shares[chair] = share;
             pot.amount += share;
-            pot.contenders[chair] = inHand(chair) && m_committed[chair] >= levels[i];
+            pot.contenders[chair] = inHand(chair) && collected[chair] >= levels[i];
         }
         below = levels[i];
         if (pot.amount > 0)

@@ -85,7 +85,7 @@ public:
     // Deals the next street's cards and opens its betting round; gives the position of the first new card.
     int nextStreet();
 
-    // The pots as the contributions so far make them, the main pot first.
+    // The pots as the contributions of the closed betting rounds make them, the main pot first.
     std::vector<Pot> pots() const;
 
     // What the showdown gave each chair.

@@ -184,9 +184,6 @@ std::int64_t Table::feeFor(std::int64_t amount) const {
 void Table::command(UserId from, std::uint16_t mainId, std::uint16_t subId, ByteView body) {
     if (closed())
         return;
-    if (const auto viewer = m_viewers.find(from); viewer != m_viewers.end())
-        viewer->second.connected = true;
-
     // A request that names another user than the connection's own is dropped.
     const auto own = [from](std::int32_t userID) { return userID == from; };
     if (mainId == kGameUser) {
@@ -276,10 +273,13 @@ void Table::command(UserId from, std::uint16_t mainId, std::uint16_t subId, Byte
         case cmd::game::kAddScore:
             if (const auto request = readRecord<wire::AddScoreReq>(body); request && own(request->userID)) {
                 const int chair = chairOf(from);
-                if (m_phase == Phase::Betting && !m_paused && chair >= 0 && m_hand->toAct() == chair &&
-                    request->action >= static_cast<std::uint8_t>(Move::Fold) &&
-                    request->action <= static_cast<std::uint8_t>(Move::AllIn))
-                    act(chair, static_cast<Move>(request->action), request->score);
+                if (m_phase != Phase::Betting || m_paused || chair < 0 || m_hand->toAct() != chair)
+                    return;
+                const bool known = request->action >= static_cast<std::uint8_t>(Move::Fold) &&
+                                   request->action <= static_cast<std::uint8_t>(Move::AllIn);
+                // A refused action opens the player's turn again; its clock runs on.
+                if (!known || !act(chair, static_cast<Move>(request->action), request->score))
+                    send(from, kGame, cmd::game::kAction, turnRecord(-1, Move::Open, 0));
             }
             return;
         case cmd::game::kInstantPlayerRecord:
@@ -309,10 +309,8 @@ void Table::command(UserId from, std::uint16_t mainId, std::uint16_t subId, Byte
 }
 
 void Table::disconnected(UserId id) {
-    if (const auto viewer = m_viewers.find(id); viewer != m_viewers.end()) {
-        viewer->second.connected = false;
+    if (const auto viewer = m_viewers.find(id); viewer != m_viewers.end())
         viewer->second.needsPlayers = true;
-    }
 }
 
 // Waiting room and entering
@@ -481,7 +479,7 @@ void Table::sendScene(UserId to) {
     for (int chair = 0; chair < kChairs; ++chair) {
         scene.chairTotalScore[chair] = clampInt(chairStack(chair));
         scene.chairInsureState[chair] = m_insureState[chair];
-        scene.chairInsureScore[chair] = clampInt(std::abs(m_insureNet[chair]));
+        scene.chairInsureScore[chair] = clampInt(m_insureShown[chair]);
         scene.chairInsurePort[chair][0] = kNoPot;
         scene.chairInsurePort[chair][1] = kNoPot;
         if (m_offers[chair])
@@ -820,8 +818,10 @@ void Table::sendUserState(UserId user, int chair, std::uint8_t state) {
 bool Table::canDeal() const {
     if (m_state != 2 || !m_running || m_paused || m_closing || m_hand)
         return false;
-    return std::count_if(m_seats.begin(), m_seats.end(),
-                         [](const Seat& seat) { return seat.user != 0 && seat.stack > 0; }) >= 2;
+    // Computer players never play among themselves.
+    const bool person = std::any_of(m_seats.begin(), m_seats.end(), [](const Seat& seat) { return seat.user > 0; });
+    return person && std::count_if(m_seats.begin(), m_seats.end(),
+                                   [](const Seat& seat) { return seat.user != 0 && seat.stack > 0; }) >= 2;
 }
 
 void Table::startHand() {
@@ -842,6 +842,7 @@ void Table::startHand() {
     m_offers = {};
     m_insureNet = {};
     m_insureState = {};
+    m_insureShown = {};
     m_foldStreet.fill(0);
     m_flipped = false;
 
@@ -981,8 +982,10 @@ void Table::dealNext() {
         }
         if (bought > 0) {
             m_insureNet[chair] += paid;
-            if (paid > 0)
+            if (paid > 0) {
                 m_insureState[chair] = kInsurePaid;
+                m_insureShown[chair] = paid;
+            }
             toViewers(kGame, cmd::game::kInsureClearing,
                       wire::InsureScore{.gameCode = m_code, .chair = chair, .score = clampInt(paid)});
         }
@@ -1103,6 +1106,7 @@ void Table::closeInsurance() {
         if (bought == 0)
             m_insureState[chair] = kInsureDeclined;
         m_insureNet[chair] -= bought;
+        m_insureShown[chair] = bought;
         toViewers(kGame, cmd::game::kInsurePlayerState,
                   wire::InsureScore{.gameCode = m_code, .chair = chair, .score = clampInt(bought)});
     }
@@ -1131,7 +1135,7 @@ void Table::finishHand() {
         m_insureNet[chair] = insurance;
         const std::int64_t stack = hand.stack(chair);
         end.chairShowdown[chair] = outcome.showdown[chair] ? 1 : 0;
-        end.chairScore[chair] = clampInt(stack);
+        end.chairScore[chair] = clampInt(stack - insurance);
         end.chairWinScore[chair] = clampInt(outcome.won[chair] - committed[chair]);
         end.chairBackScore[chair] = clampInt(stack - insurance);
         end.chairHandOrder[chair] = outcome.order[chair];

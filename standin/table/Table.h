@@ -108,8 +108,7 @@ private:
         bool left = false;
     };
     struct Viewer {
-        bool connected = true;
-        // Came back after a dropped connection: the next scene request sends the players and pots too.
+        // The connection dropped: the next scene request, after the re-login, sends the players and pots too.
         bool needsPlayers = false;
     };
     struct PendingBuy {
@@ -242,6 +241,8 @@ private:
     std::array<std::optional<InsureOffer>, kChairs> m_offers;
     std::array<std::int64_t, kChairs> m_insureNet{};
     std::array<std::uint8_t, kChairs> m_insureState{};
+    // What the scene shows beside the state: the amount bought, or paid out.
+    std::array<std::int64_t, kChairs> m_insureShown{};
     // The hands have been turned up for the run-out.
     bool m_flipped = false;
     // The street on which each chair folded, for the review.

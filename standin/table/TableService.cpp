@@ -77,6 +77,8 @@ std::optional<std::int32_t> codeOf(std::uint16_t mainId, std::uint16_t subId, By
     return std::nullopt;
 }
 
+constexpr int kMostSteps = 10'000'000;
+
 }  // namespace
 
 class TableService::Impl {
@@ -174,8 +176,9 @@ void TableService::handle(UserId from, std::uint16_t mainId, std::uint16_t subId
 
 void TableService::advanceTo(std::chrono::milliseconds now) {
     TableWorld& world = m_impl->world;
-    // Everything due up to `now` happens in the order of its moments, each at its own.
-    for (;;) {
+    // Everything due up to `now` happens in the order of its moments, each at its own. Every step moves a table on;
+    // the bound only keeps a fault from hanging the server.
+    for (int step = 0; step < kMostSteps; ++step) {
         Table* next = nullptr;
         Millis at{0};
         for (const auto& [code, table] : m_impl->tables) {

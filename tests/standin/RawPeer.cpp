@@ -14,6 +14,7 @@
 #include "net/socket/Frame.h"
 #include "protocol/wire/CommandIds.h"
 #include "protocol/wire/HallCommands.h"
+#include "protocol/wire/HallMessages.h"
 #include "tests/standin/StandInProcess.h"
 
 namespace cmd = zavolo::cmd;
@@ -134,7 +135,10 @@ std::int32_t RawPeer::signIn(const StandInProcess& standIn, const std::string& p
         throw std::runtime_error("the web sign-in of " + phone + " failed");
     const std::int32_t id = std::stoi(reply->body.substr(at + 12));
     send(cmd::kMainLogin, cmd::login::kLogin, zavolo::wire::LoginReq{.memberID = id});
-    if (!next(cmd::kMainLogin, cmd::login::kLoginSuccess))
+    const auto answer = next(cmd::kMainLogin, cmd::login::kLoginSuccess);
+    const auto success = answer ? engine::readRecord<zavolo::wire::LoginSuccess>(answer->body) : std::nullopt;
+    if (!success)
         throw std::runtime_error("the game server did not take " + phone);
+    m_scoreAtSignIn = success->score.value();
     return id;
 }

@@ -47,6 +47,8 @@ public:
 
     // Signs in on the web with the phone number and "zavolo", then on this connection; the user id.
     std::int32_t signIn(const StandInProcess& standIn, const std::string& phone);
+    // The balance that the game server's sign-in answer gave, 0 before it.
+    std::int64_t scoreAtSignIn() const { return m_scoreAtSignIn; }
 
 private:
     std::optional<Frame> read(std::chrono::steady_clock::time_point deadline);
@@ -54,4 +56,5 @@ private:
     int m_fd = -1;
     bool m_closed = false;
     std::vector<std::uint8_t> m_pending;
+    std::int64_t m_scoreAtSignIn = 0;
 };

@@ -2,6 +2,7 @@
 #include <rapidjson/document.h>
 
 #include "protocol/wire/CommandIds.h"
+#include "protocol/wire/HallMessages.h"
 #include "protocol/wire/HandMessages.h"
 #include "protocol/wire/TableCommands.h"
 #include "protocol/wire/TableRecord.h"
@@ -57,6 +58,32 @@ protected:
         return code;
     }
 
+    // Whoever is named checks or calls, as the first chair hears it, until the hand ends; the number of actions.
+    int checkOrCallToTheEnd(const std::vector<RawPeer*>& chairs, const std::vector<std::int32_t>& ids,
+                            std::int32_t code) {
+        int actions = 0;
+        for (; actions < 20; ++actions) {
+            const auto frame =
+                chairs.front()->nextOf({{cmd::kMainGame, cmd::game::kAction}, {cmd::kMainGame, cmd::game::kGameEnd}});
+            if (!frame || frame->subId == cmd::game::kGameEnd)
+                return frame ? actions : -1;
+            const auto action = engine::readRecord<wire::Action>(frame->body);
+            if (!action || (action->nextChair != kNobody && action->nextChair >= chairs.size()))
+                return -1;
+            if (action->nextChair == kNobody) {
+                --actions;
+                continue;
+            }
+            const std::int32_t toCall = action->nextActionCallToBlance;
+            chairs[action->nextChair]->send(cmd::kMainGame, cmd::game::kAddScore,
+                                            wire::AddScoreReq{.gameCode = code,
+                                                              .userID = ids[action->nextChair],
+                                                              .score = toCall,
+                                                              .action = toCall > 0 ? kCall : kCheck});
+        }
+        return -1;
+    }
+
     StandInProcess standIn{{"--manual-clock", "--no-computer-players", "--seed", "7"}};
 };
 
@@ -70,29 +97,32 @@ TEST_F(Table, PlaysAWholeHandToTheShowdownAndKeepsEveryChip) {
     ASSERT_NE(code, 0);
     ASSERT_TRUE(ada.next(cmd::kMainGame, cmd::game::kGameStart));
 
-    // Whoever is named checks or calls, until the hand ends.
-    int actions = 0;
-    for (;;) {
-        const auto frame = ada.nextOf({{cmd::kMainGame, cmd::game::kAction}, {cmd::kMainGame, cmd::game::kGameEnd}});
-        ASSERT_TRUE(frame) << "after " << actions << " actions";
-        if (frame->subId == cmd::game::kGameEnd)
-            break;
-        const auto action = engine::readRecord<wire::Action>(frame->body);
-        ASSERT_TRUE(action);
-        if (action->nextChair == kNobody)
-            continue;
-        ASSERT_LT(action->nextChair, chairs.size());
-        const std::int32_t toCall = action->nextActionCallToBlance;
-        chairs[action->nextChair]->send(cmd::kMainGame, cmd::game::kAddScore,
-                                        wire::AddScoreReq{.gameCode = code,
-                                                          .userID = ids[action->nextChair],
-                                                          .score = toCall,
-                                                          .action = toCall > 0 ? kCall : kCheck});
-        ASSERT_LT(++actions, 20);
-    }
     // Preflop's call and check, then a check each on three streets.
-    EXPECT_EQ(actions, 8);
+    EXPECT_EQ(checkOrCallToTheEnd(chairs, ids, code), 8);
     EXPECT_TRUE(bruno.next(cmd::kMainGame, cmd::game::kGameEnd));
+    EXPECT_EQ(chipsInPlay(standIn), before);
+}
+
+TEST_F(Table, ClosingPaysEverybodyOutAndTellsEachHisNewBalance) {
+    RawPeer ada(standIn.gamePort()), bruno(standIn.gamePort());
+    const std::vector<std::int32_t> ids = {ada.signIn(standIn, "008613800000001"),
+                                           bruno.signIn(standIn, "008613800000002")};
+    const std::int64_t before = chipsInPlay(standIn);
+    std::vector<RawPeer*> chairs = {&ada, &bruno};
+    const std::int32_t code = openTable(chairs, ids);
+    ASSERT_NE(code, 0);
+    ASSERT_GT(checkOrCallToTheEnd(chairs, ids, code), 0);
+
+    // The table's hour runs out while the next hand waits to be dealt.
+    standIn.setClock(61 * 60 * 1000);
+    std::int64_t balances = 0;
+    for (RawPeer* player : chairs) {
+        EXPECT_TRUE(player->next(cmd::kMainGame, cmd::game::kClosingData));
+        const auto score = player->next(cmd::kMainSelf, cmd::self::kScore);
+        ASSERT_TRUE(score);
+        balances += engine::readRecord<wire::ScoreAndDiamond>(score->body)->score.value();
+    }
+    EXPECT_EQ(balances, ada.scoreAtSignIn() + bruno.scoreAtSignIn());
     EXPECT_EQ(chipsInPlay(standIn), before);
 }
 

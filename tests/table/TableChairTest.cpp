@@ -1,6 +1,7 @@
 #include "engine/scene/ProgressRing.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "net/pictures/IconView.h"
 #include "protocol/records/GameSetUp.h"
 #include "table/InsureStateData.h"
 #include "tests/table/TableFixture.h"
@@ -24,6 +25,12 @@ protected:
         record->setChairNum(chair);
         record->setPlayerID(playerId);
         seat(chair).setUP(record, mine);
+    }
+    IconView* avatar(int chair) {
+        for (const auto& node : seat(chair).children())
+            if (auto* found = dynamic_cast<IconView*>(node.get()))
+                return found;
+        return nullptr;
     }
     ProgressRing* ring(int chair) {
         for (const auto& node : seat(chair).children())
@@ -52,8 +59,11 @@ TEST_F(Seat, SittingSettingUpAndStandingMoveTheSeatThroughItsStates) {
     seat(3).stand(42);
     EXPECT_EQ(seat(3).getPlayerID(), -1);
 
-    sitDown(5, 43, "Kim", 500);
+    sitDown(5, 43, "Kim", 500, true);
+    seat(5).setSiteIco(false);
     seat(5).stand(43);
+    EXPECT_EQ(TableChair::getMySelfChairState(), 0);
+    EXPECT_TRUE(avatar(5)->isVisible()) << "a free seat shows its chair even after the bar hid the viewer's picture";
     EXPECT_FALSE(visible(5, "txt_score")) << "a seated player standing up takes the stack away";
     sitDown(5, 44, "Evangeline", 300);
     EXPECT_TRUE(visible(5, "txt_name")) << "the next player's name shows";

@@ -178,8 +178,12 @@ TEST_F(StackedHands, ASplitPotGivesTheOddChipToTheFirstWinnerAfterTheButton) {
 TEST_F(StackedHands, RaisesFollowTheMinimumAndAShortAllInReopensNothing) {
     const std::int32_t code = table({1, 2, 3}, {200, 200, 13});
     // A raise must add the call and at least the big blind; chair 0 raises to 6, and chair 1 must go to 10.
+    const std::size_t refused = mark();
     act(1, code, kRaise, 3);
-    EXPECT_EQ(lastAction(1).nextChair, 0) << "a raise below the minimum is refused";
+    EXPECT_THAT(handSubs(1, refused), ElementsAre(151)) << "a raise below the minimum is refused";
+    EXPECT_EQ(lastAction(1).actionOptType, 0) << "and the turn is opened again for the player alone";
+    EXPECT_EQ(lastAction(1).nextChair, 0);
+    EXPECT_THAT(handSubs(2, refused), ::testing::IsEmpty());
     act(1, code, kRaise, 6);
     EXPECT_EQ(lastAction(1).nextActionMinRaise, 4);
     act(2, code, kRaise, 8);
@@ -236,6 +240,14 @@ TEST_F(StackedHands, InsuranceIsOfferedToTheLeaderAndPaysWhenAnOutComes) {
     EXPECT_EQ(offer.chair, 0);
     EXPECT_EQ(offer.sidePortIndex[0], 0);
     EXPECT_EQ(offer.sidePortIndex[1], 255);
+    // A player who comes back to the table now finds the offer in the scene.
+    command(1, cmd::kMainGameUser, cmd::game_user::kGameScene, wire::GameUserReq{.gameCode = code, .userID = 1});
+    const auto scene = lastTo(1, cmd::kMainGameUser, cmd::game_user::kTableScene)->as<wire::TableScene>();
+    EXPECT_EQ(scene.chairInsureState[0], 1);
+    EXPECT_EQ(scene.chairInsurePort[0][0], 0);
+    EXPECT_EQ(scene.insureRemainWaitTime, 14) << "the offer opened 0.3 s ago";
+    EXPECT_EQ(scene.chairHandPoker[1][0], card("Kc")) << "the cards are turned up";
+    EXPECT_EQ(scene.actionPlayer, kNoChair);
 
     // Two outs pay 16 times; a quarter of the pot may be bought with the turn to come, no more than breaks even (25).
     command(1, kGame, cmd::game::kBuyInsureScore,
