@@ -517,9 +517,9 @@ namespace {
 // paused notice and the player's open action bar.
 TEST_F(TableView, ANineSeatHandStaysReadable) {
     openTable(kMe);
-    const char* names[] = {"Alexandria Montgomery", "Bartholomew", "长长的名字的玩家", "Kim",
-                           "Me",                    "Wwwwwwwwwwwwwwww", "Christopher Robinson", "Evangeline",
-                           "Maximilian von Habsburg"};
+    const char* names[] = {
+        "Alexandria Montgomery", "Bartholomew", "长长的名字的玩家",       "Kim", "Me", "Wwwwwwwwwwwwwwww",
+        "Christopher Robinson",  "Evangeline",  "Maximilian von Habsburg"};
     for (int chair = 0; chair < 9; ++chair)
         sit(chair, chair == 4 ? kMe : 3000 + chair, names[chair], 125000 + 1111 * chair);
     step(2);
