@@ -295,7 +295,8 @@ TEST_F(TableView, AHandWithoutPotsStillEndsWithTheServersStacks) {
 TEST_F(TableView, ASceneRebuildsTheBoardTheBetsTheTurnAndThePause) {
     openTable();
     seatThreePlayers();
-    // A board left from the hand before, with its marks.
+    // A blind and a board left from the hand before, with its marks.
+    give(handStart({2, 4, 6}, 2));
     give(board(0, 3, {0x01, 0x1D, 0x2C}));
     secondsUntilIdle();
     view->getBoardImage(1)->addChild(make<ImageView>("res/ui/common/poker/101@2x.png"));
@@ -329,6 +330,8 @@ TEST_F(TableView, ASceneRebuildsTheBoardTheBetsTheTurnAndThePause) {
     EXPECT_EQ(view->getBoardImage(2)->tag(), 0);
     EXPECT_FALSE(view->getBoardImage(2)->isVisible());
     EXPECT_EQ(seat(2)->getBet(), 40);
+    // The player's small blind is gone with the bet of 0.
+    EXPECT_EQ(seat(4)->getBet(), 0);
     EXPECT_EQ(seat(4)->getTotalScore(), 900);
     EXPECT_EQ(view->getTurnSeconds(), 20);
     EXPECT_EQ(view->getCenterPort()->getPondValue(), 120);
@@ -506,12 +509,6 @@ TEST_F(TableView, AReconnectThatDoesNotComeBackEndsTheTable) {
     post(notification::kAutoReconnect);
     EXPECT_FALSE(Loading::IsShow());
 }
-
-}  // namespace
-}  // namespace zavolo
-
-namespace zavolo {
-namespace {
 
 // The table as a player sees it in the middle of a big hand: nine seats with long names, bets, side pots, the
 // paused notice and the player's open action bar.
