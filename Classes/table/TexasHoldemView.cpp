@@ -109,6 +109,11 @@ constexpr float kWinBadgeDelay = 1.0F;
 constexpr float kCleanDelay = 4.2F;
 constexpr float kShareFade = 3.0F;
 
+// By TexasHoldemView::TablePanel, for the log.
+constexpr const char* kPanelNames[] = {"player",    "hand-ranking", "expression",      "live record",
+                                       "review",    "buy-in",       "buy-in approval", "results",
+                                       "insurance", "voice",        "voice playback",  "host settings"};
+
 bool isChair(int chair) {
     return chair >= 0 && chair < TexasHoldemView::kChairCount;
 }
@@ -458,10 +463,11 @@ void TexasHoldemView::stopVoiceRecord() {
 }
 
 void TexasHoldemView::showPanel(TablePanel which, void* data) {
+    static_assert(std::size(kPanelNames) == static_cast<std::size_t>(TablePanel::Count));
     if (UIBase* panel = m_panels[static_cast<int>(which)])
         panel->show(data);
     else
-        logInfo("TexasHoldemView: panel {} is not at this table", static_cast<int>(which));
+        logInfo("TexasHoldemView: the table has no {} panel", kPanelNames[static_cast<int>(which)]);
 }
 
 void TexasHoldemView::exitGame() {
@@ -603,9 +609,8 @@ void TexasHoldemView::onBuyScoreApply(GameState* state) {
         noticeBuyScoreApply(record);
 }
 
+// The approval panel lists the request and shows its button; until the table has one, the request is only logged.
 void TexasHoldemView::noticeBuyScoreApply(GameBuyScoreApply* record) {
-    if (m_buyScoreApplyButton)
-        m_buyScoreApplyButton->setVisible(true);
     logInfo("TexasHoldemView: {} asks to buy {} chips, {} s left", record->getPlayerName(), record->getScore(),
             record->getLeftTime());
 }
