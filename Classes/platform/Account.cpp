@@ -225,10 +225,7 @@ void AccountRunLoopObserver::operate() {
 namespace {
 
 void postAccountResult(const char* method, std::string text, int value) {
-    zavolo::runJavaExport(method, [&] {
-        zavolo::VxRunLoop::getInstance()->addObserver(
-            new zavolo::AccountRunLoopObserver(method, std::move(text), value));
-    });
+    zavolo::postJavaReport(method, [&] { return new zavolo::AccountRunLoopObserver(method, std::move(text), value); });
 }
 
 }  // namespace

@@ -171,8 +171,6 @@ void ContactAndroid::loadContactList() {
 }  // namespace zavolo
 
 extern "C" JNIEXPORT void JNICALL Java_com_qz_lib_contact_ContactList_didLoadContactFinish(JNIEnv*, jobject) {
-    zavolo::runJavaExport("ContactList::didLoadContactFinish", [] {
-        zavolo::VxRunLoop::getInstance()->addObserver(
-            new zavolo::ContactRunLoopObserver(zavolo::Contact::getInstance()));
-    });
+    zavolo::postJavaReport("ContactList::didLoadContactFinish",
+                           [] { return new zavolo::ContactRunLoopObserver(zavolo::Contact::getInstance()); });
 }

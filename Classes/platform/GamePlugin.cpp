@@ -73,8 +73,8 @@ void GamePluginRunLoopParams::operate() {
 extern "C" JNIEXPORT void JNICALL Java_com_qz_GamePlugin_didSoftKeyBoardVisibleFinish(JNIEnv*, jobject,
                                                                                       jboolean visible,
                                                                                       jint keyHeight) {
-    zavolo::runJavaExport("GamePlugin::didSoftKeyBoardVisibleFinish", [&] {
-        zavolo::VxRunLoop::getInstance()->addObserver(new zavolo::GamePluginRunLoopParams(
-            zavolo::GamePlugin::getInstance(), visible == JNI_TRUE, static_cast<int>(keyHeight)));
+    zavolo::postJavaReport("GamePlugin::didSoftKeyBoardVisibleFinish", [&] {
+        return new zavolo::GamePluginRunLoopParams(zavolo::GamePlugin::getInstance(), visible == JNI_TRUE,
+                                                   static_cast<int>(keyHeight));
     });
 }

@@ -1,6 +1,5 @@
 #include "platform/GamePluginAndroid.h"
 
-#include "engine/io/Files.h"
 #include "platform/JavaExport.h"
 
 namespace zavolo {
@@ -28,11 +27,3 @@ std::string GamePluginAndroid::getVersionName() {
 }
 
 }  // namespace zavolo
-
-// Where the desktop's device services keep their files: the engine's writable folder. Any Java thread.
-extern "C" JNIEXPORT jstring JNICALL Java_com_zavolo_host_Device_writablePath(JNIEnv* env, jclass) {
-    jstring path = nullptr;
-    zavolo::runJavaExport("Device::writablePath",
-                          [&] { path = engine::jni::newString(env, engine::files().writablePath()); });
-    return path;
-}

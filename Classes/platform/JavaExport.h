@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/VxRunLoop.h"
 #include "core/Zavolo.h"
 #include "engine/jni/Jni.h"
 
@@ -20,6 +21,21 @@ void runJavaExport(const char* name, Body body) {
     } catch (...) {
         logError("{}: failed", name);
     }
+}
+
+// Runs the body of a function that Java calls to report a result, which `post` hands to the GL thread for the next
+// frame. Before the program has made its run loop, and after the engine has stopped, no frame is coming: the report
+// is dropped, and logged, without touching a bridge. Any thread.
+template <class MakeTask>
+void postJavaReport(const char* name, MakeTask makeTask) {
+    runJavaExport(name, [&] {
+        VxRunLoop* loop = VxRunLoop::running();
+        if (!loop) {
+            logWarning("{}: the program is not running; the report is dropped", name);
+            return;
+        }
+        loop->addObserver(makeTask());
+    });
 }
 
 // A Java singleton's one object, from its class's static "getInstance" with `signature`, as a global reference kept

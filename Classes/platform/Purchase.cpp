@@ -144,17 +144,14 @@ void PurchaseRunLoopObserver::operate() {
 extern "C" {
 
 JNIEXPORT void JNICALL Java_com_lib_x_PurchaseSDK_didPurchaseFinish(JNIEnv* env, jobject, jstring error) {
-    zavolo::runJavaExport(zavolo::kDidPurchaseFinish, [&] {
-        zavolo::VxRunLoop::getInstance()->addObserver(
-            new zavolo::PurchaseRunLoopObserver(zavolo::kDidPurchaseFinish, engine::jni::toUtf8(env, error)));
+    zavolo::postJavaReport(zavolo::kDidPurchaseFinish, [&] {
+        return new zavolo::PurchaseRunLoopObserver(zavolo::kDidPurchaseFinish, engine::jni::toUtf8(env, error));
     });
 }
 
 JNIEXPORT void JNICALL Java_com_lib_x_PurchaseSDK_didPruchaseCancel(JNIEnv*, jobject) {
-    zavolo::runJavaExport(zavolo::kDidPruchaseCancel, [&] {
-        zavolo::VxRunLoop::getInstance()->addObserver(
-            new zavolo::PurchaseRunLoopObserver(zavolo::kDidPruchaseCancel, ""));
-    });
+    zavolo::postJavaReport(zavolo::kDidPruchaseCancel,
+                           [] { return new zavolo::PurchaseRunLoopObserver(zavolo::kDidPruchaseCancel, ""); });
 }
 
 }  // extern "C"

@@ -67,8 +67,8 @@ void NotificationRunLoopParams::operate() {
 
 extern "C" JNIEXPORT void JNICALL Java_com_lib_sdk_firebase_MyFirebaseInstanceIDService_noticeFireBaseInstanceIDService(
     JNIEnv* env, jobject, jstring token) {
-    zavolo::runJavaExport("MyFirebaseInstanceIDService::noticeFireBaseInstanceIDService", [&] {
-        zavolo::VxRunLoop::getInstance()->addObserver(new zavolo::NotificationRunLoopParams(
-            engine::jni::toUtf8(env, token), zavolo::QzNotification::getInstance()));
+    zavolo::postJavaReport("MyFirebaseInstanceIDService::noticeFireBaseInstanceIDService", [&] {
+        return new zavolo::NotificationRunLoopParams(engine::jni::toUtf8(env, token),
+                                                     zavolo::QzNotification::getInstance());
     });
 }

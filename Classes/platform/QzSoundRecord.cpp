@@ -147,8 +147,9 @@ std::string QzSoundRecordAndroid::playPath() const {
 
 namespace {
 
+// The recorder that asked for the hand-shake; none when the engine has stopped since, or never made one.
 zavolo::QzSoundRecordAndroid* androidRecorder() {
-    return dynamic_cast<zavolo::QzSoundRecordAndroid*>(zavolo::QzSoundRecord::getInstance());
+    return dynamic_cast<zavolo::QzSoundRecordAndroid*>(engine::Services::find<zavolo::QzSoundRecord>());
 }
 
 }  // namespace
@@ -170,9 +171,9 @@ JNIEXPORT void JNICALL Java_com_vemlo_recorder_SpeexControl_noticeBeginPlayRecor
 }
 
 JNIEXPORT void JNICALL Java_com_vemlo_recorder_SpeexControl_noticeRecordFinish(JNIEnv* env, jobject, jstring path) {
-    zavolo::runJavaExport("SpeexControl::noticeRecordFinish", [&] {
-        zavolo::VxRunLoop::getInstance()->addObserver(new zavolo::QzSoundRecordRunLoopParams(
-            engine::jni::toUtf8(env, path), zavolo::QzSoundRecord::getInstance()));
+    zavolo::postJavaReport("SpeexControl::noticeRecordFinish", [&] {
+        return new zavolo::QzSoundRecordRunLoopParams(engine::jni::toUtf8(env, path),
+                                                      zavolo::QzSoundRecord::getInstance());
     });
 }
 

@@ -120,8 +120,8 @@ void VxPhotoAndroid::openPhoto(int a, int b, int c, int d) {
 
 extern "C" JNIEXPORT void JNICALL Java_com_qz_lib_photo_VxPhotoView_didPhotoEditFinish(JNIEnv* env, jobject,
                                                                                        jboolean ok, jstring path) {
-    zavolo::runJavaExport("VxPhotoView::didPhotoEditFinish", [&] {
-        zavolo::VxRunLoop::getInstance()->addObserver(new zavolo::VxPhotoRunLoopParams(
-            ok == JNI_TRUE, engine::jni::toUtf8(env, path), zavolo::VxPhoto::getInstance()));
+    zavolo::postJavaReport("VxPhotoView::didPhotoEditFinish", [&] {
+        return new zavolo::VxPhotoRunLoopParams(ok == JNI_TRUE, engine::jni::toUtf8(env, path),
+                                                zavolo::VxPhoto::getInstance());
     });
 }
