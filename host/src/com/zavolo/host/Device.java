@@ -96,14 +96,23 @@ public final class Device {
     }
 
     public static void info(String line) {
-        log(0, line);
+        write(0, line);
     }
 
     public static void warning(String line) {
-        log(1, line);
+        write(1, line);
     }
 
     public static void error(String line) {
-        log(2, line);
+        write(2, line);
+    }
+
+    /** A line in the engine's log; on standard error when no library has been loaded, as in the Java tests. */
+    private static void write(int level, String line) {
+        try {
+            log(level, line);
+        } catch (UnsatisfiedLinkError noLibrary) {
+            System.err.println(line);
+        }
     }
 }
