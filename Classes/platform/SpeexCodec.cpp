@@ -56,6 +56,17 @@ std::vector<std::int16_t> toCodecRate(std::span<const std::int16_t> samples, int
     return output;
 }
 
+// How many samples late the sound comes out of the decoder: the encoder's look-ahead and the decoder's.
+int codecDelay(void* encoder) {
+    int encoding = 0;
+    int decoding = 0;
+    speex_encoder_ctl(encoder, SPEEX_GET_LOOKAHEAD, &encoding);
+    void* decoder = speex_decoder_init(&speex_nb_mode);
+    speex_decoder_ctl(decoder, SPEEX_GET_LOOKAHEAD, &decoding);
+    speex_decoder_destroy(decoder);
+    return encoding + decoding;
+}
+
 }  // namespace
 
 engine::Bytes SpeexCodec::encode(std::span<const std::int16_t> samples, int sampleRate) {
@@ -67,10 +78,9 @@ engine::Bytes SpeexCodec::encode(std::span<const std::int16_t> samples, int samp
     void* encoder = speex_encoder_init(&speex_nb_mode);
     int quality = kQuality;
     int frameSize = 0;
-    int lookahead = 0;
     speex_encoder_ctl(encoder, SPEEX_SET_QUALITY, &quality);
     speex_encoder_ctl(encoder, SPEEX_GET_FRAME_SIZE, &frameSize);
-    speex_encoder_ctl(encoder, SPEEX_GET_LOOKAHEAD, &lookahead);
+    const int lookahead = codecDelay(encoder);
 
     engine::Bytes clip(std::begin(kMagic), std::end(kMagic));
     put(clip, static_cast<std::uint32_t>(sound.size()));

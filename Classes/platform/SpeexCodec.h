@@ -10,7 +10,7 @@ namespace zavolo {
 
 // The coding of the chat's voice clips: speech as narrow-band Speex at 8 kHz, in frames of 20 ms at a constant
 // 5.95 kbit/s, so that a clip takes 800 bytes a second and 16 s of speech fit into one chat record. A clip is our own
-// small file: "ZVS1", the number of samples (32 bits) and the encoder's lead-in to drop (16 bits), little-endian,
+// small file: "ZVS1", the number of samples (32 bits) and the coding's lead-in to drop (16 bits), little-endian,
 // then each frame as its length in one byte and its bytes. Decoding gives back exactly as many samples as went in.
 // Any thread.
 class SpeexCodec {

@@ -32,6 +32,7 @@ public final class SpeexControl {
 
     private final Object lock = new Object();
     private File wavInput;
+    private boolean stoppedBeforeStart;
     private Recording recording;
     private Playing playing;
 
@@ -51,6 +52,7 @@ public final class SpeexControl {
         String wav = Device.settingOf(WAV_SETTING);
         synchronized (lock) {
             wavInput = wav.isEmpty() ? null : new File(wav);
+            stoppedBeforeStart = false;
         }
         Device.post(SpeexControl::noticeBeginStartRecord);
     }
@@ -67,6 +69,11 @@ public final class SpeexControl {
                 recording.replace();
             }
             started = new Recording(path == null ? "" : path, wavInput);
+            if (stoppedBeforeStart) {
+                // Released before the hand-shake was done: it ends at once, and says so.
+                started.stop();
+                stoppedBeforeStart = false;
+            }
             recording = started;
         }
         Thread thread = new Thread(started::run, "voice recorder");
@@ -79,6 +86,8 @@ public final class SpeexControl {
             if (recording != null) {
                 recording.stop();
                 recording = null;
+            } else {
+                stoppedBeforeStart = true;
             }
         }
     }
@@ -214,6 +223,7 @@ public final class SpeexControl {
             String finished = "";
             try (Source source = open()) {
                 if (source != null) {
+                    Device.info("recorder: listening to " + (wavInput != null ? wavInput.getName() : "the microphone"));
                     short[] heard = listen(source);
                     finished = replaced ? "" : save(heard, source.sampleRate());
                 }

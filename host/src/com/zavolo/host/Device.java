@@ -40,7 +40,7 @@ public final class Device {
             services.execute(() -> {
                 try {
                     work.run();
-                } catch (RuntimeException error) {
+                } catch (RuntimeException | LinkageError error) {
                     error("device services: " + error);
                 }
             });
