@@ -153,13 +153,17 @@ int ContactAndroid::getContactRecordCount() {
     return jni::callInt(m_javaObject, kClass, "getCount", "()I");
 }
 
+jni::LocalRef ContactAndroid::getContactItem(int index) {
+    return jni::callObject(m_javaObject, kClass, "getContactItem", "(I)Lcom/qz/lib/contact/ContactList$ContactInfo;",
+                           {index});
+}
+
 void ContactAndroid::loadContactList() {
     const int count = getContactRecordCount();
     if (count <= 0)
         return;
     for (int i = 0; i < count; ++i) {
-        const jni::LocalRef record = jni::callObject(m_javaObject, kClass, "getContactItem",
-                                                     "(I)Lcom/qz/lib/contact/ContactList$ContactInfo;", {i});
+        const jni::LocalRef record = getContactItem(i);
         const RefPtr<ContactInfo> info = makeRef<ContactInfo>();
         info->setName(jni::callString(record.get(), kRecordClass, "getName", "()Ljava/lang/String;").c_str());
         info->setNumber(jni::callString(record.get(), kRecordClass, "getNumber", "()Ljava/lang/String;").c_str());

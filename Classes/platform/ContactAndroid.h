@@ -3,6 +3,7 @@
 #include <jni.h>
 
 #include "platform/Contact.h"
+#include "platform/JavaExport.h"
 
 namespace zavolo {
 
@@ -21,6 +22,8 @@ public:
     void loadContactList();
     // -1 when Java cannot tell.
     int getContactRecordCount();
+    // The Java record at `index`, or an empty reference.
+    jni::LocalRef getContactItem(int index);
 
 private:
     jobject m_javaObject = nullptr;

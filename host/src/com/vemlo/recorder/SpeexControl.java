@@ -34,7 +34,9 @@ public final class SpeexControl {
     private File wavInput;
     private boolean stoppedBeforeStart;
     private Recording recording;
+    private Thread recordingThread;
     private Playing playing;
+    private Thread playingThread;
 
     private SpeexControl() {}
 
@@ -75,10 +77,10 @@ public final class SpeexControl {
                 stoppedBeforeStart = false;
             }
             recording = started;
+            recordingThread = new Thread(started::run, "voice recorder");
+            recordingThread.setDaemon(true);
+            recordingThread.start();
         }
-        Thread thread = new Thread(started::run, "voice recorder");
-        thread.setDaemon(true);
-        thread.start();
     }
 
     public void stopRecord() {
@@ -100,10 +102,10 @@ public final class SpeexControl {
                 playing.stop();
             }
             playing = started;
+            playingThread = new Thread(started::run, "voice player");
+            playingThread.setDaemon(true);
+            playingThread.start();
         }
-        Thread thread = new Thread(started::run, "voice player");
-        thread.setDaemon(true);
-        thread.start();
     }
 
     public void stopPlay() {
@@ -112,6 +114,35 @@ public final class SpeexControl {
                 playing.stop();
                 playing = null;
             }
+        }
+    }
+
+    /**
+     * Stops recording and playing and waits, for at most `seconds`, until both have ended, so that nothing reports to
+     * a program that has stopped. The launcher calls it as the client closes.
+     */
+    public void shutDown(double seconds) {
+        Thread recorder;
+        Thread player;
+        synchronized (lock) {
+            if (recording != null) {
+                recording.replace();
+                recording = null;
+            }
+            stopPlay();
+            recorder = recordingThread;
+            player = playingThread;
+        }
+        long deadline = System.nanoTime() + (long) (seconds * 1e9);
+        try {
+            for (Thread thread : new Thread[] {recorder, player}) {
+                long left = deadline - System.nanoTime();
+                if (thread != null && left > 0) {
+                    thread.join(Math.max(1, left / 1_000_000));
+                }
+            }
+        } catch (InterruptedException interrupted) {
+            Thread.currentThread().interrupt();
         }
     }
 

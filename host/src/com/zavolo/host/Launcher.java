@@ -92,8 +92,7 @@ public final class Launcher {
             runFrames();
         }
         // The device services report to the program, so they end before it does.
-        SpeexControl.getInstance().stopRecord();
-        SpeexControl.getInstance().stopPlay();
+        SpeexControl.getInstance().shutDown(DEVICE_SHUT_DOWN_SECONDS);
         Device.shutDown(DEVICE_SHUT_DOWN_SECONDS);
         stop();
         if (!started) {
