@@ -1,7 +1,9 @@
 #include "engine/jni/Jni.h"
 #include "platform/Account.h"
 #include "platform/Invite.h"
+#include "platform/Purchase.h"
 #include "platform/QzAppsFlyer.h"
+#include "platform/QzSoundRecord.h"
 #include "platform/SDKCenter.h"
 #include "platform/SdkJniHelper.h"
 #include "platform/Share.h"
@@ -81,6 +83,41 @@ TEST_F(OneWaySdks, TheSdkHelperTurnsSlashesIntoDotsAndAnswersNeutrallyForWhatIsM
     EXPECT_FALSE(SdkJniHelper::getFriend(after.get(), 5));
     EXPECT_FALSE(SdkJniHelper::isDefault(nullptr));
     EXPECT_TRUE(SdkJniHelper::getAnalysis());
+    EXPECT_FALSE(jni::env()->ExceptionCheck());
+    clearLog();
+}
+
+TEST_F(OneWaySdks, TheAccountsLesserCallsThePurchaseSettersAndStopPlayingReachJava) {
+    Account& account = *SDKCenter::getAccount();
+    account.swtichAccount();
+    account.gotoUserCetner();
+    account.gotoBBS();
+    account.gotoEnterAPPCetner();
+    account.showToolbar(true);
+    account.showToolbar(false, 3);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            logLines(), [](const std::string& line) { return line.find("the desktop has no") != std::string::npos; }),
+        5);
+    EXPECT_TRUE(waitUntil([this] { return logged("no social account is set up"); })) << "switching signs in anew";
+    for (const char* text : {account.getSessionId(), account.getGender(), account.getLastName(), account.getLocale(),
+                             account.getAppId(), account.getAppKey()})
+        EXPECT_STREQ(text, "") << "nobody is signed in yet";
+    EXPECT_STREQ(account.getChannelId(), "desktop");
+    EXPECT_STREQ(account.getChannelName(), "Desktop");
+
+    Purchase& purchase = *SDKCenter::getPurchase();
+    EXPECT_TRUE(purchase.isDefault());
+    purchase.setOrderSerial("A-1");
+    purchase.setPayId("pay");
+    purchase.setGameUserServer("hall");
+    purchase.setGameUserName("Zoë");
+    purchase.setProductType("diamonds");
+    purchase.callFuntionBegin();
+    purchase.addFunctionParam("a", nullptr);
+    purchase.callFunction(nullptr);
+    purchase.callFunctionEnd();
+    QzSoundRecord::getInstance()->stopPlay();
     EXPECT_FALSE(jni::env()->ExceptionCheck());
     clearLog();
 }
