@@ -62,6 +62,11 @@ bool JsonHelper::parse(const std::string& text) {
     return true;
 }
 
+bool JsonHelper::isObject(const std::string& text) {
+    JsonHelper json;
+    return json.parse(text) && json.m_document.IsObject();
+}
+
 std::string JsonHelper::toString() {
     m_buffer.Clear();
     m_writer.Reset(m_buffer);

@@ -31,6 +31,8 @@ public:
 
     // False for empty text, which changes nothing, and for text that does not parse, which leaves an empty object.
     bool parse(const std::string& text);
+    // Whether `text` parses as one object, as every stored record does; text nested too deep does not.
+    static bool isObject(const std::string& text);
     // Compact text, members in the order they were added.
     std::string toString();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/Zavolo.h"
 #include "engine/scene/Scene.h"
 
@@ -18,5 +20,9 @@ public:
     // Gives the backdrop the colour's red, green and blue; its alpha stays.
     void setBarrierColor(Color color);
 };
+
+// Covers the visible screen beneath the owner's other children with a shade of the colour, and keeps touches from
+// whatever lies under the owner for as long as `blocks` answers true (always, when it is empty). Returns the shade.
+ColorLayer* shieldTouches(Node& owner, Color shade, int shadeTag = Node::kNoTag, std::function<bool()> blocks = {});
 
 }  // namespace zavolo

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/Languages.h"
+#include "core/view/BarrierLayer.h"
 #include "core/view/ViewManager.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Armature.h"
@@ -113,7 +114,7 @@ GuideBox::~GuideBox() = default;
 bool GuideBox::initLoading(float seconds) {
     if (!Layer::init())
         return false;
-    initBarrier(kLoadingShade);
+    shieldTouches(*this, kLoadingShade, kBarrierTag, [this] { return m_isBlocking; });
 
     auto* armature = make<Armature>(kArmatureFile);
     if (!armature->play("loading", true))
@@ -157,7 +158,7 @@ bool GuideBox::initGuide(const std::string& message, const std::string& caption,
                          const std::function<void()>& onCancel) {
     if (!Layer::init())
         return false;
-    initBarrier(kDialogShade);
+    shieldTouches(*this, kDialogShade, kBarrierTag, [this] { return m_isBlocking; });
     Node* dialog = loadLayout(kLayout);
     if (!dialog)
         return false;
@@ -217,17 +218,6 @@ bool GuideBox::initHelper() {
 
 bool GuideBox::initCustom() {
     return Layer::init();
-}
-
-void GuideBox::initBarrier(Color color) {
-    auto* barrier = make<ColorLayer>(color, director().visibleSize());
-    barrier->setPosition(director().visibleOrigin());
-    addChild(barrier, 0, kBarrierTag);
-
-    auto listener = makeRef<TouchListener>();
-    listener->onBegan = [this](const Touch&) { return m_isBlocking; };
-    listener->swallows = true;
-    addTouchListener(listener.get());
 }
 
 void GuideBox::SetBarrier(bool shaded) {

@@ -41,7 +41,6 @@ public:
     bool initNotice();
     bool initHelper();
     bool initCustom();
-    void initBarrier(Color color);
 
     // Shows (true) or hides (false) the shaded backdrop; a hidden backdrop blocks touches, a shown one lets them
     // through.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/view/BarrierLayer.h"
 #include "core/view/ViewManager.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Armature.h"
@@ -103,7 +104,7 @@ bool Loading::initWithLoadingData(LoadingData* data) {
     m_callback = data->getCallback();
     m_isShowTimeout = data->getIsShowTimeout();
 
-    initBarrier(kBarrierColor);
+    shieldTouches(*this, kBarrierColor);
     addCard(data->getTitle());
 
     auto* armature = make<Armature>(kArmatureFile);
@@ -141,17 +142,6 @@ void Loading::addCard(const std::string& title) {
     ground->setContentSize(card.size);
     ground->setPosition(card.centre());
     addChild(ground);
-}
-
-void Loading::initBarrier(Color color) {
-    auto* barrier = make<ColorLayer>(color, director().visibleSize());
-    barrier->setPosition(director().visibleOrigin());
-    addChild(barrier);
-
-    auto listener = makeRef<TouchListener>();
-    listener->onBegan = [](const Touch&) { return true; };
-    listener->swallows = true;
-    addTouchListener(listener.get());
 }
 
 void Loading::startTimer() {

@@ -55,7 +55,6 @@ public:
     ~Loading() override;
 
     bool initWithLoadingData(LoadingData* data);
-    void initBarrier(Color color);
     void startTimer();
     void endTimer();
 

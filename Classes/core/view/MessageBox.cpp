@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Languages.h"
+#include "core/view/BarrierLayer.h"
 #include "core/view/ViewManager.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -72,7 +73,7 @@ bool MessageBox::initWithNormal(const std::string& content, const std::string& c
     if (!Layer::init())
         return false;
     m_callback = callback;
-    initBarrier(kBarrierColor);
+    shieldTouches(*this, kBarrierColor);
 
     m_root = loadLayout(kLayout);
     if (!m_root)
@@ -157,17 +158,6 @@ void MessageBox::fitContent(const std::string& content) {
     m_background->setPosition(panel.width / 2, panel.height / 2);
     m_title->setPosition(m_title->position() + Vec2{0, extra});
     m_content->setContentSize({box.width, box.height + extra});
-}
-
-void MessageBox::initBarrier(Color color) {
-    auto* barrier = make<ColorLayer>(color, director().visibleSize());
-    barrier->setPosition(director().visibleOrigin());
-    addChild(barrier);
-
-    auto listener = makeRef<TouchListener>();
-    listener->onBegan = [](const Touch&) { return true; };
-    listener->swallows = true;
-    addTouchListener(listener.get());
 }
 
 void MessageBox::hide() {

@@ -63,7 +63,6 @@ public:
 
     bool initWithNormal(const std::string& content, const std::string& caption, MessageBoxButtons buttons,
                         const Callback& callback);
-    void initBarrier(Color color);
     // Takes the box off its view.
     void hide();
 

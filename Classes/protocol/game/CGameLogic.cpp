@@ -404,4 +404,6 @@ bool CGameLogic::GetOuts(const std::uint8_t* hand, int handCount, const std::uin
     return true;
 }
 
+void CGameLogic::RandCardList(std::uint8_t* /*cards*/, int /*count*/) const {}
+
 }  // namespace zavolo

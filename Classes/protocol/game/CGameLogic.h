@@ -103,6 +103,8 @@ public:
     bool GetOuts(const std::uint8_t* hand, int handCount, const std::uint8_t* board, int boardCount,
                  const std::uint8_t* dead, int deadCount, const std::uint8_t* others, int othersCount,
                  std::vector<std::uint8_t>& outs) const;
+    // Leaves the cards as they are: the server shuffles and deals every card, so the client never does.
+    void RandCardList(std::uint8_t* cards, int count) const;
 
 private:
     // The strength of the best five of the hand and board cards, and those five in `best`.

@@ -354,12 +354,13 @@ bool HallMessageController::subUpdateGameStandingsData(void* data, unsigned shor
     auto* list = make<GameStandingsList>();
     list->setNewerFlag(payload[0]);
     std::size_t offset = 1;
+    // A game counts only with all the player entries that it announces.
     while (const auto game = readRecord<wire::GameStandings>(payload, offset)) {
         offset += sizeof(wire::GameStandings);
-        const ByteView players =
-            payload.subspan(offset, std::min<std::size_t>(game->playersLength, payload.size() - offset));
-        list->addGameStandingsData(gameStandingsOf(*game, players));
-        offset += players.size();
+        if (payload.size() - offset < game->playersLength)
+            break;
+        list->addGameStandingsData(gameStandingsOf(*game, payload.subspan(offset, game->playersLength)));
+        offset += game->playersLength;
     }
     post(note::kUpdateGameStandingsData, list);
     return true;

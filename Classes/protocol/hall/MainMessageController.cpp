@@ -1,6 +1,7 @@
 #include "protocol/hall/MainMessageController.h"
 
 #include "core/Notifications.h"
+#include "core/ZavoloConfig.h"
 #include "engine/io/Settings.h"
 #include "net/socket/NetworkClient.h"
 #include "net/socket/NetworkMsg.h"
@@ -10,6 +11,7 @@
 namespace zavolo {
 namespace {
 
+// Where a developer's own game server listens unless the settings say otherwise.
 constexpr int kDevelopmentPort = 9000;
 // What NETWORKESUCCESS carries.
 constexpr int kConnected = 3;
@@ -41,7 +43,9 @@ void MainMessageController::stop() {
 }
 
 bool MainMessageController::start() {
-    const std::string host = settings().string("dev-server-host", "127.0.0.1");
+    // Unless a developer names another, the development server runs beside the packaged game server, on its own port.
+    const std::string host =
+        settings().string("dev-server-host", ZavoloConfig::getInstance()->getDefaultLoginServer().ip);
     const int port = settings().integer("dev-server-port", kDevelopmentPort);
     if (startConnect(0, host.c_str(), static_cast<unsigned short>(port)))
         return true;

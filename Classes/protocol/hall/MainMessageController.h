@@ -21,7 +21,8 @@ public:
     bool startConnect(int flag, const char* host, unsigned short port);
     void stopConnect(int flag);
     void stop();
-    // Connects the hall to the development server of the settings "dev-server-host" and "dev-server-port".
+    // Connects the hall to the development server of the settings "dev-server-host" and "dev-server-port", by
+    // default port 9000 on the host of the packaged game server of ZavoloConfig.
     bool start();
 
     void onMsg(MsgBase* msg);

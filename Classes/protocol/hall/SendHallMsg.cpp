@@ -1,11 +1,9 @@
 #include "protocol/hall/SendHallMsg.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "core/Notifications.h"
 #include "hall/data/UserData.h"
-#include "hall/data/message/ChatMsgSound.h"
 #include "protocol/hall/MainMessageController.h"
 #include "protocol/wire/CommandIds.h"
 #include "protocol/wire/HallCommands.h"
@@ -15,9 +13,6 @@ namespace zavolo {
 namespace {
 
 using namespace cmd;
-
-// The most that one hall chat record may hold.
-constexpr std::size_t kChatRecordLimit = 16000;
 
 // Sends, and logs `failure` when the frame did not go out and there is a line to log.
 template <PlainRecord Record>
@@ -199,27 +194,7 @@ bool SendHallMsg::sendClubMemberVerificationSetting(int clubID, bool on) {
 }
 
 bool SendHallMsg::sendChatData(int senderID, int targetID, int fromType, int msgType, ChatMsgData* msg) {
-    if (!msg)
-        return false;
-    const std::string json = msg->getStringData();
-    ByteView clip;
-    if (const auto* sound = dynamic_cast<ChatMsgSound*>(msg);
-        sound && msgType == ChatMsgData::TypeSound && sound->m_soundData)
-        clip = ByteView(sound->m_soundData, static_cast<std::size_t>(std::max(sound->m_soundDataSize, 0)));
-    const std::size_t bodyLength = sizeof(WireInt) + json.size() + clip.size();
-    if (sizeof(wire::ChatReqHead) + bodyLength > kChatRecordLimit)
-        return false;
-    const wire::ChatReqHead head{.fromType = static_cast<std::uint8_t>(fromType),
-                                 .senderID = senderID,
-                                 .targetID = targetID,
-                                 .msgType = static_cast<std::uint8_t>(msgType),
-                                 .bodyLength = static_cast<std::uint16_t>(bodyLength)};
-    Bytes record;
-    append(record, bytesOf(head));
-    append(record, bytesOf(WireInt(static_cast<int>(json.size()))));
-    append(record, bytesOfText(json));
-    append(record, clip);
-    return sendToServer(kMainChat, chat::kSendChat, ByteView(record));
+    return sendChatToServer(kMainChat, chat::kSendChat, fromType, senderID, targetID, msgType, msg);
 }
 
 bool SendHallMsg::sendUserInfoSetting(int userID, int gender, std::string name, std::string signature) {

@@ -58,9 +58,13 @@ void GameMessageController::subUpdateGameConfigAtEnterTable(ByteView payload) {
     const auto record = readRecord<wire::TableRecord>(payload);
     if (!record || record->gameType != GameConfig::TexasHoldem)
         return;
-    TexasHoldemConfig* config = TexasHoldemConfig::createFromRecord(*record, true);
+    TexasHoldemConfig* config = getTexasHoldemConfig(*record);
     m_gameController = TexasHoldemController::getInstance();
     post(note::kGetGameConfig, config);
+}
+
+TexasHoldemConfig* GameMessageController::getTexasHoldemConfig(const wire::TableRecord& record) {
+    return TexasHoldemConfig::createFromRecord(record, true);
 }
 
 void GameMessageController::subGetGameList(ByteView payload) {

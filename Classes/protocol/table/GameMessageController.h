@@ -5,6 +5,11 @@
 
 namespace zavolo {
 
+class TexasHoldemConfig;
+namespace wire {
+struct TableRecord;
+}
+
 // Receives the table traffic (main 199, 200 and 208) from the hall handler. It handles the table-entry error
 // (199/59), the configuration sent on entry (199/60), a club's game list (208/1) and its player counts (208/2)
 // itself, then passes every message on to the current table-game controller and answers its result. Tables keep
@@ -26,6 +31,8 @@ private:
     void subUpdateGameConfigAtEnterTable(ByteView payload);
     void subGetGameList(ByteView payload);
     void subGetGamePlayerCount(ByteView payload);
+    // The configuration of a table being entered: every field of the record, the insurance flag too. Autoreleased.
+    static TexasHoldemConfig* getTexasHoldemConfig(const wire::TableRecord& record);
 
     IMessageController* m_gameController = nullptr;
 };

@@ -1,10 +1,7 @@
 #include "protocol/table/TexasHoldemSender.h"
 
-#include <algorithm>
-#include <string>
 #include <string_view>
 
-#include "hall/data/message/ChatMsgSound.h"
 #include "protocol/TexasHoldemConfig.h"
 #include "protocol/table/TexasHoldemManager.h"
 #include "protocol/wire/CommandIds.h"
@@ -93,26 +90,7 @@ bool TexasHoldemSender::sendRequestPrepareUserList(int gameID, int gameCode, int
 }
 
 bool TexasHoldemSender::sendGameChatdData(int fromType, int senderID, int gameCode, int msgType, ChatMsgData* message) {
-    if (!message)
-        return false;
-    const std::string json = message->getStringData();
-    ByteView clip;
-    if (const auto* sound = dynamic_cast<ChatMsgSound*>(message); sound && msgType == ChatMsgData::TypeSound)
-        clip = ByteView(sound->m_soundData, sound->m_soundData ? std::max(sound->m_soundDataSize, 0) : 0);
-    const std::size_t bodyLength = sizeof(WireInt) + json.size() + clip.size();
-    if (sizeof(wire::GameChatHead) + bodyLength > kGameChatLimit)
-        return false;
-    const wire::GameChatHead head{.from = static_cast<std::uint8_t>(fromType),
-                                  .senderID = senderID,
-                                  .gameCode = gameCode,
-                                  .msgType = static_cast<std::uint8_t>(msgType),
-                                  .bodyLength = static_cast<std::uint16_t>(bodyLength)};
-    Bytes frame;
-    append(frame, bytesOf(head));
-    append(frame, bytesOf(WireInt(static_cast<int>(json.size()))));
-    append(frame, bytesOfText(json));
-    append(frame, clip);
-    return sendToServer(kMainGameUser, game_user::kGameChat, ByteView(frame));
+    return sendChatToServer(kMainGameUser, game_user::kGameChat, fromType, senderID, gameCode, msgType, message);
 }
 
 bool TexasHoldemSender::sendGameScene(int gameCode, int userID) {

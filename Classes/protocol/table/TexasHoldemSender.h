@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "core/Zavolo.h"
 #include "core/util/DateTime.h"
 
@@ -16,8 +14,6 @@ class TexasHoldemConfig;
 // controllers. Every operation answers whether the frame went out; most log a line when it did not. GL thread only.
 class TexasHoldemSender {
 public:
-    static constexpr std::size_t kGameChatLimit = 16000;
-
     TexasHoldemSender() = delete;
 
     static bool sendCreateTexasHoldemGameReq(TexasHoldemConfig* config);
@@ -28,7 +24,7 @@ public:
     static bool sendExitTable(int gameID, int gameCode, int userID);
     static bool sendRequestPrepareUserList(int gameID, int gameCode, int userID);
     // A table chat message: its JSON text and, for a voice message, the clip bytes it carries. A message that does not
-    // fit one frame of kGameChatLimit bytes is not sent.
+    // fit a record of kChatRecordLimit bytes is not sent.
     static bool sendGameChatdData(int fromType, int senderID, int gameCode, int msgType, ChatMsgData* message);
     static bool sendGameScene(int gameCode, int userID);
     static bool sendLookon(int gameID, int gameCode, int userID, int chair);

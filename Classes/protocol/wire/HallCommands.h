@@ -94,7 +94,8 @@ struct SearchClubByAreaReq {
 };
 static_assert(sizeof(SearchClubByAreaReq) == 20);
 
-// 105/1: the head of a hall chat message; the JSON length, the JSON text and any voice bytes follow.
+// 105/1 and 199/10: the head of a chat message that the client sends, to a hall conversation or to a table (whose
+// code is the target); the JSON length, the JSON text and any voice bytes follow.
 struct ChatReqHead {
     std::uint8_t fromType;
     WireInt senderID;

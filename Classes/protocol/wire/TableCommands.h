@@ -45,16 +45,6 @@ struct EnterTableReq {
 };
 static_assert(sizeof(EnterTableReq) == 12);
 
-// 199/10: the head of a table chat message; the JSON length, the JSON text and any voice bytes follow.
-struct GameChatHead {
-    std::uint8_t from;
-    WireInt senderID;
-    WireInt gameCode;
-    std::uint8_t msgType;
-    WireU16 bodyLength;
-};
-static_assert(sizeof(GameChatHead) == 12);
-
 // 199/20, 200/4, 200/5 and 200/7.
 struct GameUserReq {
     WireInt gameCode;

@@ -95,6 +95,10 @@ TEST(Json, NestedValuesAreTakenOverOnce) {
 }
 
 TEST(Json, TextThatIsNoObjectOrDoesNotParseGivesDefaults) {
+    for (const char* text : {"", "[1,2]", "7", R"({"a":1,)"})
+        EXPECT_FALSE(JsonHelper::isObject(text)) << text;
+    EXPECT_TRUE(JsonHelper::isObject(R"({"a":[1]})"));
+
     JsonHelper json;
     EXPECT_TRUE(json.parse("[1,2]"));
     EXPECT_EQ(json.getInt("0", -1), -1);
@@ -120,6 +124,7 @@ TEST_F(LoggedJson, TextNestedTooDeeplyIsRefusedAndModestNestingIsRead) {
         JsonHelper json;
         EXPECT_FALSE(json.parse(text));
         EXPECT_EQ(json.toString(), "{}");
+        EXPECT_FALSE(JsonHelper::isObject(text));
     }
     EXPECT_TRUE(logged("nested more than"));
 

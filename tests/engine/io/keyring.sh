@@ -13,9 +13,11 @@ export XDG_RUNTIME_DIR="$folder/run" XDG_DATA_HOME="$folder/data" ZAVOLO_TEST_KE
 
 case $mode in
 open)
-    # The keyring's password is made afresh for each run and never leaves it.
+    # The keyring's password is made afresh for each run and never leaves it. The daemon claims its bus name a
+    # moment after it returns; a request sent before that would start a second, locked daemon instead.
     dbus-run-session -- sh -c \
         'head -c 24 /dev/urandom | base64 | tr -d "\n" | gnome-keyring-daemon --unlock --components=secrets >/dev/null &&
+         gdbus wait --session --timeout 30 org.freedesktop.secrets &&
          exec "$@"' keyring "$@" ;;
 bus-only)
     dbus-run-session -- "$@" ;;

@@ -454,12 +454,12 @@ TEST_F(HallMessages, GameStandingsHoldEachGameWithTheWholePlayerEntries) {
 
     posts.clear();
     WireBytes overrun(1);
-    appendGame(overrun, 700004, 100, 1000);
-    send(107, 2, overrun);
+    appendGame(overrun, 700004, 0, 0);
+    appendGame(overrun, 700005, 100, 1000);
+    EXPECT_TRUE(send(107, 2, overrun));
     auto* cut = dynamic_cast<GameStandingsList*>(posts.at(0).object.get());
-    ASSERT_EQ(cut->getGameStandingsDataList().size(), 1U);
-    EXPECT_THAT(cut->getGameStandingsDataList()[0]->m_playerIDList, ElementsAre(500))
-        << "a player list longer than the reply gives what the reply holds";
+    ASSERT_EQ(cut->getGameStandingsDataList().size(), 1U) << "a game whose player list runs past the reply ends it";
+    EXPECT_THAT(cut->getGameStandingsDataList()[0]->m_playerIDList, IsEmpty()) << "the whole game before it";
 }
 
 // Stands where the table-game controller does and keeps what it is handed.

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <optional>
 
 #include "core/Notifications.h"
+#include "engine/io/Settings.h"
 #include "hall/data/UserData.h"
 #include "net/socket/NetworkMsg.h"
 #include "net/socket/NetworkStateMsg.h"
@@ -87,7 +89,9 @@ TEST_F(MessageRouting, OnlyTheHallConnectionsFramesReachTheHall) {
 TEST_F(MessageRouting, TheHallConnectsSendsAndHearsThroughTheNetworkClient) {
     FrameServer server;
     ASSERT_TRUE(SendHallMsg::connectServer("127.0.0.1", server.port()));
-    ASSERT_TRUE(waitUntil([&] { return !posts.empty(); }));
+    // The client hears that it is connected once the handshake is done, which can be before the server's thread
+    // has accepted the connection.
+    ASSERT_TRUE(waitUntil([&] { return !posts.empty() && server.peers() == 1; }));
     EXPECT_THAT(posts, ElementsAre(std::pair(std::string("NETWORKESUCCESS"), 3)));
 
     UserData::getInstance()->setUserID(77);
@@ -102,6 +106,19 @@ TEST_F(MessageRouting, TheHallConnectsSendsAndHearsThroughTheNetworkClient) {
 
     SendHallMsg::stopServer();
     ASSERT_TRUE(waitUntil([&] { return server.hasClosed(0); }));
+}
+
+TEST_F(MessageRouting, TheDevelopmentServerIsOnTheGameServersHostUnlessASettingNamesAnother) {
+    FrameServer development;
+    overlay("configs/Zavolo.xml", "<root><ip>127.0.0.1</ip><port>1</port></root>");
+    settings().setInteger("dev-server-port", development.port());
+    ASSERT_TRUE(router->start());
+    ASSERT_TRUE(waitUntil([&] {
+        return development.peers() == 1 &&
+               std::ranges::count(posts, std::pair(std::string("NETWORKESUCCESS"), std::optional(3))) == 1;
+    }));
+    router->stop();
+    ASSERT_TRUE(waitUntil([&] { return development.hasClosed(0); }));
 }
 
 }  // namespace

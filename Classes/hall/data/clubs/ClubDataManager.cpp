@@ -8,8 +8,8 @@
 #include "hall/data/UserData.h"
 #include "hall/data/clubs/ClubMessages.h"
 #include "hall/data/clubs/clubDataBase.h"
+#include "protocol/hall/SendHallMsg.h"
 #include "protocol/wire/CommandIds.h"
-#include "protocol/wire/Outgoing.h"
 
 namespace zavolo {
 namespace {
@@ -112,7 +112,8 @@ void ClubDataManager::onUpdataClubData(int subCmdId, const void* data, unsigned 
 
 void ClubDataManager::loadClubList(ByteView reply, bool isWholeList) {
     if (reply.size() % sizeof(wire::CMD_CS_GetClubListBack) != 0) {
-        logWarning("club list of {} bytes is not a whole number of clubs", reply.size());
+        logWarning("ClubDataManager: a club list of {} bytes failed \"len % sizeof(CMD_CS_GetClubListBack) == 0\"",
+                   reply.size());
         return;
     }
     if (isWholeList) {
@@ -155,7 +156,9 @@ bool ClubDataManager::addClubToList(ClubData* club) {
 void ClubDataManager::exitClubCallBack(ByteView reply) {
     const auto record = readRecord<wire::CMD_SC_ExitClubBack>(reply);
     if (!record || reply.size() % sizeof(wire::CMD_SC_ExitClubBack) != 0) {
-        logWarning("club leave of {} bytes is not a whole number of records", reply.size());
+        logWarning(
+            "ClubDataManager: a club leave of {} bytes failed \"len > 0 && len % sizeof(CMD_SC_ExitClubBack) == 0\"",
+            reply.size());
         return;
     }
     if (record->result != 0)
@@ -234,9 +237,7 @@ void ClubDataManager::clearClubList() {
 void ClubDataManager::sendClubList() {
     if (m_isLoaded)
         return;
-    const wire::GetMyClubsReq request{.userID = UserData::getInstance()->getUserID()};
-    if (!sendToServer(cmd::kMainClub, sub::kGetMyClubs, request))
-        logWarning("the user's clubs could not be asked for");
+    SendHallMsg::sendGetMyClubDataReq();
 }
 
 ClubData* ClubDataManager::getClubDataById(int clubID) const {

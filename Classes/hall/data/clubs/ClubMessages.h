@@ -8,12 +8,6 @@
 // others from the bytes they are lent.
 namespace zavolo::wire {
 
-// 3: asks for the user's clubs.
-struct GetMyClubsReq {
-    WireInt userID;
-};
-static_assert(sizeof(GetMyClubsReq) == 4);
-
 // 30 and 45: one club; the reply is a whole number of them.
 struct CMD_CS_GetClubListBack {
     WireInt clubID;

@@ -4,11 +4,10 @@
 #include <array>
 
 #include "core/Notifications.h"
-#include "hall/data/UserData.h"
 #include "hall/data/friends/FriendMessages.h"
 #include "hall/data/friends/contactsDataBase.h"
+#include "protocol/hall/SendHallMsg.h"
 #include "protocol/wire/CommandIds.h"
-#include "protocol/wire/Outgoing.h"
 
 namespace zavolo {
 namespace {
@@ -81,7 +80,9 @@ void ContactsDataManager::onUpdataFriendData(int subCmdId, const void* data, uns
 
 void ContactsDataManager::loadFriendList(ByteView reply) {
     if (reply.size() % sizeof(wire::CMD_SC_GetFriendListBack) != 0) {
-        logWarning("friend list of {} bytes is not a whole number of friends", reply.size());
+        logWarning(
+            "ContactsDataManager: a friend list of {} bytes failed \"len % sizeof(CMD_SC_GetFriendListBack) == 0\"",
+            reply.size());
         return;
     }
     for (const auto& record : readRecords<wire::CMD_SC_GetFriendListBack>(reply)) {
@@ -128,7 +129,10 @@ bool ContactsDataManager::addContactsDataToList(FriendData* data) {
 void ContactsDataManager::delContactsDataFromList(ByteView reply) {
     const auto record = readRecord<wire::CMD_SC_DeleteFriendBack>(reply);
     if (!record || reply.size() % sizeof(wire::CMD_SC_DeleteFriendBack) != 0) {
-        logWarning("friend removal of {} bytes is not a whole number of records", reply.size());
+        logWarning(
+            "ContactsDataManager: a friend removal of {} bytes failed \"len > 0 && len % "
+            "sizeof(CMD_SC_DeleteFriendBack) == 0\"",
+            reply.size());
         return;
     }
     for (auto group = m_groups.begin(); group != m_groups.end(); ++group) {
@@ -177,9 +181,7 @@ void ContactsDataManager::cleanFriendList() {
 void ContactsDataManager::sendFriendList() {
     if (m_isLoaded)
         return;
-    const wire::GetFriendListReq request{.userID = UserData::getInstance()->getUserID()};
-    if (!sendToServer(cmd::kMainFriend, sub::kGetFriendList, request))
-        logWarning("the friend list could not be asked for");
+    SendHallMsg::sendFriendListReq();
 }
 
 FriendData* ContactsDataManager::getFriendDataById(int userID) const {

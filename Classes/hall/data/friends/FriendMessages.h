@@ -9,12 +9,6 @@
 // the others from the bytes they are lent.
 namespace zavolo::wire {
 
-// 6: asks for the user's friends.
-struct GetFriendListReq {
-    WireInt userID;
-};
-static_assert(sizeof(GetFriendListReq) == 4);
-
 // 15: one friend of the list; the reply is a whole number of them.
 struct CMD_SC_GetFriendListBack {
     WireInt friendID;

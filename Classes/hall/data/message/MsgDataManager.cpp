@@ -1,8 +1,7 @@
 #include "hall/data/message/MsgDataManager.h"
 
-#include <rapidjson/document.h>
-
 #include "core/Notifications.h"
+#include "core/util/JsonHelper.h"
 #include "core/util/XmlAnalyser.h"
 #include "engine/io/Files.h"
 #include "hall/data/UserData.h"
@@ -38,9 +37,7 @@ bool isStorableKey(const std::string& key, const char* what) {
 
 // A stored text that is not a JSON object is a damaged entry, and is left out.
 bool isRecordText(const std::string& text) {
-    rapidjson::Document document;
-    document.Parse(text.data(), text.size());
-    return !document.HasParseError() && document.IsObject();
+    return JsonHelper::isObject(text);
 }
 
 // Each holds the one reference of its record.

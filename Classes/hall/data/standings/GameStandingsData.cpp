@@ -1,7 +1,5 @@
 #include "hall/data/standings/GameStandingsData.h"
 
-#include <rapidjson/document.h>
-
 #include "core/util/JsonHelper.h"
 
 namespace zavolo {
@@ -55,11 +53,7 @@ GameStandingsData::GameStandingsData(std::string text) {
 }
 
 bool GameStandingsData::isStoredForm(const std::string& json) {
-    if (json.empty())
-        return false;
-    rapidjson::Document document;
-    document.Parse(json.data(), json.size());
-    return !document.HasParseError() && document.IsObject();
+    return JsonHelper::isObject(json);
 }
 
 std::string GameStandingsData::getStringData() const {

@@ -335,6 +335,9 @@ TEST_F(ClubList, LendsTheScreensTheRepliesTheyReadAndIgnoresOthers) {
 }
 
 TEST_F(ClubList, AsksForTheUsersClubsUntilTheyHaveComeEvenAfterCreatingOne) {
+    clubs().sendClubList();
+    EXPECT_TRUE(logged("[error] SendHallMsg::sendGetMyClubDataReq error.")) << "asked through the hall's sender";
+
     RecordingServer server;
     receive(kCreatedSub, WireBytes(616).i32(0, 6).text(80, "120000001"));
     clubs().sendClubList();

@@ -241,6 +241,9 @@ TEST_F(FriendList, PassesTheOtherRepliesOnWithTheirBytesAndIgnoresUnknownOnes) {
 }
 
 TEST_F(FriendList, AsksForTheListUntilItHasComeEvenWhenAFriendWasAddedFirst) {
+    friends().sendFriendList();
+    EXPECT_TRUE(logged("[error] SendHallMsg sendFriendListReq error.")) << "asked through the hall's sender";
+
     RecordingServer server;
     Bytes added = listEntry(77, "Nora").bytes();
     added.resize(220);

@@ -327,6 +327,7 @@ TEST_F(MessageStore, DamagedEntriesAreLeftOutAndTheOthersRead) {
     };
     const std::string good = make<ChatMsgText>(R"({"m_content":"kept"})")->getStringData();
     const std::string broken = R"({"m_content":"cut)";
+    const std::string tooDeep(100'000, '[');
     const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n";
     const struct {
         std::string file;
@@ -334,8 +335,9 @@ TEST_F(MessageStore, DamagedEntriesAreLeftOutAndTheOthersRead) {
         std::function<std::size_t()> count;
     } cases[] = {
         {chatFolder() + "57_0.xml",
-         head + entry("20240315120000_1", good) + entry("20240315120000_2", broken) + "    <20240315120000_3>a<b" +
-             "</20240315120000_3>\n" + entry("20240315120000_4", good) + "</root>\n",
+         head + entry("20240315120000_1", good) + entry("20240315120000_2", broken) +
+             entry("20240315120000_5", tooDeep) + "    <20240315120000_3>a<b" + "</20240315120000_3>\n" +
+             entry("20240315120000_4", good) + "</root>\n",
          [&] { return store().getChatMsgListFromLocal("57_0.xml", "", 20).size(); }},
         {user().getLocalNoticeMsgDataFolder() + "NoticeMsg.xml",
          head + entry("1_57", R"({"_noticeMsgType":1})") + entry("1_58", broken) + entry("0_-1000", "{}") +

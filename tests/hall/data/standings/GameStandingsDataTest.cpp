@@ -159,7 +159,9 @@ TEST_F(Standings, ADamagedGameIsLeftOutAndTheOthersSurvive) {
     store({game(4), game(5)});
     XmlAnalyser(standingsFile()).setStringKeyValue(game(5)->getDataKey(), "{\"m_winScore\":");
     std::string file = *files().read(standingsFile());
-    file.insert(file.find("</root>"), "<20160503213005_1001>{\"m_winScore\":1}</20160503213005_100>");
+    file.insert(file.find("</root>"),
+                "<20160503213005_1001>{\"m_winScore\":1}</20160503213005_100>" +
+                    fmt::format("<20160502213005_1001>{}</20160502213005_1001>", std::string(100'000, '[')));
     ASSERT_TRUE(files().write(standingsFile(), file));
     store({game(6)});
 
