@@ -69,6 +69,8 @@ constexpr Size kCardSize{500, 230};
 constexpr float kCardInset = 12;
 constexpr float kCardEdge = 38;
 constexpr float kCardCornerOffset = 30;
+// Room between a row's icon and its text.
+constexpr float kIconGap = 8;
 
 // A voice bubble grows with the clip, ten points a second, up to the length of an eight-second clip.
 constexpr int kSoundPointsPerSecond = 10;
@@ -392,8 +394,8 @@ void UIChatItem::initCard(ChatMsgData* msg, const char* cornerIcon, const CardRo
         label->setPosition(x, y);
         bubble->addChild(label, 2);
     };
-    placeRow(chips, kCardEdge + iconWidth, chipRow);
-    placeRow(time, kCardEdge + iconWidth, timeRow);
+    placeRow(chips, kCardEdge + iconWidth + kIconGap, chipRow);
+    placeRow(time, kCardEdge + iconWidth + kIconGap, timeRow);
     placeRow(type, kCardEdge, chipRow + 50 + h2 / 2 + h3 / 2);
     placeRow(name, kCardEdge, chipRow + 75 + h2 / 2 + h3 / 2 + h4 / 2);
 }
