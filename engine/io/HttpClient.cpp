@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/Services.h"
+#include "engine/io/Curl.h"
 
 namespace engine {
 namespace {
@@ -83,11 +84,6 @@ void readOutcome(Transfer& transfer, CURLcode result) {
         response.error = curl_easy_strerror(result);
     else if (!response.succeeded)
         response.error = fmt::format("HTTP status {}", status);
-}
-
-void initialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 }  // namespace
@@ -224,7 +220,7 @@ void HttpClient::State::finish(std::unique_ptr<Transfer> transfer) {
 }
 
 HttpClient::HttpClient() : m_state(std::make_unique<State>()) {
-    initialiseCurlOnce();
+    initialiseCurl();
     m_state->multi = curl_multi_init();
     m_state->worker = std::thread([state = m_state.get()] { state->run(); });
 }

@@ -41,8 +41,9 @@ struct TableOptions {
     std::uint64_t seed = 1;
     // Cards to deal first, in dealing order (card bytes as the client knows them); the shuffled rest follows.
     std::vector<std::uint8_t> stackedDeck;
-    // Whether a table created by a person is filled with computer players.
+    // Whether a table created by a person is filled with computer players, and how many take a chair when it starts.
     bool computerPlayers = true;
+    int computerSeats = 4;
 };
 
 // A played game, as the hall's standings and game history keep it.

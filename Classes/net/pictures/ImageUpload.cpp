@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Services.h"
+#include "engine/io/Curl.h"
 #include "engine/io/HttpClient.h"
 
 namespace zavolo {
@@ -20,11 +21,6 @@ constexpr std::size_t kInitialRoom = 3;
 struct ImageUploadInstance {
     RefPtr<ImageUpload> upload = makeRef<ImageUpload>();
 };
-
-void initialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // The transfer, blocking; true when it ended with a 2xx status.
 bool post(ImageUpload::ImageUploadData& record, const std::string& url, const std::string& copyName) {
@@ -122,7 +118,7 @@ void ImageUpload::removeObserverByTarget(Owner* target) {
 }
 
 void ImageUpload::uploadByThread(const ImageUploadObserver& observer) {
-    initialiseCurlOnce();
+    initialiseCurl();
     std::thread(uploadProcess, m_results, ImageUploadData{observer.getKey(), observer.getImagePath(), ""},
                 observer.getUrl(), observer.getCopyName())
         .detach();

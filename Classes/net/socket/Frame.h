@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "protocol/wire/Wire.h"
 
@@ -32,6 +33,18 @@ inline int lengthOf(const void* prefix) {
     WireU16 length;
     std::memcpy(&length, static_cast<const std::uint8_t*>(prefix) + 2, sizeof length);
     return length;
+}
+
+// Writes a frame's head, with these ids, and `len` bytes of `payload` (null when `len` is 0) into `buffer`, which has
+// room for kMaxSize bytes, ready for mapping. Answers the frame's length, or −1 when the payload does not fit.
+inline int compose(char* buffer, std::uint16_t mainId, std::uint16_t subId, const void* payload, int len) {
+    if (len < 0 || len > kMaxPayload || (len > 0 && !payload))
+        return -1;
+    const FrameHead head{.mainId = mainId, .subId = subId};
+    std::memcpy(buffer, &head, sizeof head);
+    if (len > 0)
+        std::memcpy(buffer + sizeof head, payload, static_cast<std::size_t>(len));
+    return len + kMinSize;
 }
 
 }  // namespace frame

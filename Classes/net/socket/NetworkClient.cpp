@@ -83,24 +83,21 @@ void NetworkClient::stopConnect(int flag) {
 bool NetworkClient::sendData(int flag, int mainCmdId, int subCmdId, const void* data, int len) {
     if (!isSlot(flag))
         return false;
-    if (len < 0 || len > frame::kMaxPayload || (len > 0 && !data)) {
+    std::array<char, frame::kMaxSize> buffer;
+    const int length = frame::compose(buffer.data(), static_cast<std::uint16_t>(mainCmdId),
+                                      static_cast<std::uint16_t>(subCmdId), data, len);
+    if (length < 0) {
         logError(" NetworkClient::sendData send data error. flag {} Socket, mainCmdId {}, subCmdId{}", flag, mainCmdId,
                  subCmdId);
         return false;
     }
-    std::array<char, frame::kMaxSize> buffer;
-    const FrameHead head{.mainId = static_cast<std::uint16_t>(mainCmdId),
-                         .subId = static_cast<std::uint16_t>(subCmdId)};
-    std::memcpy(buffer.data(), &head, sizeof head);
-    if (len > 0)
-        std::memcpy(buffer.data() + sizeof head, data, static_cast<std::size_t>(len));
 
     const RefPtr<SocketClient> client = clientOf(flag);
     if (!m_slots[flag].connected || !client) {
         logError(" NetworkClient::sendData is not connect . flag {} Socket", flag);
         return false;
     }
-    if (!client->sendMessage(buffer.data(), len + frame::kMinSize)) {
+    if (!client->sendMessage(buffer.data(), length)) {
         logError(" NetworkClient::sendData send data error. flag {} Socket, mainCmdId {}, subCmdId{}", flag, mainCmdId,
                  subCmdId);
         return false;

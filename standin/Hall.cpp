@@ -1,0 +1,608 @@
+#include "standin/Hall.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "hall/data/clubs/ClubMessages.h"
+#include "hall/data/friends/FriendMessages.h"
+#include "hall/data/shop/ShopMessages.h"
+#include "protocol/wire/ChatRecords.h"
+#include "protocol/wire/CommandIds.h"
+#include "protocol/wire/HallCommands.h"
+#include "protocol/wire/HallMessages.h"
+#include "protocol/wire/TableCommands.h"
+#include "protocol/wire/TableRecord.h"
+
+namespace standin {
+namespace {
+
+namespace cmd = zavolo::cmd;
+namespace wire = zavolo::wire;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::int32_t kUnknownAccount = 1;
+constexpr std::int32_t kNotSignedIn = 2;
+constexpr std::int64_t kDailyReward = 1000;
+constexpr std::uint8_t kChatFromFriend = 0;
+constexpr std::uint8_t kChatFromClub = 2;
+constexpr std::uint8_t kStranger = 1;
+constexpr std::uint8_t kClubTargets = 2;
+constexpr std::uint16_t kTexasHoldem = 7;
+constexpr std::size_t kGamesPerReply = 10;
+
+template <engine::PlainRecord T>
+std::optional<T> read(std::span<const std::uint8_t> body) {
+    return engine::readRecord<T>(body);
+}
+
+template <engine::PlainRecord T>
+void append(Bytes& bytes, const T& record) {
+    engine::append(bytes, engine::bytesOf(record));
+}
+
+std::int32_t clamped(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+wire::CMD_SC_GetFriendListBack friendRecord(const Account& account) {
+    return {.friendID = account.id,
+            .faceID = account.faceId,
+            .nickname = account.name,
+            .loginTime = account.lastLogin,
+            .introduction = account.signature,
+            .gender = account.gender};
+}
+
+wire::FriendAddedBack friendAdded(const Account& account) {
+    return {.friendID = account.id,
+            .faceID = account.faceId,
+            .nickname = account.name,
+            .loginTime = account.lastLogin,
+            .introduction = account.signature};
+}
+
+wire::CMD_CS_GetClubListBack clubRecord(const Club& club, UserId viewer) {
+    const auto alerts = club.founder == viewer ? club.applications.size() : 0;
+    return {.clubID = club.id,
+            .clubName = club.name,
+            .memberCount = static_cast<std::int32_t>(club.members.size()),
+            .memberLimit = club.memberLimit,
+            .area = club.area,
+            .introduction = club.introduction,
+            .createrID = club.founder,
+            .newAlerts = static_cast<std::int32_t>(alerts)};
+}
+
+}  // namespace
+
+Hall::Hall(World& world, GameServer& server, TableService& tables, const Clock& clock)
+    : m_world(world), m_server(server), m_tables(tables), m_clock(clock) {}
+
+void Hall::anonymous(ConnectionId from, std::uint16_t mainId, std::uint16_t subId, Body body) {
+    if (mainId == cmd::kMainLogin && subId == cmd::login::kLogin)
+        return login(from, body);
+    if (mainId == cmd::kMainLogin && subId == cmd::login::kReLogin)
+        return reLogin(from, body);
+    std::printf("game: %u/%u before signing in; connection %u closed\n", mainId, subId, from);
+    m_server.close(from);
+}
+
+void Hall::login(ConnectionId from, Body body) {
+    const auto request = read<wire::LoginReq>(body);
+    if (!request)
+        return m_server.close(from);
+    const Account* account = m_world.account(request->memberID);
+    if (!account || account->signinKey.empty()) {
+        const wire::LoginFailure failure{.errorCode = account ? kNotSignedIn : kUnknownAccount};
+        return m_server.sendTo(from, cmd::kMainLogin, cmd::login::kLoginFailure, engine::bytesOf(failure));
+    }
+    m_server.bind(from, account->id);
+    sendLoginSuccess(*account);
+}
+
+void Hall::sendLoginSuccess(const Account& account) {
+    const wire::LoginSuccess success{.userID = account.id,
+                                     .gender = account.gender,
+                                     .faceID = account.faceId,
+                                     .name = account.name,
+                                     .area = account.area,
+                                     .score = account.score,
+                                     .diamond = account.diamond};
+    Bytes reply;
+    append(reply, success);
+    engine::append(reply, engine::bytesOfText(account.signature));
+    m_server.send(account.id, cmd::kMainLogin, cmd::login::kLoginSuccess, reply);
+}
+
+void Hall::reLogin(ConnectionId from, Body body) {
+    const auto request = read<wire::IdReq>(body);
+    if (!request)
+        return m_server.close(from);
+    const Account* account = m_world.account(request->id);
+    const bool accepted = account && !account->signinKey.empty();
+    if (accepted)
+        m_server.bind(from, account->id);
+    m_server.sendTo(from, cmd::kMainLogin, cmd::login::kReLoginBack,
+                    engine::bytesOf(wire::ByteCode{static_cast<std::uint8_t>(accepted)}));
+}
+
+void Hall::command(UserId from, std::uint16_t mainId, std::uint16_t subId, Body body) {
+    switch (mainId) {
+        case cmd::kMainLogin:
+            if (subId == cmd::login::kLogin || subId == cmd::login::kReLogin) {
+                // A second sign-in on a signed-in connection: the same user is answered again, another refused.
+                const auto request = read<wire::IdReq>(body);
+                const bool same = request && request->id == from;
+                if (subId == cmd::login::kReLogin)
+                    m_server.send(from, cmd::kMainLogin, cmd::login::kReLoginBack, wire::ByteCode{same});
+                else if (same)
+                    sendLoginSuccess(*m_world.account(from));
+                else
+                    m_server.send(from, cmd::kMainLogin, cmd::login::kLoginFailure,
+                                  wire::LoginFailure{.errorCode = kUnknownAccount});
+            } else if (subId == cmd::login::kRedSign) {
+                redSign(from);
+            } else if (subId == cmd::login::kDailyReward) {
+                m_server.send(from, cmd::kMainLogin, cmd::login::kDailyRewardState,
+                              wire::ByteCode{m_world.account(from)->rewardWaiting});
+            }
+            return;
+        case cmd::kMainUserSetting:
+            return userSetting(from, subId, body);
+        case cmd::kMainStandings:
+            return standings(from, subId, body);
+        case cmd::kMainShopExchange:
+            return shop(from, subId, body);
+        case cmd::kMainFriend:
+            return friends(from, subId, body);
+        case cmd::kMainClub:
+            return clubs(from, subId, body);
+        case cmd::kMainChat:
+            if (subId == cmd::chat::kSendChat)
+                chat(from, body);
+            return;
+        case cmd::kMainClubGame:
+            return clubGames(from, subId, body);
+        case cmd::kMainGameUser:
+        case cmd::kMainGame:
+            return m_tables.handle(from, mainId, subId, body);
+        default:
+            std::printf("game: %u/%u from %d is no command of this server\n", mainId, subId, from);
+    }
+}
+
+void Hall::disconnected(UserId user) {
+    m_tables.disconnected(user);
+}
+
+// Closing has paid everybody out, so each person who played hears his new balance.
+void Hall::closed(const ClosedGame& game) {
+    m_world.addGame(game);
+    for (const ClosedGame::Result& result : game.results)
+        if (const Account* account = m_world.account(result.id))
+            sendScore(*account);
+}
+
+void Hall::redSign(UserId from) {
+    const Account& account = *m_world.account(from);
+    wire::RedSign sign{.friendFlag = !account.friendRequests.empty()};
+    for (const Club* club : m_world.clubsOf(from)) {
+        if (club->founder == from && !club->applications.empty()) {
+            sign.clubID = club->id;
+            sign.clubFlag = 1;
+            break;
+        }
+    }
+    m_server.send(from, cmd::kMainLogin, cmd::login::kRedSignBack, sign);
+}
+
+void Hall::sendScore(const Account& account) {
+    m_server.send(account.id, cmd::kMainSelf, cmd::self::kScore,
+                  wire::ScoreAndDiamond{
+                      .userID = account.id, .score = clamped(account.score), .diamond = clamped(account.diamond)});
+}
+
+void Hall::userSetting(UserId from, std::uint16_t subId, Body body) {
+    Account& account = *m_world.account(from);
+    switch (subId) {
+        case cmd::user_setting::kUserInfo: {
+            const auto request = read<wire::UserInfoSettingReq>(body);
+            if (!request || request->userID != from || request->name.empty() ||
+                (request->gender != 0 && request->gender != 1))
+                return;
+            account.name = request->name.str();
+            account.gender = static_cast<std::uint8_t>(request->gender.value());
+            account.signature = request->signature.str();
+            Bytes reply;
+            append(reply, wire::OwnProfile{.userID = from, .name = account.name, .gender = account.gender});
+            engine::append(reply, engine::bytesOfText(account.signature));
+            return m_server.send(from, cmd::kMainSelf, cmd::self::kProfile, reply);
+        }
+        case cmd::user_setting::kUserFace:
+            if (const auto request = read<wire::TwoIdReq>(body); request && request->first == from)
+                account.faceId = request->second;
+            return;
+        case cmd::user_setting::kCheckChat: {
+            const auto request = read<wire::CheckChatReq>(body);
+            if (!request || request->userID != from)
+                return;
+            bool allowed = false;
+            if (request->fromType == kChatFromFriend)
+                allowed = account.friends.contains(request->targetID);
+            else if (const Club* club = m_world.club(request->targetID); club && request->fromType == kChatFromClub)
+                allowed = m_world.isMember(*club, from);
+            return m_server.send(
+                from, cmd::kMainSelf, cmd::self::kChatRelation,
+                wire::ChatRelation{
+                    .fromType = request->fromType, .targetID = request->targetID, .checkResult = allowed});
+        }
+        case cmd::user_setting::kObtainDailyReward: {
+            const std::int64_t amount = account.rewardWaiting ? kDailyReward : 0;
+            account.rewardWaiting = false;
+            account.score += amount;
+            m_server.send(from, cmd::kMainSelf, cmd::self::kDailyRewardClaimed,
+                          wire::DailyRewardClaimed{.amount = clamped(amount)});
+            return sendScore(account);
+        }
+        default:
+            return;
+    }
+}
+
+void Hall::standings(UserId from, std::uint16_t subId, Body body) {
+    if (subId == cmd::standings::kPlayerStandings) {
+        const auto request = read<wire::IdReq>(body);
+        if (!request || !m_world.account(request->id))
+            return;
+        wire::PlayerStandings standings{.playerID = request->id};
+        std::int64_t won = 0;
+        std::int32_t games = 0, hands = 0;
+        for (const ClosedGame& game : m_world.games()) {
+            for (const ClosedGame::Result& result : game.results) {
+                if (result.id != request->id)
+                    continue;
+                ++games;
+                hands += result.hands;
+                won += result.won;
+            }
+        }
+        standings.gameCount = games;
+        standings.totalHandCount = hands;
+        standings.winScore = clamped(won);
+        return m_server.send(from, cmd::kMainStandings, cmd::standings::kPlayerStandings, standings);
+    }
+    if (subId != cmd::standings::kGameStandings)
+        return;
+    const auto request = read<wire::GameStandingsReq>(body);
+    if (!request || request->userID != from)
+        return;
+    Bytes reply{request->newer};
+    std::size_t listed = 0;
+    for (const ClosedGame& game : m_world.games()) {
+        const auto mine = std::find_if(game.results.begin(), game.results.end(),
+                                       [from](const ClosedGame::Result& result) { return result.id == from; });
+        const std::int64_t ended = m_clock.epochSeconds(game.endedAt);
+        const bool wanted = request->newer ? ended > request->time : ended < request->time;
+        if (mine == game.results.end() || !wanted || listed == kGamesPerReply)
+            continue;
+        ++listed;
+        const Club* club = m_world.club(game.clubId);
+        wire::GameStandings record{.playerID = from,
+                                   .winScore = clamped(mine->won),
+                                   .from = static_cast<std::uint16_t>(club ? kChatFromClub : 0),
+                                   .targetName = club ? club->name : std::string(),
+                                   .gameCode = game.gameCode,
+                                   .gameName = game.name,
+                                   .gameTime = clamped((game.endedAt - game.startedAt).count() / 60000),
+                                   .createTime = clamped(m_clock.epochSeconds(game.startedAt)),
+                                   .endTime = clamped(ended)};
+        Bytes players;
+        std::int64_t bought = 0;
+        const ClosedGame::Result *mvp = nullptr, *bigBuyer = nullptr, *bigFish = nullptr;
+        for (const ClosedGame::Result& result : game.results) {
+            const auto person = m_world.find(result.id);
+            const std::string name = person ? person->name : std::string();
+            append(players, wire::GameStandingsPlayer{.playerID = result.id,
+                                                      .name = name,
+                                                      .buyScore = clamped(result.buyIn),
+                                                      .winScore = clamped(result.won)});
+            bought += result.buyIn;
+            record.totalHandCount = static_cast<std::uint16_t>(std::max<int>(record.totalHandCount, result.hands));
+            if (!mvp || result.won > mvp->won)
+                mvp = &result;
+            if (!bigBuyer || result.buyIn > bigBuyer->buyIn)
+                bigBuyer = &result;
+            if (!bigFish || result.won < bigFish->won)
+                bigFish = &result;
+        }
+        const auto nameOf = [this](const ClosedGame::Result* result) {
+            const auto person = result ? m_world.find(result->id) : std::nullopt;
+            return person ? person->name : std::string();
+        };
+        record.totalBuyScore = clamped(bought);
+        record.mvpPlayerID = mvp ? mvp->id : 0;
+        record.mvpPlayerName = nameOf(mvp);
+        record.bigBuyScorePlayerID = bigBuyer ? bigBuyer->id : 0;
+        record.bigBuyScorePlayerName = nameOf(bigBuyer);
+        record.bigFishPlayerID = bigFish ? bigFish->id : 0;
+        record.bigFishPlayerName = nameOf(bigFish);
+        record.playersLength = static_cast<std::uint16_t>(players.size());
+        append(reply, record);
+        engine::append(reply, players);
+    }
+    m_server.send(from, cmd::kMainStandings, cmd::standings::kGameStandings, reply);
+}
+
+void Hall::shop(UserId from, std::uint16_t subId, Body body) {
+    if (subId == cmd::exchange::kGetExchangeList) {
+        Bytes reply;
+        for (const ShopExchange& item : m_world.shop()) {
+            append(reply, wire::CMD_SC_ShopIterListBack{.exchangeID = item.id,
+                                                        .costCount = item.diamonds,
+                                                        .costType = 1,
+                                                        .getCount = item.chips,
+                                                        .giveCount = item.bonus,
+                                                        .getType = 0});
+        }
+        return m_server.send(from, cmd::kMainShop, cmd::shop::kExchangeList, reply);
+    }
+    if (subId != cmd::exchange::kExchange)
+        return;
+    const auto request = read<wire::ShopExchangeReq>(body);
+    if (!request || request->userID != from)
+        return;
+    Account& account = *m_world.account(from);
+    const auto& items = m_world.shop();
+    const auto item = std::find_if(items.begin(), items.end(),
+                                   [&](const ShopExchange& each) { return each.id == request->exchangeID; });
+    using Answer = wire::CMD_SC_ShopExchangeBack;
+    std::uint8_t result = Answer::Failed;
+    if (item != items.end() && account.diamond < item->diamonds) {
+        result = Answer::NotEnoughDiamonds;
+    } else if (item != items.end()) {
+        account.diamond -= item->diamonds;
+        account.score += item->chips + item->bonus;
+        result = Answer::Exchanged;
+    }
+    m_server.send(from, cmd::kMainShop, cmd::shop::kExchangeAnswer,
+                  Answer{.exchangeID = request->exchangeID, .result = result});
+    if (result == Answer::Exchanged)
+        sendScore(account);
+}
+
+void Hall::friends(UserId from, std::uint16_t subId, Body body) {
+    Account& self = *m_world.account(from);
+    switch (subId) {
+        case cmd::friends::kGetFriendList: {
+            Bytes reply;
+            for (const UserId id : self.friends) {
+                if (const Account* other = m_world.account(id))
+                    append(reply, friendRecord(*other));
+            }
+            return m_server.send(from, cmd::kMainFriend, cmd::friends::kFriendList, reply);
+        }
+        case cmd::friends::kApplyAddFriend: {
+            const auto request = read<wire::ApplyReq>(body);
+            Account* target = request ? m_world.account(request->targetID) : nullptr;
+            if (!request || request->userID != from || !target || target->id == from ||
+                self.friends.contains(target->id))
+                return;
+            auto& waiting = target->friendRequests;
+            std::erase_if(waiting, [from](const Request& each) { return each.from == from; });
+            waiting.push_back({from, request->text.str()});
+            return m_server.send(target->id, cmd::kMainLogin, cmd::login::kRedSignBack, wire::RedSign{.friendFlag = 1});
+        }
+        case cmd::friends::kAgreeAddFriend: {
+            const auto request = read<wire::TwoIdFlagReq>(body);
+            if (!request || request->first != from)
+                return;
+            auto& waiting = self.friendRequests;
+            const UserId applicant = request->second;
+            const auto asked = std::find_if(waiting.begin(), waiting.end(),
+                                            [&](const Request& each) { return each.from == applicant; });
+            Account* other = m_world.account(applicant);
+            if (asked == waiting.end() || !other)
+                return;
+            waiting.erase(asked);
+            if (!request->flag)
+                return;
+            self.friends.insert(applicant);
+            other->friends.insert(from);
+            m_server.send(from, cmd::kMainFriend, cmd::friends::kFriendAdded, friendAdded(*other));
+            return m_server.send(applicant, cmd::kMainFriend, cmd::friends::kFriendAdded, friendAdded(self));
+        }
+        case cmd::friends::kDeleteFriend: {
+            const auto request = read<wire::TwoIdReq>(body);
+            if (!request || request->first != from || !self.friends.contains(request->second))
+                return;
+            const UserId other = request->second;
+            self.friends.erase(other);
+            if (Account* account = m_world.account(other))
+                account->friends.erase(from);
+            m_server.send(from, cmd::kMainFriend, cmd::friends::kFriendDeleted,
+                          wire::CMD_SC_DeleteFriendBack{.userID = from, .friendID = other});
+            return m_server.send(other, cmd::kMainFriend, cmd::friends::kFriendDeleted,
+                                 wire::CMD_SC_DeleteFriendBack{.userID = other, .friendID = from});
+        }
+        default:
+            std::printf("game: friends command %u is not served\n", subId);
+    }
+}
+
+void Hall::sendClubList(UserId to, std::uint16_t subId, const std::vector<const Club*>& clubs) {
+    Bytes reply;
+    for (const Club* club : clubs)
+        append(reply, clubRecord(*club, to));
+    m_server.send(to, cmd::kMainClub, subId, reply);
+}
+
+void Hall::clubs(UserId from, std::uint16_t subId, Body body) {
+    switch (subId) {
+        case cmd::club::kGetMyClubs:
+            return sendClubList(from, cmd::club::kMyClubs, m_world.clubsOf(from));
+        case cmd::club::kClubRecommend: {
+            std::vector<const Club*> official, others;
+            for (const Club* club : m_world.allClubs())
+                (club->official ? official : others).push_back(club);
+            sendClubList(from, cmd::club::kOfficialClubs, official);
+            return sendClubList(from, cmd::club::kRecommendedClubs, others);
+        }
+        case cmd::club::kCreateClub: {
+            const auto request = read<wire::CreateClubReq>(body);
+            if (!request || request->userID != from || request->name.empty())
+                return;
+            const Club& club = m_world.addClub(
+                {.name = request->name.str(), .area = request->text.str(), .founder = from, .members = {from}});
+            return m_server.send(from, cmd::kMainClub, cmd::club::kClubCreated,
+                                 wire::ClubCreatedBack{.club = clubRecord(club, from), .cardID = 0});
+        }
+        case cmd::club::kApplyJoinClub: {
+            const auto request = read<wire::ApplyReq>(body);
+            Club* club = request ? m_world.club(request->targetID) : nullptr;
+            if (!request || request->userID != from || !club || m_world.isMember(*club, from))
+                return;
+            std::erase_if(club->applications, [from](const Request& each) { return each.from == from; });
+            club->applications.push_back({from, request->text.str()});
+            return m_server.send(club->founder, cmd::kMainLogin, cmd::login::kRedSignBack,
+                                 wire::RedSign{.clubID = club->id, .clubFlag = 1});
+        }
+        case cmd::club::kClubMessageAccept: {
+            const auto request = read<wire::TwoIdFlagReq>(body);
+            Club* club = request ? m_world.club(request->second) : nullptr;
+            if (!request || !club || club->founder != from)
+                return;
+            const UserId applicant = request->first;
+            const auto asked = std::find_if(club->applications.begin(), club->applications.end(),
+                                            [&](const Request& each) { return each.from == applicant; });
+            if (asked == club->applications.end())
+                return;
+            club->applications.erase(asked);
+            if (!request->flag || !m_world.account(applicant) || m_world.isMember(*club, applicant) ||
+                static_cast<std::int32_t>(club->members.size()) >= club->memberLimit)
+                return;
+            club->members.push_back(applicant);
+            const wire::TwoIdReq added{.first = applicant, .second = club->id};
+            m_server.send(from, cmd::kMainClub, cmd::club::kMemberAdded, added);
+            return sendClubList(applicant, cmd::club::kClubJoined, {club});
+        }
+        case cmd::club::kQuitClub: {
+            const auto request = read<wire::TwoIdReq>(body);
+            Club* club = request ? m_world.club(request->second) : nullptr;
+            const bool left =
+                request && request->first == from && club && club->founder != from && m_world.isMember(*club, from);
+            if (left)
+                std::erase(club->members, from);
+            return m_server.send(
+                from, cmd::kMainClub, cmd::club::kClubLeft,
+                wire::CMD_SC_ExitClubBack{.result = left, .clubID = request ? request->second.value() : 0});
+        }
+        case cmd::club::kDeleteClubMember: {
+            const auto request = read<wire::TwoIdReq>(body);
+            Club* club = request ? m_world.club(request->second) : nullptr;
+            if (!request || !club || club->founder != from || request->first == from ||
+                !m_world.isMember(*club, request->first))
+                return;
+            std::erase(club->members, request->first);
+            const wire::ClubMemberRemovedBack removed{.userID = request->first, .clubID = club->id};
+            m_server.send(from, cmd::kMainClub, cmd::club::kMemberRemoved, removed);
+            return m_server.send(request->first, cmd::kMainClub, cmd::club::kMemberRemoved, removed);
+        }
+        case cmd::club::kClubSetting: {
+            const auto request = read<wire::ClubSettingReq>(body);
+            Club* club = request ? m_world.club(request->clubID) : nullptr;
+            if (!request || request->userID != from || !club || club->founder != from || request->name.empty())
+                return;
+            club->name = request->name.str();
+            club->introduction = request->introduce.str();
+            return m_server.send(
+                from, cmd::kMainClub, cmd::club::kClubSettings,
+                wire::ClubSettingBack{.clubID = club->id, .clubName = club->name, .introduction = club->introduction});
+        }
+        case cmd::club::kClubConfig: {
+            const auto request = read<wire::ThreeIdReq>(body);
+            Club* club = request ? m_world.club(request->second) : nullptr;
+            if (request && request->first == from && club && m_world.isMember(*club, from))
+                club->alerts = request->third != 0;
+            return;
+        }
+        default:
+            std::printf("game: clubs command %u is not served\n", subId);
+    }
+}
+
+void Hall::chat(UserId from, Body body) {
+    const auto head = read<wire::ChatReqHead>(body);
+    if (!head || body.size() - sizeof(wire::ChatReqHead) < head->bodyLength)
+        return;
+    if (head->senderID != from) {
+        std::printf("game: %d sent a chat message in the name of %d; dropped\n", from, head->senderID.value());
+        return;
+    }
+    std::vector<UserId> receivers;
+    const Account& sender = *m_world.account(from);
+    if (head->fromType == kChatFromFriend && sender.friends.contains(head->targetID)) {
+        receivers.push_back(head->targetID);
+    } else if (const Club* club = m_world.club(head->targetID);
+               head->fromType == kChatFromClub && club && m_world.isMember(*club, from)) {
+        for (const UserId member : club->members) {
+            if (member != from)
+                receivers.push_back(member);
+        }
+    } else {
+        return m_server.send(
+            from, cmd::kMainSelf, cmd::self::kRelationshipError,
+            wire::RelationshipError{.fromType = head->fromType, .errorCode = kStranger, .targetID = head->targetID});
+    }
+    wire::ChatHead relayed{.from = head->fromType, .msgType = head->msgType, .bodyLength = head->bodyLength};
+    const zavolo::WireInt ids[2] = {head->senderID, head->targetID};
+    std::memcpy(relayed.sender, ids, sizeof ids);
+    Bytes message;
+    append(message, relayed);
+    engine::append(message, body.subspan(sizeof(wire::ChatReqHead), head->bodyLength));
+    for (const UserId receiver : receivers)
+        m_server.send(receiver, cmd::kMainChat, cmd::chat::kChatMessages, message);
+}
+
+void Hall::clubGames(UserId from, std::uint16_t subId, Body body) {
+    const bool list = subId == cmd::club_game::kGetGameList;
+    if (!list && subId != cmd::club_game::kGetGamePlayerCount)
+        return;
+    const auto listRequest = read<wire::GameListReq>(body);
+    const auto countRequest = read<wire::GamePlayerCountReq>(body);
+    if (list ? !listRequest : !countRequest)
+        return;
+    const Club* club = m_world.club(list ? listRequest->targetID.value() : countRequest->targetID.value());
+    if (!club || !m_world.isMember(*club, from))
+        return;
+    Bytes reply;
+    for (const TableSummary& table : m_tables.clubTables(club->id)) {
+        if (!list) {
+            append(reply, wire::TablePlayerCount{.targetID = club->id,
+                                                 .gameCode = table.gameCode,
+                                                 .targetKind = kClubTargets,
+                                                 .players = static_cast<std::uint8_t>(table.seated),
+                                                 .seats = static_cast<std::uint8_t>(table.chairs)});
+            continue;
+        }
+        // The list is ordered by creation time on the client; a table is taken as created when the hall first saw it.
+        const auto seen = m_tableSeen.try_emplace(table.gameCode, m_clock.epochSeconds(m_clock.now())).first->second;
+        if (seen <= listRequest->since)
+            continue;
+        const Account* founder = m_world.account(club->founder);
+        append(reply, wire::TableRecord{.createType = kChatFromClub,
+                                        .gameFromID = club->id,
+                                        .gameFromName = club->name,
+                                        .gameType = kTexasHoldem,
+                                        .gameState = static_cast<std::uint16_t>(table.state),
+                                        .gameCode = table.gameCode,
+                                        .createrID = club->founder,
+                                        .createTime = clamped(seen),
+                                        .createrName = founder ? founder->name : std::string(),
+                                        .gameName = table.name});
+    }
+    m_server.send(from, cmd::kMainGameList, list ? cmd::game_list::kGameList : cmd::game_list::kPlayerCounts, reply);
+}
+
+}  // namespace standin

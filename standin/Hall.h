@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <vector>
+
+#include "standin/Clock.h"
+#include "standin/GameServer.h"
+#include "standin/World.h"
+
+// The hall's side of the game server: signing in and re-login, the user's own data, the daily reward, the shop's
+// exchange, friends, clubs, hall chat, standings and club game lists, each answered from the world. Tables (199, 200)
+// go to the table service. A command is always taken as from the user bound to its connection: an id in a record
+// that names somebody else as its sender is refused. Single-threaded, on the server's event loop.
+namespace standin {
+
+class Hall {
+public:
+    Hall(World& world, GameServer& server, TableService& tables, const Clock& clock);
+
+    void anonymous(ConnectionId from, std::uint16_t mainId, std::uint16_t subId, std::span<const std::uint8_t> body);
+    void command(UserId from, std::uint16_t mainId, std::uint16_t subId, std::span<const std::uint8_t> body);
+    void disconnected(UserId user);
+    // Keeps a finished game for the standings.
+    void closed(const ClosedGame& game);
+
+private:
+    using Body = std::span<const std::uint8_t>;
+
+    void login(ConnectionId from, Body body);
+    void reLogin(ConnectionId from, Body body);
+    void sendLoginSuccess(const Account& account);
+    void redSign(UserId from);
+    void userSetting(UserId from, std::uint16_t subId, Body body);
+    void standings(UserId from, std::uint16_t subId, Body body);
+    void shop(UserId from, std::uint16_t subId, Body body);
+    void friends(UserId from, std::uint16_t subId, Body body);
+    void clubs(UserId from, std::uint16_t subId, Body body);
+    void chat(UserId from, Body body);
+    void clubGames(UserId from, std::uint16_t subId, Body body);
+    void sendScore(const Account& account);
+    void sendClubList(UserId to, std::uint16_t subId, const std::vector<const Club*>& clubs);
+
+    World& m_world;
+    GameServer& m_server;
+    TableService& m_tables;
+    const Clock& m_clock;
+    // When the hall first saw each club table, in seconds since the epoch.
+    std::map<std::int32_t, std::int64_t> m_tableSeen;
+};
+
+}  // namespace standin

@@ -1,0 +1,196 @@
+#include "standin/StandIn.h"
+
+#include <asio/signal_set.hpp>
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+namespace standin {
+namespace {
+
+constexpr std::chrono::milliseconds kTickEvery{50};
+
+std::string param(const httplib::Request& request, const char* key) {
+    return request.has_param(key) ? request.get_param_value(key) : std::string();
+}
+
+std::optional<std::int64_t> number(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const long long value = std::stoll(text, &used);
+        if (used == text.size())
+            return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::uint8_t>> hexBytes(const std::string& text) {
+    if (text.size() % 2 != 0)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t at = 0; at < text.size(); at += 2) {
+        const auto digit = [](char c) -> int {
+            if (c >= '0' && c <= '9')
+                return c - '0';
+            if (c >= 'a' && c <= 'f')
+                return c - 'a' + 10;
+            if (c >= 'A' && c <= 'F')
+                return c - 'A' + 10;
+            return -1;
+        };
+        const int high = digit(text[at]), low = digit(text[at + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
+    }
+    return bytes;
+}
+
+void answer(httplib::Response& response, const std::string& json, int status = 200) {
+    response.status = status;
+    response.set_content(json, "application/json");
+}
+
+void refuse(httplib::Response& response, const std::string& why) {
+    answer(response, fmt::format(R"({{"error":"{}"}})", why), 400);
+}
+
+}  // namespace
+
+StandIn::StandIn(Options options)
+    : m_options(std::move(options)), m_timer(m_io), m_clock(m_options.manualClock), m_world(m_options.seed) {
+    m_server = std::make_unique<GameServer>(
+        m_io, m_options.gamePort,
+        GameServer::Handlers{
+            .anonymous = [this](ConnectionId from, std::uint16_t mainId, std::uint16_t subId,
+                                std::span<const std::uint8_t> body) { m_hall->anonymous(from, mainId, subId, body); },
+            .command = [this](UserId from, std::uint16_t mainId, std::uint16_t subId,
+                              std::span<const std::uint8_t> body) { m_hall->command(from, mainId, subId, body); },
+            .disconnected = [this](UserId user) { m_hall->disconnected(user); }});
+    m_tables = std::make_unique<TableService>(*m_server, m_world,
+                                              TableOptions{.seed = m_options.seed,
+                                                           .stackedDeck = m_options.stackedDeck,
+                                                           .computerPlayers = m_options.computerPlayers});
+    m_hall = std::make_unique<Hall>(m_world, *m_server, *m_tables, m_clock);
+    m_tables->onClosed = [this](const ClosedGame& game) { m_hall->closed(game); };
+    m_web = std::make_unique<Web>(
+        m_io, m_world,
+        Web::Options{.salt = m_options.salt, .clientVersion = m_options.clientVersion, .gamePort = gamePort()});
+    if (m_options.testHooks)
+        addTestHooks();
+    m_webPort = m_web->start(m_options.webPort);
+    m_world.drawPictures(fmt::format("http://127.0.0.1:{}", m_webPort));
+    m_nextHeartbeat = m_clock.now() + kHeartbeatEvery;
+    if (!m_clock.manual())
+        scheduleTick();
+}
+
+StandIn::~StandIn() {
+    // The web server's threads may be waiting on the event loop, so it keeps running until they have all gone.
+    std::atomic<bool> stopped = false;
+    std::thread stopper([&] {
+        m_web->stop();
+        stopped = true;
+    });
+    while (!stopped) {
+        m_io.restart();
+        m_io.run_for(std::chrono::milliseconds(10));
+    }
+    stopper.join();
+}
+
+void StandIn::run() {
+    asio::signal_set signals(m_io, SIGINT, SIGTERM);
+    signals.async_wait([this](std::error_code error, int) {
+        if (!error)
+            stop();
+    });
+    m_io.run();
+}
+
+void StandIn::stop() {
+    asio::post(m_io, [this] {
+        m_timer.cancel();
+        m_io.stop();
+    });
+}
+
+void StandIn::scheduleTick() {
+    m_timer.expires_after(kTickEvery);
+    m_timer.async_wait([this](std::error_code error) {
+        if (error)
+            return;
+        tick();
+        scheduleTick();
+    });
+}
+
+void StandIn::tick() {
+    const auto now = m_clock.now();
+    while (now >= m_nextHeartbeat) {
+        m_server->heartbeat();
+        m_nextHeartbeat += kHeartbeatEvery;
+    }
+    m_tables->advanceTo(now);
+}
+
+void StandIn::addTestHooks() {
+    m_web->addRoute("/standin/clock", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto to = number(param(request, "ms"));
+        if (!m_clock.manual() || !to || *to < 0)
+            return refuse(response, "the clock is not manual, or no time in ms");
+        m_clock.set(std::chrono::milliseconds(*to));
+        tick();
+        answer(response, fmt::format(R"({{"now":{}}})", m_clock.now().count()));
+    });
+    m_web->addRoute("/standin/drop", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto user = number(param(request, "mid"));
+        if (!user || !m_server->online(static_cast<UserId>(*user)))
+            return refuse(response, "nobody online by that id");
+        m_server->drop(static_cast<UserId>(*user));
+        answer(response, "{}");
+    });
+    m_web->addRoute("/standin/online", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto user = number(param(request, "mid"));
+        answer(response, fmt::format(R"({{"online":{}}})", user && m_server->online(static_cast<UserId>(*user))));
+    });
+    m_web->addRoute("/standin/fail", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto count = number(param(request, "count").empty() ? "1" : param(request, "count"));
+        if (param(request, "path").empty() || !count)
+            return refuse(response, "a path and a count");
+        m_web->failNext(param(request, "path"), static_cast<int>(*count));
+        answer(response, "{}");
+    });
+    m_web->addRoute("/standin/send", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto user = number(param(request, "mid"));
+        if (!user || !m_server->online(static_cast<UserId>(*user)))
+            return refuse(response, "nobody online by that id");
+        if (request.has_param("raw")) {
+            const auto bytes = hexBytes(param(request, "raw"));
+            if (!bytes)
+                return refuse(response, "raw bytes in hexadecimal");
+            m_server->sendRaw(static_cast<UserId>(*user), *bytes);
+            return answer(response, "{}");
+        }
+        const auto mainId = number(param(request, "main")), subId = number(param(request, "sub"));
+        const auto body = hexBytes(param(request, "body"));
+        if (!mainId || !subId || !body || *mainId < 0 || *mainId > 0xFFFF || *subId < 0 || *subId > 0xFFFF)
+            return refuse(response, "main, sub and a body in hexadecimal");
+        m_server->send(static_cast<UserId>(*user), static_cast<std::uint16_t>(*mainId),
+                       static_cast<std::uint16_t>(*subId), *body);
+        answer(response, "{}");
+    });
+    m_web->addRoute("/standin/sms", [this](const httplib::Request& request, httplib::Response& response) {
+        answer(response, fmt::format(R"({{"code":"{}"}})", m_web->lastSmsCode(param(request, "tel"))));
+    });
+    m_web->addRoute("/standin/chips", [this](const httplib::Request&, httplib::Response& response) {
+        answer(response,
+               fmt::format(R"({{"balances":{},"tables":{}}})", m_world.totalBalances(), m_tables->chipsOnTables()));
+    });
+}
+
+}  // namespace standin

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "hall/data/clubs/ClubMessages.h"
+#include "net/socket/ControlCommands.h"
+#include "net/socket/Frame.h"
+#include "protocol/wire/ChatRecords.h"
+#include "protocol/wire/CommandIds.h"
+#include "protocol/wire/HallCommands.h"
+#include "protocol/wire/HallMessages.h"
+#include "tests/standin/RawPeer.h"
+#include "tests/standin/StandInProcess.h"
+
+namespace zavolo {
+namespace {
+
+namespace cmd = zavolo::cmd;
+
+constexpr const char* kAda = "008613800000001";
+constexpr const char* kBruno = "008613800000002";
+constexpr const char* kChen = "008613800000003";
+constexpr const char* kDana = "008613800000004";
+constexpr std::int32_t kRiverRats = 800001;
+constexpr std::uint8_t kFriendChat = 0;
+constexpr std::uint8_t kClubChat = 2;
+
+// A chat message as the client sends it: the head, the JSON text's length and the text.
+std::vector<std::uint8_t> chatFrom(std::int32_t sender, std::int32_t target, std::uint8_t fromType,
+                                   const std::string& json) {
+    std::vector<std::uint8_t> body;
+    engine::append(body, engine::bytesOf(WireInt(static_cast<int>(json.size()))));
+    body.insert(body.end(), json.begin(), json.end());
+    std::vector<std::uint8_t> message;
+    engine::append(message, engine::bytesOf(wire::ChatReqHead{.fromType = fromType,
+                                                              .senderID = sender,
+                                                              .targetID = target,
+                                                              .msgType = 1,
+                                                              .bodyLength = static_cast<std::uint16_t>(body.size())}));
+    engine::append(message, body);
+    return message;
+}
+
+// The texts of the chat records of frames 105/10 among `frames`.
+std::vector<std::string> chatTexts(const std::vector<RawPeer::Frame>& frames) {
+    std::vector<std::string> texts;
+    for (const RawPeer::Frame& frame : frames) {
+        if (frame.mainId == cmd::kMainChat && frame.subId == cmd::chat::kChatMessages)
+            wire::forEachChatRecord(frame.body,
+                                    [&](const wire::ChatRecord& record) { texts.push_back(record.text()); });
+    }
+    return texts;
+}
+
+// The club as the user's club list shows it, when the user is a member.
+std::optional<wire::CMD_CS_GetClubListBack> clubOf(RawPeer& peer, std::int32_t clubId) {
+    peer.send(cmd::kMainClub, cmd::club::kGetMyClubs);
+    const auto clubs = peer.next(cmd::kMainClub, cmd::club::kMyClubs);
+    for (std::size_t at = 0; clubs && at + sizeof(wire::CMD_CS_GetClubListBack) <= clubs->body.size();
+         at += sizeof(wire::CMD_CS_GetClubListBack)) {
+        const auto club = engine::readRecord<wire::CMD_CS_GetClubListBack>(std::span(clubs->body).subspan(at));
+        if (club && club->clubID == clubId)
+            return club;
+    }
+    return std::nullopt;
+}
+
+class Hall : public testing::Test {
+protected:
+    StandInProcess standIn{{"--manual-clock"}};
+};
+
+TEST_F(Hall, RelaysChatToFriendsAndClubMembersUnchangedButNeverBackToTheSender) {
+    RawPeer ada(standIn.gamePort()), bruno(standIn.gamePort()), chen(standIn.gamePort());
+    const auto adaId = ada.signIn(standIn, kAda);
+    const auto brunoId = bruno.signIn(standIn, kBruno);
+    chen.signIn(standIn, kChen);
+
+    ada.send(cmd::kMainChat, cmd::chat::kSendChat, chatFrom(adaId, brunoId, kFriendChat, R"({"text":"hi Bruno"})"));
+    ada.send(cmd::kMainChat, cmd::chat::kSendChat, chatFrom(adaId, kRiverRats, kClubChat, R"({"text":"hi club"})"));
+    EXPECT_TRUE(chatTexts(ada.drain()).empty());
+    EXPECT_EQ(chatTexts(bruno.drain()), (std::vector<std::string>{R"({"text":"hi Bruno"})", R"({"text":"hi club"})"}));
+    EXPECT_EQ(chatTexts(chen.drain()), std::vector<std::string>{R"({"text":"hi club"})"});
+}
+
+TEST_F(Hall, DropsChatInAnotherUsersNameAndRefusesAStranger) {
+    RawPeer ada(standIn.gamePort()), bruno(standIn.gamePort()), dana(standIn.gamePort());
+    const auto adaId = ada.signIn(standIn, kAda);
+    const auto brunoId = bruno.signIn(standIn, kBruno);
+    const auto danaId = dana.signIn(standIn, kDana);
+
+    // Dana is nobody's friend: in Ada's name, and in her own, to Bruno.
+    dana.send(cmd::kMainChat, cmd::chat::kSendChat, chatFrom(adaId, brunoId, kFriendChat, R"({"text":"forged"})"));
+    dana.send(cmd::kMainChat, cmd::chat::kSendChat, chatFrom(danaId, brunoId, kFriendChat, R"({"text":"stranger"})"));
+    const auto refused = dana.next(cmd::kMainSelf, cmd::self::kRelationshipError);
+    ASSERT_TRUE(refused);
+    const auto error = engine::readRecord<wire::RelationshipError>(refused->body);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->targetID, brunoId);
+    dana.drain();
+    EXPECT_TRUE(chatTexts(bruno.drain()).empty());
+}
+
+TEST_F(Hall, LetsOnlyTheFounderRemoveMembersOrChangeTheClub) {
+    RawPeer ada(standIn.gamePort()), bruno(standIn.gamePort()), chen(standIn.gamePort());
+    ada.signIn(standIn, kAda);
+    bruno.signIn(standIn, kBruno);
+    const auto chenId = chen.signIn(standIn, kChen);
+
+    bruno.send(cmd::kMainClub, cmd::club::kDeleteClubMember, wire::TwoIdReq{.first = chenId, .second = kRiverRats});
+    bruno.send(cmd::kMainClub, cmd::club::kClubSetting,
+               wire::ClubSettingReq{.userID = 10002, .clubID = kRiverRats, .name = "Bruno's now", .introduce = ""});
+    bruno.drain();
+    const auto club = clubOf(chen, kRiverRats);
+    ASSERT_TRUE(club);
+    EXPECT_EQ(club->clubName.str(), "River Rats");
+
+    ada.send(cmd::kMainClub, cmd::club::kDeleteClubMember, wire::TwoIdReq{.first = chenId, .second = kRiverRats});
+    EXPECT_TRUE(ada.next(cmd::kMainClub, cmd::club::kMemberRemoved));
+    EXPECT_TRUE(chen.next(cmd::kMainClub, cmd::club::kMemberRemoved));
+    EXPECT_FALSE(clubOf(chen, kRiverRats));
+}
+
+TEST_F(Hall, ASecondSignInLogsTheFirstConnectionOut) {
+    RawPeer first(standIn.gamePort()), second(standIn.gamePort());
+    first.signIn(standIn, kAda);
+    second.signIn(standIn, kAda);
+    const auto out = first.next(cmd::kMainLogin, cmd::login::kLogonOut);
+    ASSERT_TRUE(out);
+    EXPECT_TRUE(first.closedByServer());
+    second.drain();
+}
+
+TEST_F(Hall, SendsHeartbeatsOnItsClockAndAnswersTheProbe) {
+    RawPeer peer(standIn.gamePort());
+    peer.signIn(standIn, kAda);
+    peer.send(control::kMainId, control::kCheckConnect);
+    EXPECT_TRUE(peer.next(control::kMainId, control::kCheckConnect));
+    standIn.setClock(10000);
+    EXPECT_TRUE(peer.next(control::kMainId, control::kHeartbeat));
+}
+
+TEST_F(Hall, ClosesAConnectionThatSendsBrokenFramesOrSpeaksBeforeSigningIn) {
+    const struct {
+        const char* what;
+        std::function<void(RawPeer&)> send;
+    } cases[] = {
+        {"a frame that fails its check",
+         [](RawPeer& peer) {
+             std::vector<std::uint8_t> frame(zavolo::frame::kMinSize + sizeof(wire::LoginReq), 0x5A);
+             zavolo::Common_MappedBuffer(frame.data(), static_cast<int>(frame.size()));
+             frame[1] ^= 0xFF;
+             peer.sendRaw(frame);
+         }},
+        {"a frame longer than any",
+         [](RawPeer& peer) {
+             peer.sendRaw(std::vector<std::uint8_t>{1, 0, 0xFF, 0xFF});
+         }},
+        {"a frame shorter than its head",
+         [](RawPeer& peer) {
+             peer.sendRaw(std::vector<std::uint8_t>{1, 0, 3, 0});
+         }},
+        {"a hall command before signing in",
+         [](RawPeer& peer) { peer.send(cmd::kMainFriend, cmd::friends::kGetFriendList); }},
+        {"a sign-in too short to read", [](RawPeer& peer) { peer.send(cmd::kMainLogin, cmd::login::kLogin); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        RawPeer peer(standIn.gamePort());
+        each.send(peer);
+        EXPECT_TRUE(peer.closedByServer());
+    }
+    RawPeer after(standIn.gamePort());
+    EXPECT_EQ(after.signIn(standIn, kAda), 10001);
+}
+
+TEST_F(Hall, IgnoresSignedInCommandsTooShortToRead) {
+    RawPeer peer(standIn.gamePort());
+    peer.signIn(standIn, kAda);
+    for (const auto& [mainId, subId] : {std::pair{cmd::kMainUserSetting, cmd::user_setting::kUserInfo},
+                                        {cmd::kMainFriend, cmd::friends::kApplyAddFriend},
+                                        {cmd::kMainClub, cmd::club::kCreateClub},
+                                        {cmd::kMainChat, cmd::chat::kSendChat},
+                                        {cmd::kMainStandings, cmd::standings::kGameStandings},
+                                        {cmd::kMainClubGame, cmd::club_game::kGetGameList},
+                                        {cmd::kMainGameUser, cmd::game_user::kCreateTable},
+                                        {cmd::kMainGame, cmd::game::kAddScore}})
+        peer.send(static_cast<std::uint16_t>(mainId), static_cast<std::uint16_t>(subId), std::vector<std::uint8_t>{1});
+    EXPECT_NO_THROW(peer.drain());
+}
+
+}  // namespace
+}  // namespace zavolo
