@@ -14,4 +14,8 @@ std::string GamePlugin::getGameEdition() const {
     return "";
 }
 
+std::string GamePlugin::getVersionName() const {
+    return "";
+}
+
 }  // namespace zavolo

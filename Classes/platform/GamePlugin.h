@@ -20,6 +20,8 @@ public:
 
     // The build's edition; "" when the device names none.
     virtual std::string getGameEdition() const;
+    // The build's version name, which the login view compares with the newest one; "" when the device names none.
+    virtual std::string getVersionName() const;
 
 protected:
     GamePlugin() = default;
