@@ -11,6 +11,8 @@
 #include "engine/scene/Director.h"
 #include "platform/GamePlugin.h"
 #include "platform/QzSoundRecord.h"
+#include "protocol/table/GameFactory.h"
+#include "table/TexasHoldemView.h"
 
 namespace zavolo {
 namespace {
@@ -38,6 +40,10 @@ bool AppDelegate::didLaunch() {
     Languages::getInstance()->setLocalLanguage(deviceLanguage());
     GamePlugin::getInstance()->prepare();
     ViewManager::getInstance()->SetViewFactory(new ViewFactory);
+    GameFactory::getInstance()->setGameScreens(
+        {.tableView = [](GameConfig* config) -> ViewBase* { return TexasHoldemView::create(config); },
+         .configForm = {},
+         .waitingRoomPanel = {}});
     ViewManager::getInstance()->GotoView(kFirstView, ViewManager::Default, kFirstViewSeconds);
     return true;
 }
