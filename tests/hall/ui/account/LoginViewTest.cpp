@@ -156,6 +156,7 @@ TEST_F(LoginViewTest, AForcedUpdateHoldsBothSignInsAndOpensTheDownloadPage) {
         "update_url":"https://example.com/zavolo"}})");
     arrive();
     EXPECT_TRUE(showsMessage(text("ForeUpdateMessage1")));
+    saveScreen("LoginView_forced_update_en");
     closeMessage();
     ASSERT_TRUE(waitUntil([&] { return readFile(opened) == "https://example.com/zavolo"; }));
 
@@ -175,6 +176,7 @@ TEST_F(LoginViewTest, AnUpdateAddressThatIsNoWebPageIsNeverOpened) {
         "update_url":"file:///etc/passwd; touch /tmp/owned"}})");
     arrive();
     ASSERT_TRUE(showsMessage(text("ForeUpdateMessage2")));
+    saveScreen("LoginView_update_en");
     tap("btn_ok");
     step(2);
     EXPECT_TRUE(logged("openUrl refuses an address that is not http or https"));
