@@ -40,11 +40,7 @@ void backToLogin() {
 }  // namespace
 
 MainView* MainView::create() {
-    RefPtr<MainView> view = makeRef<MainView>();
-    if (!view->init())
-        return nullptr;
-    view->autorelease();
-    return view.leak();
+    return make<MainView>();
 }
 
 MainView::MainView() {

@@ -17,9 +17,7 @@ namespace zavolo {
 ViewBase* HallViews::GetView(std::string name, Ref* data) {
     if (name == "LoginView" || name == "MainView" || name == "WebView")
         return ViewFactory().GetView(name, data);
-    auto* view = make<ViewBase>();
-    view->init();
-    return view;
+    return make<ViewBase>();
 }
 
 HallRoad::HallRoad()

@@ -82,11 +82,7 @@ void showConnectFailure() {
 }  // namespace
 
 LoginView* LoginView::create() {
-    RefPtr<LoginView> view = makeRef<LoginView>();
-    if (!view->init())
-        return nullptr;
-    view->autorelease();
-    return view.leak();
+    return make<LoginView>();
 }
 
 LoginView::LoginView() {

@@ -36,11 +36,7 @@ IconView::IconData myHead() {
 }  // namespace
 
 MyGroupView* MyGroupView::create() {
-    RefPtr<MyGroupView> tab = makeRef<MyGroupView>();
-    if (!tab->init())
-        return nullptr;
-    tab->autorelease();
-    return tab.leak();
+    return make<MyGroupView>();
 }
 
 MyGroupView::~MyGroupView() = default;
