@@ -85,16 +85,16 @@ void MainView::bindTabBar() {
 
     auto* gameWord = Text::create("");
     game->addChild(gameWord);
-    m_tabBar->addTab(contacts, bindTab("chb_contacts", "TabContacts"));
-    m_tabBar->addTab(moments, bindTab("chb_moments", "TabMoments"));
+    m_tabBar->addTab(contacts, tabWord(*contacts, "TabContacts"));
+    m_tabBar->addTab(moments, tabWord(*moments, "TabMoments"));
     m_tabBar->addTab(game, gameWord);
-    m_tabBar->addTab(standings, bindTab("chb_gamescore", "TabGameScore"));
-    m_tabBar->addTab(me, bindTab("chb_me", "TabMe"));
+    m_tabBar->addTab(standings, tabWord(*standings, "TabGameScore"));
+    m_tabBar->addTab(me, tabWord(*me, "TabMe"));
     m_tabBar->onChoose([this](int key) { showLayerWithKey(key); });
 }
 
-Text* MainView::bindTab(const char* boxName, const char* textKey) {
-    auto* word = child<Text>(child<Node>(m_rootNode, boxName), "txt_word");
+Text* MainView::tabWord(Node& box, const char* textKey) {
+    auto* word = child<Text>(box, "txt_word");
     if (word)
         word->setString(text(textKey));
     return word;

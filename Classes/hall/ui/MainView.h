@@ -50,7 +50,7 @@ public:
 
 private:
     void bindTabBar();
-    Text* bindTab(const char* boxName, const char* textKey);
+    static Text* tabWord(Node& box, const char* textKey);
     void initTabButtons();
     void addPage(HallTab tab);
     void initMomentsBar();
