@@ -18,4 +18,22 @@ std::string GamePlugin::getVersionName() const {
     return "";
 }
 
+void GamePlugin::addBoardCallBackByOnetime(const OnetimeCallback& callback) {
+    m_onetimeBoardCallBack = callback;
+}
+
+void GamePlugin::cleanBoardCallBackByOnetime() {
+    m_onetimeBoardCallBack = nullptr;
+}
+
+void GamePlugin::didSoftKeyBoardVisibleFinish(bool visible, int keyHeight) {
+    if (!m_onetimeBoardCallBack)
+        return;
+    // Held through the call, which may replace or clear it.
+    const OnetimeCallback callback = m_onetimeBoardCallBack;
+    callback(visible, keyHeight);
+    if (!visible)
+        m_onetimeBoardCallBack = nullptr;
+}
+
 }  // namespace zavolo
