@@ -65,10 +65,6 @@ constexpr float kRecordLongestSeconds = 15;
 constexpr float kRecordShortestSeconds = 1;
 constexpr float kVoiceButtonRestSeconds = 1.5F;
 
-std::string text(const std::string& key) {
-    return Languages::getInstance()->getStringForKey(key);
-}
-
 // The picture a conversation's kind puts on the messages it sends, for the receiver's lists.
 std::string receiverIcon(ChatMsgData::ChatMsgFrom from) {
     switch (from) {

@@ -85,10 +85,6 @@ constexpr float kMarkEdge = 32;
 constexpr int kCleanTap = 1;
 constexpr int kMovedTouch = 0;
 
-std::string text(const std::string& key) {
-    return Languages::getInstance()->getStringForKey(key);
-}
-
 Text* chatLabel(const std::string& content, float size, Color color) {
     Text* label = Text::create(content, kChatFont, size);
     label->setTextColor(color);
