@@ -9,8 +9,11 @@
 #include "engine/Engine.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "hall/ui/lobby/create/UITexasHoldemConfig.h"
+#include "hall/ui/lobby/waiting/UIPrepareGame.h"
 #include "platform/GamePlugin.h"
 #include "platform/QzSoundRecord.h"
+#include "protocol/table/GameFactory.h"
 
 namespace zavolo {
 namespace {
@@ -38,6 +41,12 @@ bool AppDelegate::didLaunch() {
     Languages::getInstance()->setLocalLanguage(deviceLanguage());
     GamePlugin::getInstance()->prepare();
     ViewManager::getInstance()->SetViewFactory(new ViewFactory);
+    GameFactory::getInstance()->setGameScreens(
+        {.tableView = {},
+         .configForm = [](GameConfig::CreateType createType, int fromID, std::string fromName) -> UIBase* {
+             return UITexasHoldemConfig::create(createType, fromID, std::move(fromName));
+         },
+         .waitingRoomPanel = [](GameConfig* config) -> UIBase* { return UIPrepareGame::create(config); }});
     ViewManager::getInstance()->GotoView(kFirstView, ViewManager::Default, kFirstViewSeconds);
     return true;
 }
