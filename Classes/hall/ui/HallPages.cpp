@@ -1,6 +1,7 @@
 #include "hall/ui/HallPages.h"
 
 #include "hall/ui/account/MyGroupView.h"
+#include "hall/ui/lobby/HallGamePage.h"
 
 namespace zavolo {
 namespace {
@@ -15,6 +16,7 @@ struct PageRow {
 
 // One row a tab page.
 constexpr PageRow kPages[] = {
+    {kGameTab, [](MainView& hall, Size size) { return HallPage{.node = HallGamePage::create(hall, size)}; }},
     {kMeTab, [](MainView&, Size) { return HallPage{.node = MyGroupView::create(), .position = kFullCanvasPage}; }},
 };
 
