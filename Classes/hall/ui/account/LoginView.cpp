@@ -174,8 +174,11 @@ void LoginView::bindPhoneLogin() {
 }
 
 void LoginView::bindSocialLogin() {
+    if (auto* orWord = child<Text>(m_socialLoginLayout, "txt_or"))
+        orWord->setString(text("LoginOr"));
     m_socialLoginButton = child<Button>(m_socialLoginLayout, "btnFackBookLogin");
     if (m_socialLoginButton) {
+        m_socialLoginButton->setTitleText(text("LoginSocial"));
         m_socialLoginButton->onClick([this] {
             if (passesConfigGate())
                 startSocialLogin();

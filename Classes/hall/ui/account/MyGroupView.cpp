@@ -79,6 +79,8 @@ void MyGroupView::bindProfile(Node& panel) {
     m_name = child<Text>(panel, "tfName");
     m_gender = child<ImageView>(panel, "imgGender");
     m_signature = child<Text>(panel, "tfIntroduce");
+    if (m_signature)
+        m_signatureX = m_signature->position().x;
     m_diamond = child<Text>(panel, "tfDiamond");
     m_score = child<Text>(panel, "tfFunCount");
 
@@ -146,12 +148,13 @@ void MyGroupView::initItemList() {
     }
 }
 
-// A signature narrower than its label stands centred on the tab; a wider one keeps the label's place.
+// A signature narrower than its label stands centred on the tab. A wider one starts where the layout put the label,
+// not where an earlier, shorter one was centred, which would push its end off the tab.
 void MyGroupView::centreSignature() {
     const float width = Util::getUTF8StringWidth(m_signature->string().c_str(), m_signature->fontName().c_str(),
                                                  m_signature->fontSize());
-    if (m_signature->contentSize().width > width)
-        m_signature->setPosition((contentSize().width - width) / 2, m_signature->position().y);
+    const float x = m_signature->contentSize().width > width ? (contentSize().width - width) / 2 : m_signatureX;
+    m_signature->setPosition(x, m_signature->position().y);
 }
 
 void MyGroupView::setScoreCallBack() {

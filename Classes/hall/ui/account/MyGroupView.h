@@ -58,6 +58,7 @@ private:
     Text* m_name = nullptr;
     ImageView* m_gender = nullptr;
     Text* m_signature = nullptr;
+    float m_signatureX = 0;
     Text* m_diamond = nullptr;
     Text* m_score = nullptr;
     Button* m_dailyReward = nullptr;
