@@ -69,6 +69,7 @@ HallGamePage::~HallGamePage() = default;
 bool HallGamePage::initGameLayer(Size size) {
     if (!Layer::init())
         return false;
+    setName(kName);
     setContentSize(size);
     m_root = loadLayout(kLayout);
     if (!m_root)

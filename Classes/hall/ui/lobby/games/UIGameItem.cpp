@@ -15,7 +15,7 @@ namespace zavolo {
 namespace {
 
 // Cloned from the template in this order, above the highlight and the avatar.
-constexpr const char* kClonedWidgets[] = {"txt_name", "img_blinds", "txt_blinds", "img_time",
+constexpr const char* kClonedWidgets[] = {"txt_name", "img_blinds", "txt_blinds",    "img_time",
                                           "txt_time", "txt_from",   "txt_timeLimit", "img_split"};
 
 Node* cloneInto(Layout& row, const Layout& templ, const char* name) {
@@ -56,26 +56,26 @@ bool UIGameItem::initWithData(GameMsgData* game, Layout* templ) {
     if (highlight)
         RowTouchLayer::add(*this, *highlight, [this] { clickEnterGame(); });
 
-    const TexasHoldemConfig config(m_configText);
+    const RefPtr<TexasHoldemConfig> config(new TexasHoldemConfig(m_configText));
     if (auto* place = child<ImageView>(*templ, "img_gameico")) {
         IconView* avatar = IconView::create();
         avatar->setPosition(place->position());
         addChild(avatar);
-        avatar->updateIcon({.id = config.getCreaterID(), .type = IconTypeUser});
+        avatar->updateIcon({.id = config->getCreaterID(), .type = IconTypeUser});
     }
     for (const char* name : kClonedWidgets)
         cloneInto(*this, *templ, name);
     m_timeLeft = dynamic_cast<Text*>(childByName("txt_timeLimit"));
 
-    setText(*this, "txt_name", config.getGameName());
+    setText(*this, "txt_name", config->getGameName());
     setText(*this, "txt_from",
-            config.getCreateType() != GameConfig::CreateInHall ? config.getGameFromName()
-                                                                : text("WordFrom") + config.getCreaterName());
-    setText(*this, "txt_blinds", std::to_string(config.getSmallBlind()) + "/" + std::to_string(config.getBigBlind()));
-    setText(*this, "txt_time", std::to_string(config.getGameTime()) + text("WordMinute"));
+            config->getCreateType() != GameConfig::CreateInHall ? config->getGameFromName()
+                                                                : text("WordFrom") + config->getCreaterName());
+    setText(*this, "txt_blinds", std::to_string(config->getSmallBlind()) + "/" + std::to_string(config->getBigBlind()));
+    setText(*this, "txt_time", std::to_string(config->getGameTime()) + text("WordMinute"));
     setText(*this, "txt_timeLimit", "");
-    m_endTime = config.getCreateTime();
-    m_endTime.AddMinutes(config.getGameTime());
+    m_endTime = config->getCreateTime();
+    m_endTime.AddMinutes(config->getGameTime());
     return true;
 }
 

@@ -67,7 +67,8 @@ void UIGameList::initData() {
     if (m_isLoaded)
         return;
     m_isLoaded = true;
-    const std::vector<RefPtr<GameMsgData>> stored = MsgDataManager::getInstance()->getGameMsgListFromLocal("", kLoadCount);
+    const std::vector<RefPtr<GameMsgData>> stored =
+        MsgDataManager::getInstance()->getGameMsgListFromLocal("", kLoadCount);
     if (!stored.empty())
         initLocalGameMsgList(stored);
 }
