@@ -59,6 +59,7 @@ bool UIGameItem::initWithData(GameMsgData* game, Layout* templ) {
     const RefPtr<TexasHoldemConfig> config(new TexasHoldemConfig(m_configText));
     if (auto* place = child<ImageView>(*templ, "img_gameico")) {
         IconView* avatar = IconView::create();
+        avatar->setScale(place->contentSize().width / avatar->contentSize().width);
         avatar->setPosition(place->position());
         addChild(avatar);
         avatar->updateIcon({.id = config->getCreaterID(), .type = IconTypeUser});
