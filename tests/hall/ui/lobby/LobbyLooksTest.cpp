@@ -1,9 +1,11 @@
 #include "core/Languages.h"
+#include "engine/ui/Text.h"
 #include "hall/data/UserData.h"
 #include "hall/data/message/GameMsgData.h"
 #include "hall/data/message/MsgDataManager.h"
 #include "hall/ui/lobby/waiting/PrepareGameView.h"
 #include "protocol/TexasHoldemConfig.h"
+#include "protocol/wire/HallMessages.h"
 #include "tests/hall/ui/lobby/LobbyFixture.h"
 
 namespace zavolo {
@@ -59,6 +61,21 @@ TEST_P(LobbyLooksTest, EveryScreenOfTheLobby) {
     ASSERT_TRUE(waitUntil([room] { return room->playerCount() == 2; }));
     advance(0.6F);
     saveScreen(frame("PrepareGameView"));
+}
+
+TEST_P(LobbyLooksTest, TheStandingsTab) {
+    Languages::getInstance()->setLocalLanguage(GetParam());
+    signIn();
+    tap("chb_gamescore");
+    wire::PlayerStandings totals{};
+    totals.gameCount = 12;
+    totals.totalHandCount = 240;
+    totals.enterPool = 61;
+    totals.enterPoolWin = 23;
+    totals.winScore = 1840;
+    hall.sendFrame(0, 107, 1, bytesOf(totals));
+    ASSERT_TRUE(waitUntil([this] { return dynamic_cast<Text*>(find("txt_data_4"))->string() == "240"; }));
+    saveScreen(frame("GameStandings"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyLooksTest, testing::Values(Languages::kEnglish, Languages::kChinese));
