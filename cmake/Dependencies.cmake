@@ -10,6 +10,7 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo fontconfig)
 pkg_check_modules(SECRET REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(TINYXML REQUIRED IMPORTED_TARGET tinyxml2)
+pkg_check_modules(SPEEX REQUIRED IMPORTED_TARGET speex speexdsp)
 find_library(LITEHTML litehtml REQUIRED)
 
 file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)

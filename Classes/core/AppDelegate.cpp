@@ -14,6 +14,7 @@
 #include "platform/GamePlugin.h"
 #include "platform/QzSoundRecord.h"
 #include "protocol/table/GameFactory.h"
+#include "table/TexasHoldemView.h"
 
 namespace zavolo {
 namespace {
@@ -42,7 +43,7 @@ bool AppDelegate::didLaunch() {
     GamePlugin::getInstance()->prepare();
     ViewManager::getInstance()->SetViewFactory(new ViewFactory);
     GameFactory::getInstance()->setGameScreens(
-        {.tableView = {},
+        {.tableView = [](GameConfig* config) -> ViewBase* { return TexasHoldemView::create(config); },
          .configForm = [](GameConfig::CreateType createType, int fromID, std::string fromName) -> UIBase* {
              return UITexasHoldemConfig::create(createType, fromID, std::move(fromName));
          },

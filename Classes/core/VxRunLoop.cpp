@@ -16,6 +16,11 @@ VxRunLoop* VxRunLoop::getInstance() {
     return Services::get<RunLoopInstance>().loop;
 }
 
+VxRunLoop* VxRunLoop::running() {
+    const RunLoopInstance* instance = Services::find<RunLoopInstance>();
+    return instance ? instance->loop.get() : nullptr;
+}
+
 VxRunLoop::VxRunLoop() {
     scheduleEveryFrame("VxRunLoop::update", [this](float elapsed) { update(elapsed); });
 }

@@ -16,6 +16,8 @@ class VxRunLoop : public Ref, public Owner {
 public:
     // Makes the instance on the first call, which must come from the GL thread. Any thread afterwards.
     static VxRunLoop* getInstance();
+    // The instance once it has been made, and until the engine stops; null otherwise. Any thread.
+    static VxRunLoop* running();
 
     VxRunLoop();
     VxRunLoop(const VxRunLoop&) = delete;

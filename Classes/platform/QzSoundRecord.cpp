@@ -5,14 +5,27 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
-#include <utility>
 
+#include "core/VxRunLoop.h"
 #include "engine/base/Services.h"
+#include "platform/DelegateOwnership.h"
+#include "platform/JavaExport.h"
+#include "platform/QzSoundRecordAndroid.h"
 
 namespace zavolo {
+namespace {
+
+constexpr const char* kStringToVoid = "(Ljava/lang/String;)V";
+
+}  // namespace
 
 QzSoundRecord* QzSoundRecord::getInstance() {
-    return &Services::get<QzSoundRecord>([] { return new QzSoundRecord; });
+    return &Services::get<QzSoundRecord>([] { return new QzSoundRecordAndroid; });
+}
+
+QzSoundRecord::~QzSoundRecord() {
+    for (QzSoundRecordDelegate* delegate : std::exchange(m_delegates, {}))
+        dropDelegate(delegate);
 }
 
 void QzSoundRecord::startRecord(std::string /*path*/) {}
@@ -37,6 +50,16 @@ void QzSoundRecord::didSoundRecordFinish(const char* path) {
     const FinishCallback callback = std::exchange(m_finishCallBack, nullptr);
     if (callback)
         callback(path ? path : "");
+}
+
+void QzSoundRecord::addDelegate(QzSoundRecordDelegate* delegate) {
+    if (delegate && m_delegates.insert(delegate).second)
+        holdDelegate(delegate);
+}
+
+void QzSoundRecord::removeDelegate(QzSoundRecordDelegate* delegate) {
+    if (m_delegates.erase(delegate))
+        dropDelegate(delegate);
 }
 
 engine::Bytes QzSoundRecord::readFromStreamFile(const char* path) {
@@ -65,4 +88,93 @@ void QzSoundRecord::writeToStreamFile(unsigned char* data, const char* path, lon
     std::fclose(file);
 }
 
+void QzSoundRecordRunLoopParams::operate() {
+    if (m_method == kMethod)
+        m_recorder->didSoundRecordFinish(m_path.c_str());
+}
+
+QzSoundRecordAndroid::QzSoundRecordAndroid()
+    : m_javaObject(javaSingleton(kClass, "()Lcom/vemlo/recorder/SpeexControl;")) {}
+
+void QzSoundRecordAndroid::startRecord(std::string path) {
+    {
+        const std::lock_guard lock(m_pathMutex);
+        m_recordPath = std::move(path);
+    }
+    jni::callVoid(m_javaObject, kClass, "beginStartRecord", "()V");
+}
+
+void QzSoundRecordAndroid::playRecord(std::string path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return;
+    {
+        const std::lock_guard lock(m_pathMutex);
+        m_playPath = std::move(path);
+    }
+    jni::callVoid(m_javaObject, kClass, "beginPlayRecord", "()V");
+}
+
+void QzSoundRecordAndroid::stopRecord() {
+    QzSoundRecord::stopRecord();
+    jni::callVoid(m_javaObject, kClass, "stopRecord", "()V");
+}
+
+void QzSoundRecordAndroid::stopPlay() {
+    QzSoundRecord::stopPlay();
+    jni::callVoid(m_javaObject, kClass, "stopPlay", "()V");
+}
+
+void QzSoundRecordAndroid::beginStartRecord() {
+    jni::callVoid(m_javaObject, kClass, "startRecord", kStringToVoid, {recordPath()});
+}
+
+void QzSoundRecordAndroid::beginPlayRecord() {
+    jni::callVoid(m_javaObject, kClass, "playRecord", kStringToVoid, {playPath()});
+}
+
+std::string QzSoundRecordAndroid::recordPath() const {
+    const std::lock_guard lock(m_pathMutex);
+    return m_recordPath;
+}
+
+std::string QzSoundRecordAndroid::playPath() const {
+    const std::lock_guard lock(m_pathMutex);
+    return m_playPath;
+}
+
 }  // namespace zavolo
+
+namespace {
+
+// The recorder that asked for the hand-shake; none when the engine has stopped since, or never made one.
+zavolo::QzSoundRecordAndroid* androidRecorder() {
+    return dynamic_cast<zavolo::QzSoundRecordAndroid*>(engine::Services::find<zavolo::QzSoundRecord>());
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_vemlo_recorder_SpeexControl_noticeBeginStartRecord(JNIEnv*, jobject) {
+    zavolo::runJavaExport("SpeexControl::noticeBeginStartRecord", [] {
+        if (zavolo::QzSoundRecordAndroid* recorder = androidRecorder())
+            recorder->beginStartRecord();
+    });
+}
+
+JNIEXPORT void JNICALL Java_com_vemlo_recorder_SpeexControl_noticeBeginPlayRecord(JNIEnv*, jobject) {
+    zavolo::runJavaExport("SpeexControl::noticeBeginPlayRecord", [] {
+        if (zavolo::QzSoundRecordAndroid* recorder = androidRecorder())
+            recorder->beginPlayRecord();
+    });
+}
+
+JNIEXPORT void JNICALL Java_com_vemlo_recorder_SpeexControl_noticeRecordFinish(JNIEnv* env, jobject, jstring path) {
+    zavolo::postJavaReport("SpeexControl::noticeRecordFinish", [&] {
+        return new zavolo::QzSoundRecordRunLoopParams(engine::jni::toUtf8(env, path),
+                                                      zavolo::QzSoundRecord::getInstance());
+    });
+}
+
+}  // extern "C"

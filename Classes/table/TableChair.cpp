@@ -213,8 +213,15 @@ void TableChair::resetPositionWithRoot(Layout* layout, bool mine) {
         {"txt_winscore", m_txtWinScore}, {"img_insure_bg", m_imgInsureBg}, {"txt_insure_state", m_txtInsureState},
     };
     for (const auto& [name, part] : parts) {
-        if (const Node* place = child<Node>(*layout, name))
-            part->setPosition(place->position());
+        const Node* place = child<Node>(*layout, name);
+        if (!place)
+            continue;
+        // A seat turned to the other side of the table takes that side's way of lining its labels up too.
+        part->setPosition(place->position());
+        part->setAnchor(place->anchor());
+        const auto* model = dynamic_cast<const Text*>(place);
+        if (auto* label = dynamic_cast<Text*>(part); label && model)
+            label->setHorizontalAlignment(model->horizontalAlignment());
     }
     m_betHome = m_imgBet->position();
     if (mine) {

@@ -65,7 +65,8 @@ std::string slashed(std::string_view name) {
     return result;
 }
 
-// What a signature passes and returns, in the terms of the calls here: 'V', 'Z', 'I', 'J', or 'S' for a String.
+// What a signature passes and returns, in the terms of the calls here: 'V', 'Z', 'I', 'J', 'F', 'S' for a String or
+// 'O' for another object.
 struct Shape {
     std::vector<Argument::Kind> parameters;
     char result = 0;
@@ -77,11 +78,35 @@ std::optional<char> takeType(std::string_view& signature) {
         signature.remove_prefix(kStringType.size());
         return 'S';
     }
-    if (signature.empty() || std::string_view("VZIJ").find(signature.front()) == std::string_view::npos)
+    if (signature.starts_with('L')) {
+        const std::size_t end = signature.find(';');
+        if (end == std::string_view::npos || end == 1)
+            return std::nullopt;
+        signature.remove_prefix(end + 1);
+        return 'O';
+    }
+    if (signature.empty() || std::string_view("VZIJF").find(signature.front()) == std::string_view::npos)
         return std::nullopt;
     const char type = signature.front();
     signature.remove_prefix(1);
     return type;
+}
+
+std::optional<Argument::Kind> parameterKind(char type) {
+    switch (type) {
+        case 'S':
+            return Argument::Kind::Text;
+        case 'Z':
+            return Argument::Kind::Bool;
+        case 'I':
+            return Argument::Kind::Int;
+        case 'J':
+            return Argument::Kind::Long;
+        case 'F':
+            return Argument::Kind::Float;
+        default:
+            return std::nullopt;
+    }
 }
 
 std::optional<Shape> parseSignature(std::string_view signature) {
@@ -91,12 +116,10 @@ std::optional<Shape> parseSignature(std::string_view signature) {
     Shape shape;
     while (!signature.starts_with(')')) {
         const std::optional<char> type = takeType(signature);
-        if (!type || *type == 'V')
+        const std::optional<Argument::Kind> kind = type ? parameterKind(*type) : std::nullopt;
+        if (!kind)
             return std::nullopt;
-        shape.parameters.push_back(*type == 'S'   ? Argument::Kind::Text
-                                   : *type == 'Z' ? Argument::Kind::Bool
-                                   : *type == 'I' ? Argument::Kind::Int
-                                                  : Argument::Kind::Long);
+        shape.parameters.push_back(*kind);
     }
     signature.remove_prefix(1);
     const std::optional<char> result = takeType(signature);
@@ -110,16 +133,20 @@ bool takes(const Shape& shape, Arguments arguments) {
     return std::ranges::equal(shape.parameters, arguments, {}, {}, &Argument::kind);
 }
 
-jmethodID staticMethod(JNIEnv* env, jclass type, std::string_view className, std::string_view method,
-                       std::string_view signature) {
-    std::string key = fmt::format("{}.{}{}", slashed(className), method, signature);
+// A method id, static or not, looked up once for each class, name and signature.
+jmethodID methodId(JNIEnv* env, jclass type, bool isStatic, std::string_view className, std::string_view method,
+                   std::string_view signature) {
+    std::string key = fmt::format("{}{}.{}{}", isStatic ? "static " : "", slashed(className), method, signature);
     Registry& state = registry();
     {
         const std::lock_guard lock(state.mutex);
         if (const auto found = state.methods.find(key); found != state.methods.end())
             return found->second;
     }
-    const jmethodID id = env->GetStaticMethodID(type, std::string(method).c_str(), std::string(signature).c_str());
+    const std::string name(method);
+    const std::string types(signature);
+    const jmethodID id = isStatic ? env->GetStaticMethodID(type, name.c_str(), types.c_str())
+                                  : env->GetMethodID(type, name.c_str(), types.c_str());
     if (clearException(env, key) || !id)
         return nullptr;
     const std::lock_guard lock(state.mutex);
@@ -127,16 +154,19 @@ jmethodID staticMethod(JNIEnv* env, jclass type, std::string_view className, std
     return id;
 }
 
-// The result of a static call, as the signature's result letter says.
+// The result of a call, as the signature's result letter says. An object result is a local reference of the
+// caller's frame.
 struct Outcome {
-    jvalue value{};
+    // Set through the widest member, so that a failed call reads 0 whichever member it is read through.
+    jvalue value{.j = 0};
     std::string text;
 };
 
-Outcome callStatic(char returns, std::string_view className, std::string_view method, std::string_view signature,
-                   Arguments arguments) {
+// One call, static when `target` is null and `isStatic` is set, an instance call on `target` otherwise.
+Outcome call(bool isStatic, jobject target, char returns, std::string_view className, std::string_view method,
+             std::string_view signature, Arguments arguments) {
     JNIEnv* env = jni::env();
-    if (!env)
+    if (!env || (!isStatic && !target))
         return {};
     const std::string where = fmt::format("{}.{}", className, method);
     const std::optional<Shape> shape = parseSignature(signature);
@@ -145,17 +175,18 @@ Outcome callStatic(char returns, std::string_view className, std::string_view me
         return {};
     }
     const jclass type = findClass(className);
-    const jmethodID id = type ? staticMethod(env, type, className, method, signature) : nullptr;
-    const LocalFrame frame(env, static_cast<int>(arguments.size()) + 1);
-    if (!id || !frame.ok())
+    const jmethodID id = type ? methodId(env, type, isStatic, className, method, signature) : nullptr;
+    if (!id || env->PushLocalFrame(static_cast<jint>(arguments.size()) + 2) != 0) {
+        clearException(env, where);
         return {};
+    }
 
     std::vector<jvalue> values;
     for (const Argument& argument : arguments) {
         jvalue& value = values.emplace_back();
         switch (argument.kind()) {
             case Argument::Kind::Text:
-                value.l = newString(env, argument.text());
+                value.l = argument.isNull() ? nullptr : newString(env, argument.text());
                 break;
             case Argument::Kind::Int:
                 value.i = static_cast<jint>(argument.number());
@@ -166,30 +197,49 @@ Outcome callStatic(char returns, std::string_view className, std::string_view me
             case Argument::Kind::Long:
                 value.j = static_cast<jlong>(argument.number());
                 break;
+            case Argument::Kind::Float:
+                value.f = argument.real();
+                break;
         }
     }
     Outcome outcome;
+    jobject kept = nullptr;
+    const jvalue* passed = values.data();
     switch (returns) {
         case 'V':
-            env->CallStaticVoidMethodA(type, id, values.data());
+            isStatic ? env->CallStaticVoidMethodA(type, id, passed) : env->CallVoidMethodA(target, id, passed);
             break;
         case 'Z':
-            outcome.value.z = env->CallStaticBooleanMethodA(type, id, values.data());
+            outcome.value.z = isStatic ? env->CallStaticBooleanMethodA(type, id, passed)
+                                       : env->CallBooleanMethodA(target, id, passed);
             break;
         case 'I':
-            outcome.value.i = env->CallStaticIntMethodA(type, id, values.data());
+            outcome.value.i =
+                isStatic ? env->CallStaticIntMethodA(type, id, passed) : env->CallIntMethodA(target, id, passed);
             break;
         case 'J':
-            outcome.value.j = env->CallStaticLongMethodA(type, id, values.data());
+            outcome.value.j =
+                isStatic ? env->CallStaticLongMethodA(type, id, passed) : env->CallLongMethodA(target, id, passed);
+            break;
+        case 'F':
+            outcome.value.f =
+                isStatic ? env->CallStaticFloatMethodA(type, id, passed) : env->CallFloatMethodA(target, id, passed);
             break;
         case 'S':
-            outcome.value.l = env->CallStaticObjectMethodA(type, id, values.data());
+        case 'O':
+            kept =
+                isStatic ? env->CallStaticObjectMethodA(type, id, passed) : env->CallObjectMethodA(target, id, passed);
             break;
     }
-    if (clearException(env, where))
+    if (clearException(env, where)) {
+        env->PopLocalFrame(nullptr);
         return {};
+    }
     if (returns == 'S')
-        outcome.text = toUtf8(env, static_cast<jstring>(outcome.value.l));
+        outcome.text = toUtf8(env, static_cast<jstring>(kept));
+    const jobject popped = env->PopLocalFrame(returns == 'O' ? kept : nullptr);
+    if (returns == 'O')
+        outcome.value.l = popped;
     return outcome;
 }
 
@@ -404,27 +454,81 @@ std::string utf16ToUtf8(std::u16string_view utf16) {
 
 void callStaticVoid(std::string_view className, std::string_view method, std::string_view signature,
                     Arguments arguments) {
-    callStatic('V', className, method, signature, arguments);
+    call(true, nullptr, 'V', className, method, signature, arguments);
 }
 
 bool callStaticBool(std::string_view className, std::string_view method, std::string_view signature,
                     Arguments arguments) {
-    return callStatic('Z', className, method, signature, arguments).value.z == JNI_TRUE;
+    return call(true, nullptr, 'Z', className, method, signature, arguments).value.z == JNI_TRUE;
 }
 
 int callStaticInt(std::string_view className, std::string_view method, std::string_view signature,
                   Arguments arguments) {
-    return callStatic('I', className, method, signature, arguments).value.i;
+    return call(true, nullptr, 'I', className, method, signature, arguments).value.i;
 }
 
 std::int64_t callStaticLong(std::string_view className, std::string_view method, std::string_view signature,
                             Arguments arguments) {
-    return callStatic('J', className, method, signature, arguments).value.j;
+    return call(true, nullptr, 'J', className, method, signature, arguments).value.j;
 }
 
 std::string callStaticString(std::string_view className, std::string_view method, std::string_view signature,
                              Arguments arguments) {
-    return callStatic('S', className, method, signature, arguments).text;
+    return call(true, nullptr, 'S', className, method, signature, arguments).text;
+}
+
+LocalRef callStaticObject(std::string_view className, std::string_view method, std::string_view signature,
+                          Arguments arguments) {
+    return LocalRef(call(true, nullptr, 'O', className, method, signature, arguments).value.l);
+}
+
+void callVoid(jobject target, std::string_view className, std::string_view method, std::string_view signature,
+              Arguments arguments) {
+    call(false, target, 'V', className, method, signature, arguments);
+}
+
+bool callBool(jobject target, std::string_view className, std::string_view method, std::string_view signature,
+              Arguments arguments) {
+    return call(false, target, 'Z', className, method, signature, arguments).value.z == JNI_TRUE;
+}
+
+int callInt(jobject target, std::string_view className, std::string_view method, std::string_view signature,
+            Arguments arguments) {
+    return call(false, target, 'I', className, method, signature, arguments).value.i;
+}
+
+std::string callString(jobject target, std::string_view className, std::string_view method, std::string_view signature,
+                       Arguments arguments) {
+    return call(false, target, 'S', className, method, signature, arguments).text;
+}
+
+LocalRef callObject(jobject target, std::string_view className, std::string_view method, std::string_view signature,
+                    Arguments arguments) {
+    return LocalRef(call(false, target, 'O', className, method, signature, arguments).value.l);
+}
+
+bool hasMethod(std::string_view className, std::string_view method, std::string_view signature) {
+    JNIEnv* env = jni::env();
+    const jclass type = env ? findClass(className) : nullptr;
+    return type && methodId(env, type, false, className, method, signature);
+}
+
+LocalRef& LocalRef::operator=(LocalRef&& other) noexcept {
+    if (this != &other) {
+        LocalRef gone(std::exchange(m_object, std::exchange(other.m_object, nullptr)));
+    }
+    return *this;
+}
+
+LocalRef::~LocalRef() {
+    if (m_object)
+        if (JNIEnv* env = jni::env())
+            env->DeleteLocalRef(m_object);
+}
+
+jobject newGlobalRef(jobject object) {
+    JNIEnv* env = jni::env();
+    return env && object ? env->NewGlobalRef(object) : nullptr;
 }
 
 bool registerNatives(std::string_view className, std::span<const JNINativeMethod> methods) {

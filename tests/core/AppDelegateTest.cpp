@@ -9,6 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
+#include "protocol/table/GameFactory.h"
+#include "table/TexasHoldemView.h"
 #include "tests/support/EngineTest.h"
 
 namespace zavolo {
@@ -38,6 +40,11 @@ TEST_F(Launch, OpensAWindowOfThreeFifthsOfTheCanvasAndAsksForTheSignInView) {
     EXPECT_EQ(director().designSize(), (Size{750, 1334}));
     EXPECT_FLOAT_EQ(director().frameInterval(), 1.0F / 60);
     EXPECT_TRUE(askedForTheSignInView());
+}
+
+TEST_F(Launch, InstallsThePokerTableAsTheGamesTableView) {
+    launch();
+    EXPECT_NE(dynamic_cast<TexasHoldemView*>(GameFactory::getInstance()->getGameView(nullptr)), nullptr);
 }
 
 struct Screen {

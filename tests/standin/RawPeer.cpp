@@ -72,7 +72,8 @@ std::optional<RawPeer::Frame> RawPeer::read(std::chrono::steady_clock::time_poin
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd ready{.fd = m_fd, .events = POLLIN, .revents = 0};
-        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0)
+        // What has come already is read even when the time is up, so that a short limit means "whatever is there".
+        if (left.count() < 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0)
             return std::nullopt;
         std::uint8_t buffer[4096];
         const ssize_t got = ::recv(m_fd, buffer, sizeof buffer, 0);

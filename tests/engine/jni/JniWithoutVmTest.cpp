@@ -16,6 +16,10 @@ TEST(JniWithoutVm, EveryCallIsNeutral) {
     EXPECT_EQ(jni::callStaticLong("a/B", "time", "()J"), 0);
     EXPECT_EQ(jni::callStaticString("a/B", "name", "()Ljava/lang/String;"), "");
     EXPECT_FALSE(jni::registerNatives("a/B", {}));
+    EXPECT_FALSE(jni::callStaticObject("a/B", "get", "()La/B;"));
+    EXPECT_EQ(jni::callString(nullptr, "a/B", "name", "()Ljava/lang/String;"), "");
+    EXPECT_FALSE(jni::hasMethod("a/B", "name", "()Ljava/lang/String;"));
+    EXPECT_EQ(jni::newGlobalRef(nullptr), nullptr);
     EXPECT_EQ(jni::toUtf8(nullptr, nullptr), "");
     EXPECT_EQ(jni::newString(nullptr, "x"), nullptr);
 }

@@ -1,5 +1,7 @@
 #include <sys/socket.h>
 
+#include <algorithm>
+
 #include "net/socket/ControlCommands.h"
 #include "net/socket/NetworkClient.h"
 #include "net/socket/NetworkMsg.h"
@@ -115,12 +117,16 @@ TEST_F(LocalServer, ExchangesFramesWithOurOwnClient) {
     ASSERT_TRUE(client().sendData(0, 101, 1, "abc", 3));
     ASSERT_TRUE(client().sendData(1, 105, 1, "from the other", 14));
     ASSERT_TRUE(waitUntil([&] { return atServer.size() == 4; }));
-    EXPECT_EQ(atServer[2].peer, hall);
-    EXPECT_EQ(atServer[2].mainId, 101);
-    EXPECT_EQ(atServer[2].subId, 1);
-    EXPECT_EQ(atServer[2].payload, "abc");
-    EXPECT_EQ(atServer[3].peer, other);
-    EXPECT_EQ(atServer[3].payload, "from the other");
+    // The two connections are read apart, so either frame may come first.
+    const auto from = [&](int peer) {
+        const auto heard = std::find_if(atServer.begin() + 2, atServer.end(),
+                                        [peer](const Heard& frame) { return frame.peer == peer; });
+        return heard == atServer.end()
+                   ? std::string("nothing")
+                   : std::to_string(heard->mainId) + "/" + std::to_string(heard->subId) + " " + heard->payload;
+    };
+    EXPECT_EQ(from(hall), "101/1 abc");
+    EXPECT_EQ(from(other), "105/1 from the other");
 
     EXPECT_EQ(server().sendData(hall, 200, 5, "to one", 6), 14);
     EXPECT_TRUE(server().sendData(199, 81, "to all", 6));

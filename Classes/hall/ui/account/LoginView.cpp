@@ -25,7 +25,12 @@
 #include "net/web/WebApiConfig.h"
 #include "net/web/WebApiReply.h"
 #include "net/web/WebApiSign.h"
+#include "platform/Account.h"
+#include "platform/Contact.h"
 #include "platform/GamePlugin.h"
+#include "platform/Purchase.h"
+#include "platform/QzNotification.h"
+#include "platform/SDKCenter.h"
 #include "protocol/hall/MainMessageController.h"
 #include "protocol/hall/SendHallMsg.h"
 
@@ -35,6 +40,9 @@ namespace {
 namespace note = notification;
 
 constexpr int kRootTag = 1;
+constexpr int kSocialFaceId = 500;
+constexpr int kSocialSignInWaitSeconds = 20;
+constexpr const char* kOrderPath = "/api/order/google/submit";
 constexpr float kSeconds = 0.35F;
 constexpr Color kLoginTitle = Color::rgb(48, 61, 70);
 constexpr Color kLoginTitleDisabled = Color::rgb(99, 99, 99);
@@ -133,6 +141,10 @@ bool LoginView::init() {
     m_serverIp = server.ip;
     m_serverPort = server.port;
     m_versionName = GamePlugin::getInstance()->getVersionName();
+
+    Purchase* purchase = SDKCenter::getPurchase();
+    purchase->setPayUrl((WebApiConfig::payBaseUrl() + kOrderPath).c_str());
+    purchase->prepare();
     return true;
 }
 
@@ -253,9 +265,46 @@ bool LoginView::passesConfigGate() {
     return !(m_forceUpdate && checkUpdate());
 }
 
+// The social-network road: the account bridge signs the user in and reports to didLoginFinished.
 void LoginView::startSocialLogin() {
-    // SEAM: the account bridge is not on this branch yet.
     Loading::Show();
+    Account* account = SDKCenter::getAccount();
+    account->prepare();
+    account->setDelegate(this);
+    account->login();
+}
+
+void LoginView::didLoginFinished(const char* error) {
+    if (error) {
+        Loading::Hide();
+        return;
+    }
+    UserData::getInstance()->setLoginType(1);
+    sendFaceBookLoginByHtml();
+}
+
+void LoginView::didLoginCancel() {
+    Loading::Hide();
+}
+
+// The account service turns the social account into a member. Each of the bridge's texts lasts only until the
+// next is asked for, so each is copied at once; none of them is logged.
+void LoginView::sendFaceBookLoginByHtml() {
+    Loading::Show(kSocialSignInWaitSeconds);
+    Account* account = SDKCenter::getAccount();
+    const std::string id = account->getId();
+    const std::string email = account->getEmail();
+    const std::string picture = account->getProfileImage();
+    m_nickname = account->getName();
+    m_faceId = kSocialFaceId;
+    WebApiSign::Form form;
+    form.addTyped("email", email)
+        .addTyped("fbid", id)
+        .addTyped("headimg", picture)
+        .add("m", GamePlugin::getInstance()->getGameEdition());
+    HttpHelper::createByGet(WebApiSign::url(WebApiConfig::accountBaseUrl(), "/api/fb/login", form), this,
+                            &LoginView::onHttpLoginCallback);
+    UserData::getInstance()->setLoginType(1);
 }
 
 void LoginView::sendLoginByHtml(int code, const std::string& phone, const std::string& password) {
@@ -329,10 +378,16 @@ void LoginView::checkConnect() {
         showConnectFailure();
 }
 
+// Signed in: the account is kept for the next launch and the hall takes over. The account bridge lets this view go,
+// so that a later login view, not this one, hears the next social sign-in.
 void LoginView::onLoginSuccess() {
     Loading::Hide();
+    Account* account = SDKCenter::getAccount();
+    if (account->getDelegate() == this)
+        account->setDelegate(nullptr);
     ZavoloConfig::getInstance()->saveLoginAccount(
         {.id = m_memberId, .telcode = code(), .name = m_phoneField->string(), .password = m_passwordField->string()});
+    QzNotification::getInstance()->sendDevTokenToServer(m_memberId);
     ViewManager::getInstance()->GotoView("MainView", ViewManager::ToRoot, ViewManager::Default, kSeconds);
 }
 
@@ -341,10 +396,12 @@ void LoginView::onLoginFail() {
     MessageBox::Show(text("LoginFailed"));
 }
 
-// A new user starts with none of the previous user's friends and clubs.
+// A new user starts with none of the previous user's friends, clubs, phone contacts or social friends.
 void LoginView::cleanLogin() {
     ContactsDataManager::getInstance()->cleanFriendList();
     ClubDataManager::getInstance()->clearClubList();
+    Contact::getInstance()->cleanContactList();
+    SDKCenter::getAccount()->clean();
 }
 
 // The first login view of a run asks for the configuration; later ones find it kept.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/view/ViewBase.h"
+#include "platform/AccountDelegate.h"
 
 namespace engine {
 class Button;
@@ -15,14 +16,15 @@ namespace zavolo {
 
 // "LoginView", the first view: it signs a user in with a phone number and password (or a social-network account)
 // at the account web service, then into the game server over the hall connection, and on success makes "MainView"
-// the root. From here the user also reaches the dialling-code picker, registration and password reset, which hand
+// the root. A social sign-in makes the view the account bridge's delegate until the hall login succeeds. From here
+// the user also reaches the dialling-code picker, registration and password reset, which hand
 // their results back through the view's data.
 //
 // Before anything else it makes sure the server configuration is known: the first login view of a run asks the
 // configuration service for it, shows a network error bar with the inputs disabled while it fails and asks again
 // after a pause, keeps the answer in ZavoloConfig for the rest of the run, and says so when a newer client exists;
 // a forced update keeps both sign-in buttons from going on. GL thread only.
-class LoginView : public ViewBase {
+class LoginView : public ViewBase, public AccountDelegate {
 public:
     static constexpr const char* kLayout = "res/LoginView.csb";
     static constexpr const char* kConnectCheckKey = "LoginView_Check_Connect";
@@ -41,6 +43,10 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
 
+    // The account bridge's results.
+    void didLoginFinished(const char* error) override;
+    void didLoginCancel() override;
+
 private:
     // Set-up
     void bindPhoneLogin();
@@ -56,6 +62,7 @@ private:
     // Signing in
     bool passesConfigGate();
     void startSocialLogin();
+    void sendFaceBookLoginByHtml();
     void sendLoginByHtml(int code, const std::string& phone, const std::string& password);
     void onHttpLoginCallback(bool ok, std::string body);
     void sendLogin();

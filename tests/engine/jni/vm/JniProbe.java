@@ -69,6 +69,47 @@ public final class JniProbe {
         return Thread.activeCount();
     }
 
+    // An object to call methods on: it keeps what it was given.
+    public static final class Seat {
+        private String player;
+        private float stake;
+
+        public void take(String who, float amount) {
+            player = who;
+            stake = amount;
+        }
+
+        public String player() {
+            return player;
+        }
+
+        public boolean isEmpty() {
+            return player == null;
+        }
+
+        public int cents() {
+            return Math.round(stake * 100);
+        }
+
+        public Seat next() {
+            Seat seat = new Seat();
+            seat.player = player == null ? null : player + "'";
+            return seat;
+        }
+
+        public void fail() {
+            throw new IllegalArgumentException("no seat");
+        }
+    }
+
+    public static Seat seat() {
+        return new Seat();
+    }
+
+    public static Seat noSeat() {
+        return null;
+    }
+
     private static native int nativeAdd(int a, int b);
 
     public static int add(int a, int b) {

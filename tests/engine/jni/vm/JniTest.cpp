@@ -116,6 +116,43 @@ TEST_F(Jni, EachThreadIsAttachedOnFirstUseAndDetachedAtItsEnd) {
     EXPECT_EQ(jni::callStaticInt(kProbe, "threads", "()I"), before);
 }
 
+TEST_F(Jni, InstanceCallsReachTheObjectAndPassNullsAndFloats) {
+    constexpr const char* kSeat = "zavolo/tests/JniProbe$Seat";
+    const jni::LocalRef seat = jni::callStaticObject(kProbe, "seat", "()Lzavolo/tests/JniProbe$Seat;");
+    ASSERT_TRUE(seat);
+    EXPECT_TRUE(jni::callBool(seat.get(), kSeat, "isEmpty", "()Z"));
+    jni::callVoid(seat.get(), kSeat, "take", "(Ljava/lang/String;F)V", {"Ana 😀", 12.5F});
+    EXPECT_EQ(jni::callString(seat.get(), kSeat, "player", "()Ljava/lang/String;"), "Ana 😀");
+    EXPECT_EQ(jni::callInt(seat.get(), kSeat, "cents", "()I"), 1250);
+    const jni::LocalRef next = jni::callObject(seat.get(), kSeat, "next", "()Lzavolo/tests/JniProbe$Seat;");
+    EXPECT_EQ(jni::callString(next.get(), kSeat, "player", "()Ljava/lang/String;"), "Ana 😀'");
+
+    jni::callVoid(seat.get(), kSeat, "take", "(Ljava/lang/String;F)V", {static_cast<const char*>(nullptr), 0.0F});
+    EXPECT_TRUE(jni::callBool(seat.get(), kSeat, "isEmpty", "()Z"));
+    EXPECT_FALSE(jni::callStaticObject(kProbe, "noSeat", "()Lzavolo/tests/JniProbe$Seat;"));
+
+    EXPECT_TRUE(jni::hasMethod(kSeat, "cents", "()I"));
+    EXPECT_FALSE(jni::hasMethod(kSeat, "cents", "()J"));
+    EXPECT_FALSE(jni::hasMethod("zavolo/tests/Nowhere", "cents", "()I"));
+    jni::callVoid(seat.get(), kSeat, "fail", "()V");
+    EXPECT_TRUE(logged("java.lang.IllegalArgumentException: no seat"));
+    EXPECT_EQ(jni::callInt(nullptr, kSeat, "cents", "()I"), 0);
+    EXPECT_FALSE(jni::env()->ExceptionCheck());
+    clearLog();
+}
+
+TEST_F(Jni, ObjectsMadeOnAnAttachedThreadAreFreedWithTheirReferences) {
+    int reachable = -1;
+    std::thread([&] {
+        for (int i = 0; i < 50; ++i) {
+            const jni::LocalRef seat = jni::callStaticObject(kProbe, "seat", "()Lzavolo/tests/JniProbe$Seat;");
+            EXPECT_EQ(jni::callString(seat.get(), "zavolo/tests/JniProbe$Seat", "player", "()Ljava/lang/String;"), "");
+        }
+        reachable = jni::callStaticInt(kProbe, "stillReachable", "()I");
+    }).join();
+    EXPECT_EQ(reachable, 0);
+}
+
 jint nativeAdd(JNIEnv*, jclass, jint a, jint b) {
     return a + b;
 }

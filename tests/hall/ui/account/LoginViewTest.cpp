@@ -14,6 +14,8 @@
 #include "engine/ui/TextField.h"
 #include "hall/data/UserData.h"
 #include "hall/ui/account/LoginView.h"
+#include "platform/Account.h"
+#include "platform/SDKCenter.h"
 #include "protocol/wire/HallCommands.h"
 #include "protocol/wire/HallMessages.h"
 #include "tests/hall/ui/HallFixture.h"
@@ -254,6 +256,33 @@ TEST_F(LoginViewTest, ARefusedHallLoginLeavesNothingInTheWayOfTheNext) {
     ASSERT_TRUE(waitUntil([] { return !Loading::IsShow(); }));
     advance(1);
     EXPECT_EQ(hall.peers(), 2) << "nobody to sign in";
+}
+
+// The account bridge held the login view after the hall opened, so that view, gone from the stack, went on hearing
+// sign-ins and saved its stale form at the next one. It lets go once the hall login succeeds.
+TEST_F(LoginViewTest, ASocialSignInGoesThroughTheAccountBridgeWhichLetsTheViewGoOnceSignedIn) {
+    arrive();
+    Account* account = SDKCenter::getAccount();
+    tap("btnFackBookLogin");
+    EXPECT_TRUE(Loading::IsShow());
+    ASSERT_NE(account->getDelegate(), nullptr);
+    account->getDelegate()->didLoginCancel();
+    EXPECT_FALSE(Loading::IsShow());
+
+    answer("/api/fb/login", kMemberReply);
+    tap("btnFackBookLogin");
+    account->getDelegate()->didLoginFinished(nullptr);
+    ASSERT_TRUE(waitForRequests("/api/fb/login", 1));
+    const Request request = requests("/api/fb/login").front();
+    for (const char* key : {"email", "fbid", "headimg", "m", "hash"})
+        EXPECT_TRUE(request.params.contains(key)) << key;
+    EXPECT_EQ(UserData::getInstance()->getLoginType(), 1);
+
+    ASSERT_TRUE(waitForFrames(0, 101, 1, 1));
+    EXPECT_EQ(readRecord<wire::LoginReq>(lastFrame(0, 101, 1).payload)->faceID, 500);
+    acceptHallLogin(0, kMember, "Sam");
+    ASSERT_TRUE(waitUntil([this] { return stack() == std::vector<std::string>{"MainView"}; }));
+    EXPECT_EQ(account->getDelegate(), nullptr);
 }
 
 TEST_F(LoginViewTest, AGameServerThatCannotBeReachedEndsTheWaitWithAMessage) {

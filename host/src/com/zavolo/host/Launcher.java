@@ -1,5 +1,8 @@
 package com.zavolo.host;
 
+import com.lib.sdk.firebase.MyFirebaseInstanceIDService;
+import com.qz.GamePlugin;
+import com.vemlo.recorder.SpeexControl;
 import java.io.File;
 import java.net.URISyntaxException;
 import java.nio.charset.StandardCharsets;
@@ -10,7 +13,8 @@ import java.util.regex.Pattern;
 /**
  * Runs the client on the desktop. It loads the native library, starts the engine and the program on the main thread,
  * and then runs one frame per tick on that same thread, paced to the program's frame interval, until the window is
- * closed.
+ * closed. After each frame it lets the plug-in follow the keyboard; the device services start with the program and
+ * end before it.
  *
  * <p>The library is the system property "zavolo.library", or libzavolo.so beside the jar; the package (res and
  * configs) is "zavolo.package", or the folder "package" beside the jar's folder.
@@ -19,6 +23,7 @@ public final class Launcher {
     private static final String USAGE = "Usage: java -jar zavolo.jar [--data DIR] [--overlay DIR] [--locale xx_YY]";
     private static final Pattern LOCALE = Pattern.compile("[a-z]{2,3}(_[A-Z]{2})?");
     private static final float LONGEST_STEP = 0.25f;
+    private static final double DEVICE_SHUT_DOWN_SECONDS = 2;
 
     private static native boolean start(byte[] packageFolder, byte[] overlayFolder, byte[] dataFolder, byte[] locale);
 
@@ -83,8 +88,12 @@ public final class Launcher {
         boolean started = start(utf8(packageFolder), utf8(options.overlayFolder), utf8(options.dataFolder),
                                 utf8(Locale.getDefault().toString()));
         if (started) {
+            MyFirebaseInstanceIDService.start();
             runFrames();
         }
+        // The device services report to the program, so they end before it does.
+        SpeexControl.getInstance().shutDown(DEVICE_SHUT_DOWN_SECONDS);
+        Device.shutDown(DEVICE_SHUT_DOWN_SECONDS);
         stop();
         if (!started) {
             System.err.println("The client could not start; the lines above say why.");
@@ -120,6 +129,7 @@ public final class Launcher {
             if (!frame(elapsed)) {
                 return;
             }
+            GamePlugin.getInstance().followKeyboard();
             long interval = nanos(frameInterval());
             deadline += interval;
             if (deadline < System.nanoTime() - interval) {

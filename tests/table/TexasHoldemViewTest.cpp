@@ -1,0 +1,553 @@
+#include "core/GameExpression.h"
+#include "core/Notifications.h"
+#include "core/view/Loading.h"
+#include "core/view/MessageBox.h"
+#include "core/view/ViewData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "hall/data/message/ChatMsgGameExpression.h"
+#include "protocol/records/GameLookOn.h"
+#include "protocol/records/GameSetUp.h"
+#include "protocol/records/InsurePlayer.h"
+#include "protocol/records/StateStart.h"
+#include "protocol/table/GameStateManager.h"
+#include "table/UICenterPort.h"
+#include "table/UIGameNotice.h"
+#include "table/UIMenu.h"
+#include "table/UIMyOperate.h"
+#include "tests/table/TableViewFixture.h"
+
+namespace zavolo {
+namespace {
+
+using testing::ElementsAre;
+
+class TableView : public TableViewFixture {
+protected:
+    Text* text(const char* name) const { return dynamic_cast<Text*>(find(name)); }
+    Button* button(const char* name) const { return dynamic_cast<Button*>(find(name)); }
+    bool queueIdle() const { return GameStateManager::getInstance()->isIdle(); }
+    // Seconds of the manual clock until the record queues have played what they hold.
+    float secondsUntilIdle(float limit = 20) {
+        float seconds = 0;
+        while (!queueIdle() && seconds < limit) {
+            step();
+            seconds += kFrame;
+        }
+        return seconds;
+    }
+
+    // The player and two others at the table, the player at chair 4.
+    void seatThreePlayers() {
+        sit(2, 3003, "Olga", 1000);
+        sit(6, 4004, "Bram", 1000);
+        sit(4, kMe, "Me", 1000);
+        step(2);
+        advance(0.6F);
+    }
+};
+
+TEST_F(TableView, EnteringAsksForTheTableAndShowsItsTexts) {
+    openTable();
+    std::vector<std::pair<int, int>> ids;
+    for (const RecordingServer::Frame& frame : server.frames)
+        ids.emplace_back(frame.main, frame.sub);
+    EXPECT_THAT(ids, ElementsAre(std::pair(199, 4), std::pair(199, 20), std::pair(200, 7)));
+    EXPECT_EQ(sent(199, 4)[0].bytes, hexBytes("1F00 0100 5E5E0700 E9030000"));
+    EXPECT_EQ(text("txt_landlord")->string(), "Friday Night at Nadia's");
+    EXPECT_EQ(text("txt_blind")->string(), "Blinds 5/10");
+    EXPECT_EQ(text("txt_invitecode")->string(), "Invitation code:482910");
+    EXPECT_TRUE(text("txt_invitecode")->isVisible());
+    // Somebody else's table: no start, and the wait for it.
+    EXPECT_FALSE(button("btn_start")->isVisible());
+    EXPECT_EQ(view->getGameNotice()->getCurrentType(), UIGameNotice::WaitStartGame);
+    EXPECT_FALSE(button("btn_expression")->isVisible());
+}
+
+TEST_F(TableView, TheCreatorAsksForBuyInRequestsAndStartsTheTable) {
+    openTable(kMe);
+    EXPECT_EQ(sent(199, 26).size(), 1U);
+    EXPECT_EQ(view->getGameNotice()->getCurrentType(), 0);
+    auto* notStarted = new StateStart();
+    notStarted->setIsStateStart(false);
+    give(notStarted);
+    step(2);
+    EXPECT_TRUE(button("btn_start")->isVisible());
+    EXPECT_EQ(text("txt_message")->string(), "Tap Start when everyone is seated");
+    tap("btn_start");
+    EXPECT_FALSE(button("btn_start")->isVisible());
+    EXPECT_EQ(sent(199, 29).size(), 1U);
+}
+
+TEST_F(TableView, RecordsThatComeBeforeTheTableIsBuiltWaitForIt) {
+    ViewManager::getInstance()->GotoView("GameView", tableConfig(), ViewManager::Default, 0);
+    // The view exists and takes records, but has not entered the stage yet.
+    sit(2, 3003, "Olga", 1200);
+    give(pause(true, 30));
+    step(3);
+    view = dynamic_cast<TexasHoldemView*>(ViewManager::getInstance()->GetCurrentView());
+    ASSERT_NE(view, nullptr);
+    step(2);
+    EXPECT_TRUE(seat(2)->getIsSitDown());
+    EXPECT_EQ(seat(2)->getTotalScore(), 1200);
+    EXPECT_TRUE(view->getIsPause());
+    EXPECT_EQ(view->getGameNotice()->getCurrentType(), UIGameNotice::GamePause);
+}
+
+TEST_F(TableView, RecordsOfAnotherTableAreDropped) {
+    openTable();
+    auto* stranger = new GameSitDown();
+    stranger->setChairNum(3);
+    stranger->setPlayerID(3003);
+    stranger->setGameCode(kCode + 1);
+    view->updateGameData(stranger);
+    step(3);
+    EXPECT_FALSE(seat(3)->getIsSitDown());
+}
+
+TEST_F(TableView, TheSitesTurnSoThatThePlayersSeatIsAtTheFoot) {
+    EXPECT_THAT(TexasHoldemView::getNewSiteIntArray(0), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_THAT(TexasHoldemView::getNewSiteIntArray(5), ElementsAre(4, 5, 6, 7, 8, 0, 1, 2, 3));
+
+    openTable();
+    // Before the player sits, the foot is kept free: a player at chair 0 takes the place of site 1.
+    sit(0, 3003, "Olga", 1000);
+    step(2);
+    EXPECT_EQ(seat(0)->getSiteIndex(), 0);
+    sit(4, kMe, "Me", 1000);
+    step(2);
+    EXPECT_EQ(view->getOwnChair(), 4);
+    EXPECT_EQ(seat(4)->getSiteIndex(), 0);
+    EXPECT_EQ(seat(5)->getSiteIndex(), 1);
+    EXPECT_EQ(seat(3)->getSiteIndex(), 8);
+    advance(0.6F);
+    const Vec2 foot = find("lay_site_0")->position();
+    EXPECT_EQ(seat(4)->position(), foot);
+    EXPECT_EQ(seat(0)->position(), find("lay_site_5")->position());
+    EXPECT_TRUE(button("btn_expression")->isVisible());
+    EXPECT_EQ(text("txt_message")->string(), "Waiting for the game to start");
+}
+
+TEST_F(TableView, AHandStartHoldsTheQueueForTheButtonTheBlindsAndTheDeal) {
+    openTable();
+    for (int chair = 0; chair < 6; ++chair)
+        sit(chair, 3000 + chair, "Player", 1000);
+    step(3);
+    give(handStart({0, 1, 2, 3, 4, 5}, 2));
+    give(move(5, Opt::Call, 10, 990, 25, 0));
+    step();
+    // 0.3 + 0.2 + 0.5 s before the deal and 6 x 2 x 0.1 + 0.3 s after it.
+    advance(2.45F);
+    EXPECT_EQ(seat(5)->getTotalScore(), 1000);
+    advance(0.3F);
+    EXPECT_EQ(seat(5)->getTotalScore(), 990);
+    EXPECT_EQ(TableChair::getButton(), 2);
+    EXPECT_EQ(seat(3)->getBet(), 5);
+    EXPECT_EQ(seat(4)->getBet(), 10);
+}
+
+TEST_F(TableView, ThePlayersTurnOpensTheActionBarAndItsChoiceGoesToTheServer) {
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4, 6}, 2));
+    // Bram calls, and the player is to act with 10 to match and 5 in.
+    auto* call = move(6, Opt::Call, 10, 990, 25, 2);
+    give(call);
+    auto* olga = move(2, Opt::Call, 10, 990, 35, 4);
+    olga->setNextActionCallToBlance(5);
+    olga->setNextActionMinRaise(10);
+    olga->setNextActionBetScore(5);
+    olga->setNextActionScore(995);
+    give(olga);
+    ASSERT_TRUE(advanceUntil([&] { return queueIdle() && view->getCurrentActor() == 4; }, 10));
+    step(10);
+    saveScreen("table_players_turn");
+    tap("btn_fold");
+    const auto folds = sent(200, 1);
+    ASSERT_EQ(folds.size(), 1U);
+    // The table code, the player, the amount and the move.
+    EXPECT_EQ(folds[0].bytes, hexBytes("5E5E0700 E9030000 00000000 01"));
+}
+
+TEST_F(TableView, TheLastMoveOfARoundSendsTheBetsToThePot) {
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4, 6}, 2));
+    EXPECT_LT(secondsUntilIdle(), 3.0F);
+    give(move(6, Opt::Call, 10, 990, 25, 2));
+    give(move(2, Opt::Call, 5, 990, 30, 4));
+    give(move(4, Opt::Check, 0, 990, 30, GameDataBase::kNoChair));
+    EXPECT_LT(secondsUntilIdle(), 6.0F);
+    advance(1.0F);
+    for (const int chair : {2, 4, 6})
+        EXPECT_EQ(seat(chair)->getBet(), 0) << chair;
+    EXPECT_EQ(view->getCenterPort()->getPondValue(), 30);
+}
+
+TEST_F(TableView, BoardCardsComeAtTheirPaceAndCarryTheirValues) {
+    openTable();
+    struct Case {
+        int first, count;
+        float seconds;
+    };
+    const Case cases[] = {{0, 3, 1.5F}, {3, 1, 1.1F}, {4, 1, 1.1F}, {0, 5, 4.9F}, {3, 2, 2.6F}, {0, 4, 3.4F}};
+    for (const Case& c : cases) {
+        TexasHoldemView::CenterPokerData deal{
+            .first = c.first, .count = c.count, .cards = {0x01, 0x1D, 0x2C, 0x0A, 0x33}};
+        EXPECT_FLOAT_EQ(view->sendCenterPoker(deal), c.seconds) << c.first << "+" << c.count;
+        advance(5);
+    }
+    TexasHoldemView::CenterPokerData outside{.first = 3, .count = 3, .cards = {}};
+    EXPECT_EQ(view->sendCenterPoker(outside), 0);
+
+    give(board(0, 3, {0x01, 0x1D, 0x2C}));
+    step();
+    // The deal, then 0.2 s for the mark and 0.2 s more.
+    EXPECT_NEAR(secondsUntilIdle(), 1.9F, 0.1F);
+    EXPECT_EQ(view->getBoardImage(0)->tag(), 0x01);
+    EXPECT_EQ(view->getBoardImage(2)->tag(), 0x2C);
+    EXPECT_TRUE(view->getBoardImage(1)->isVisible());
+    EXPECT_EQ(view->getBoardImage(1)->position(),
+              find("img_table_poker_2") ? find("img_table_poker_2")->position() : Vec2{});
+}
+
+TEST_F(TableView, APauseActsAtOnceAndHoldsThePlayerInAHand) {
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4, 6}, 2));
+    step();
+    EXPECT_TRUE(view->getIsInHand());
+    // Mid-animation: the pause does not wait for the queue.
+    give(pause(true, 30));
+    EXPECT_TRUE(view->getIsPause());
+    EXPECT_EQ(view->getGameNotice()->getCurrentType(), UIGameNotice::GamePause);
+    EXPECT_FALSE(view->getMenu()->getMenuButton(UIMenu::ExitGame)->isEnabled());
+    tap("btn_menu");
+    EXPECT_FALSE(view->getMenu()->getMenuButton(UIMenu::Stand)->isEnabled());
+    tap("btn_menu");
+    give(pause(false));
+    EXPECT_FALSE(view->getIsPause());
+    EXPECT_TRUE(view->getMenu()->getMenuButton(UIMenu::ExitGame)->isEnabled());
+    EXPECT_EQ(view->getGameNotice()->getCurrentType(), UIGameNotice::WaitStartGame);
+}
+
+TEST_F(TableView, AFoldOutShowsNoCardsAndLeavesEveryStackAsTheServerSays) {
+    openTable();
+    seatThreePlayers();
+    // Olga has the button, the player the small blind, Bram the big one.
+    give(handStart({2, 4, 6}, 2));
+    give(move(2, Opt::Fold, 0, 1000, 15, 4));
+    give(move(4, Opt::Fold, 0, 995, 15, GameDataBase::kNoChair));
+    auto* pots = new GameSidePort();
+    GameSidePort::SidePort main;
+    main.m_chairFlag[4] = 1;
+    main.m_chairFlag[6] = 1;
+    main.m_chairScore[4] = 5;
+    main.m_chairScore[6] = 10;
+    main.m_score = 15;
+    pots->m_sidePorts.push_back(main);
+    give(pots);
+    auto* end = new GameEnd();
+    end->m_chairShowdown[6] = 1;
+    for (int chair = 0; chair < 9; ++chair)
+        end->m_chairHandOrder[chair] = chair == 6 ? 0 : 255;
+    end->m_chairHandPoker[6][0] = 0x05;
+    end->m_chairHandPoker[6][1] = 0x06;
+    end->m_chairPatterns[6] = 1;
+    end->m_chairBackScore[2] = 1000;
+    end->m_chairBackScore[4] = 995;
+    end->m_chairBackScore[6] = 1005;
+    end->m_chairWinScore[4] = -5;
+    end->m_chairWinScore[6] = 5;
+    give(end);
+    ASSERT_TRUE(advanceUntil([&] { return seat(6)->getTotalScore() == 1005; }, 15));
+    saveScreen("table_fold_out");
+    EXPECT_EQ(seat(4)->getTotalScore(), 995);
+    EXPECT_EQ(seat(2)->getTotalScore(), 1000);
+    // Bram won without a showdown: his cards stay hidden.
+    EXPECT_EQ(seat(6)->getHandPoker(0), 0);
+    EXPECT_TRUE(view->getIsHandEnded());
+    EXPECT_FALSE(view->getWinBadge()->isVisible());
+    // The queue goes on 5.3 s after the end record.
+    EXPECT_LT(secondsUntilIdle(), 6.0F);
+    EXPECT_EQ(seat(6)->getTotalScore(), 1005);
+}
+
+TEST_F(TableView, AHandWithoutPotsStillEndsWithTheServersStacks) {
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4, 6}, 2));
+    auto* end = new GameEnd();
+    end->m_chairShowdown[4] = 1;
+    end->m_chairShowdown[6] = 1;
+    end->m_chairBackScore[2] = 1000;
+    end->m_chairBackScore[4] = 1010;
+    end->m_chairBackScore[6] = 990;
+    end->m_chairWinScore[4] = 10;
+    end->m_chairWinScore[6] = -10;
+    give(end);
+    secondsUntilIdle();
+    EXPECT_EQ(seat(4)->getTotalScore(), 1010);
+    EXPECT_EQ(seat(6)->getTotalScore(), 990);
+}
+
+TEST_F(TableView, ASceneRebuildsTheBoardTheBetsTheTurnAndThePause) {
+    openTable();
+    seatThreePlayers();
+    // A blind and a board left from the hand before, with its marks.
+    give(handStart({2, 4, 6}, 2));
+    give(board(0, 3, {0x01, 0x1D, 0x2C}));
+    secondsUntilIdle();
+    view->getBoardImage(1)->addChild(make<ImageView>("res/ui/common/poker/101@2x.png"));
+    give(pause(true, 40));
+
+    auto* scene = new GameScene();
+    scene->setActionPlayer(4);
+    scene->setOptTime(20);
+    scene->setRemainOptTime(12);
+    scene->setPotScore(120);
+    scene->setButton(2);
+    scene->setBlanceScore(40);
+    scene->setCallToBlance(40);
+    scene->setMinRaise(40);
+    scene->m_centerPoker[0] = 0x08;
+    scene->m_centerPoker[1] = 0x18;
+    for (const int chair : {2, 4, 6}) {
+        scene->m_chairState[chair] = 1;
+        scene->m_chairTotalScore[chair] = 900;
+    }
+    scene->m_chairBetScore[2] = 40;
+    scene->m_chairBetScore[4] = 0;
+    scene->m_chairBetScore[6] = 40;
+    scene->m_chairHandPoker[4][0] = 0x27;
+    scene->m_chairHandPoker[4][1] = 0x38;
+    give(scene);
+    step(3);
+    EXPECT_EQ(view->getBoardImage(0)->tag(), 0x08);
+    EXPECT_EQ(view->getBoardImage(1)->tag(), 0x18);
+    EXPECT_TRUE(view->getBoardImage(1)->children().empty());
+    EXPECT_EQ(view->getBoardImage(2)->tag(), 0);
+    EXPECT_FALSE(view->getBoardImage(2)->isVisible());
+    EXPECT_EQ(seat(2)->getBet(), 40);
+    // The player's small blind is gone with the bet of 0.
+    EXPECT_EQ(seat(4)->getBet(), 0);
+    EXPECT_EQ(seat(4)->getTotalScore(), 900);
+    EXPECT_EQ(view->getTurnSeconds(), 20);
+    EXPECT_EQ(view->getCenterPort()->getPondValue(), 120);
+    EXPECT_TRUE(view->getMyOperate()->getRootLayout()->isShown());
+    // 8 of the 20 s have gone: 5 a second, 60 left.
+    EXPECT_NEAR(view->getMyOperate()->turnRing()->percentage(), 60, 1);
+    EXPECT_EQ(view->getGameNotice()->getCurrentType(), UIGameNotice::GamePause);
+}
+
+TEST_F(TableView, ASceneOfNoTurnLengthCountsFifteenSeconds) {
+    openTable();
+    auto* scene = new GameScene();
+    scene->setOptTime(0);
+    give(scene);
+    step(3);
+    EXPECT_EQ(view->getTurnSeconds(), 15);
+}
+
+TEST_F(TableView, SharedHoleCardsAreConfirmedDuringTheHandAndSentAtItsEnd) {
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4, 6}, 2));
+    step();
+    view->sendShareHandPoker(0, 0x3C);
+    EXPECT_EQ(child<Text>(*find("ly_shareHand"), "txt_message")->string(), "Your Q will be shown when the hand ends");
+    EXPECT_EQ(find("ly_shareHand")->opacity(), 255);
+    view->sendShareHandPoker(1, 0x0A);
+    EXPECT_EQ(child<Text>(*find("ly_shareHand"), "txt_message")->string(),
+              "Your Q and 10 will be shown when the hand ends");
+    advance(3.1F);
+    EXPECT_EQ(find("ly_shareHand")->opacity(), 0);
+    EXPECT_TRUE(sent(200, 6).empty());
+
+    give(new GameEnd());
+    ASSERT_TRUE(advanceUntil([&] { return view->getIsHandEnded(); }, 10));
+    EXPECT_EQ(sent(200, 6).size(), 2U);
+    // After the end a card goes at once, and a card taken back sends nothing.
+    view->sendShareHandPoker(0, 0x01);
+    view->sendShareHandPoker(1, -1);
+    EXPECT_EQ(sent(200, 6).size(), 3U);
+
+    EXPECT_EQ(TexasHoldemView::pokerRankName(0x21), "A");
+    EXPECT_EQ(TexasHoldemView::pokerRankName(0x3D), "K");
+    EXPECT_EQ(TexasHoldemView::pokerRankName(0x1A), "10");
+    EXPECT_EQ(TexasHoldemView::pokerRankName(-1), "");
+}
+
+TEST_F(TableView, AnotherPlayersSharedCardTurnsUpOnTheirSeatOnly) {
+    const RefPtr<ViewData> early = make<ViewData>();
+    early->setValue("ChairNum", 2);
+    early->setValue("PokerIndex", 0);
+    early->setValue("Poker", 0x05);
+    // Before any table: dropped, and nothing breaks.
+    post(notification::kGameSharePoker, early.get());
+    openTable();
+    seatThreePlayers();
+    post(notification::kGameSharePoker, early.get());
+    EXPECT_EQ(seat(2)->getHandPoker(0), 0x05);
+    const RefPtr<ViewData> outside = make<ViewData>();
+    outside->setValue("ChairNum", 11);
+    outside->setValue("PokerIndex", 0);
+    outside->setValue("Poker", 0x05);
+    post(notification::kGameSharePoker, outside.get());
+}
+
+TEST_F(TableView, AnExpressionShowsOnlyOnTheSendersOwnSeat) {
+    openTable();
+    seatThreePlayers();
+    const auto express = [&](int chair, int sender, int code) {
+        auto* message = make<ChatMsgGameExpression>();
+        message->setGameCode(code);
+        message->setSenderChair(chair);
+        message->setSenderID(sender);
+        message->setExpressionID(3);
+        post(notification::kUpdateGameChatExpression, message);
+    };
+    const std::string picture = GameExpression::getInstance()->getExpressIcoUrl(3);
+    const auto expressions = [&](int chair) {
+        int count = 0;
+        for (const RefPtr<Node>& node : seat(chair)->children()) {
+            const auto* image = dynamic_cast<ImageView*>(node.get());
+            count += image && image->picture() == picture ? 1 : 0;
+        }
+        return count;
+    };
+    express(6, 3003, kCode);  // Olga names Bram's chair
+    express(2, 3003, kCode + 1);
+    express(2, 3003, kCode);
+    EXPECT_EQ(expressions(6), 0);
+    EXPECT_EQ(expressions(2), 1);
+}
+
+TEST_F(TableView, TheInsuranceOfferCountsTheOutsAndTheBreakEven) {
+    EXPECT_FLOAT_EQ(TexasHoldemView::insureOdds(4), 8);
+    EXPECT_FLOAT_EQ(TexasHoldemView::insureOdds(14), 1.6F);
+    EXPECT_FLOAT_EQ(TexasHoldemView::insureOdds(0), 0);
+    EXPECT_FLOAT_EQ(TexasHoldemView::insureOdds(21), 0);
+
+    openTable();
+    seatThreePlayers();
+    auto* start = handStart({2, 4}, 2);
+    start->m_chairHandPoker[4][0] = 0x0D;  // the player's kings
+    start->m_chairHandPoker[4][1] = 0x1D;
+    give(start);
+    secondsUntilIdle();
+    // Olga shows her queens; the board is out to the turn.
+    seat(2)->shareHandPoker(0, 0x0C);
+    seat(2)->shareHandPoker(1, 0x1C);
+    give(board(0, 4, {0x02, 0x17, 0x29, 0x34}));
+    secondsUntilIdle();
+    auto* pots = new GameSidePort();
+    GameSidePort::SidePort main;
+    main.m_chairFlag[2] = 1;
+    main.m_chairFlag[4] = 1;
+    main.m_chairScore[2] = 300;
+    main.m_chairScore[4] = 300;
+    main.m_score = 600;
+    pots->m_sidePorts.push_back(main);
+    give(pots);
+    secondsUntilIdle();
+
+    auto* offer = new InsurePlayer();
+    offer->setChairID(4);
+    offer->m_sidePortIndex[0] = 0;
+    offer->m_sidePortIndex[1] = InsurePlayer::kNoPort;
+    give(offer);
+    secondsUntilIdle();
+    const TexasHoldemView::InsureOffer& made = view->getInsureOffer();
+    EXPECT_EQ(made.stage, 1);
+    EXPECT_THAT(made.board, ElementsAre(0x02, 0x17, 0x29, 0x34));
+    ASSERT_EQ(made.pots.size(), 1U);
+    // Two queens are left: 31 to 1 each... two outs, odds 16.
+    EXPECT_EQ(made.pots[0].outsCount, 2);
+    EXPECT_FLOAT_EQ(made.pots[0].odds, 16);
+    EXPECT_EQ(made.pots[0].potValue, 600);
+    // 300 / 16 = 18.75, rounded up.
+    EXPECT_EQ(made.pots[0].breakEven, 19);
+}
+
+TEST_F(TableView, ThePlayerWhoStandsUpBecomesASpectator) {
+    openTable();
+    seatThreePlayers();
+    auto* lookOn = new GameLookOn();
+    lookOn->setChairNum(4);
+    lookOn->setPlayerID(kMe);
+    give(lookOn);
+    step(3);
+    EXPECT_EQ(view->getOwnChair(), -1);
+    EXPECT_FALSE(view->getIsInHand());
+    EXPECT_FALSE(seat(4)->getIsSitDown());
+    EXPECT_FALSE(button("btn_expression")->isVisible());
+    EXPECT_FALSE(view->getMyOperate()->getRootLayout()->isShown());
+}
+
+TEST_F(TableView, LeavingStandsThePlayerUpAndGoesBack) {
+    openTable();
+    seatThreePlayers();
+    tap("btn_menu");
+    tap("btn_menu_5");
+    EXPECT_FALSE(seat(4)->getIsSitDown());
+    EXPECT_EQ(sent(199, 5).size(), 1U);
+    step(40);
+    EXPECT_TRUE(ViewManager::getInstance()->IsCurrentView("MainView"));
+}
+
+TEST_F(TableView, AReconnectThatDoesNotComeBackEndsTheTable) {
+    openTable();
+    post(notification::kAutoReconnect);
+    post(notification::kAutoReconnect);
+    EXPECT_TRUE(Loading::IsShow());
+    post(notification::kRelogonBack);
+    EXPECT_EQ(sent(199, 20).size(), 2U);
+    advance(30.5F);
+    EXPECT_TRUE(MessageBox::IsShow());
+    post(notification::kAutoReconnect);
+    EXPECT_FALSE(Loading::IsShow());
+}
+
+// The table as a player sees it in the middle of a big hand: nine seats with long names, bets, side pots, the
+// paused notice and the player's open action bar.
+TEST_F(TableView, ANineSeatHandStaysReadable) {
+    openTable(kMe);
+    const char* names[] = {
+        "Alexandria Montgomery", "Bartholomew", "长长的名字的玩家",       "Kim", "Me", "Wwwwwwwwwwwwwwww",
+        "Christopher Robinson",  "Evangeline",  "Maximilian von Habsburg"};
+    for (int chair = 0; chair < 9; ++chair)
+        sit(chair, chair == 4 ? kMe : 3000 + chair, names[chair], 125000 + 1111 * chair);
+    step(2);
+    advance(0.6F);
+    auto* start = handStart({0, 1, 2, 3, 4, 5, 6, 7, 8}, 1, 120000);
+    give(start);
+    give(move(4, Opt::Raise, 4000, 116000, 4015, 5, 4000));
+    give(move(5, Opt::AllIn, 88888, 0, 92903, 6, 88888));
+    give(move(6, Opt::Call, 88888, 31112, 181791, 7, 88888));
+    give(move(7, Opt::Fold, 0, 120000, 181791, 8, 88888));
+    auto* last = move(8, Opt::Call, 88888, 31112, 270679, 4, 88888);
+    last->setNextActionCallToBlance(84888);
+    last->setNextActionMinRaise(88888);
+    last->setNextActionBetScore(4000);
+    last->setNextActionScore(116000);
+    give(last);
+    auto* pots = new GameSidePort();
+    for (int pot = 0; pot < 3; ++pot) {
+        GameSidePort::SidePort side;
+        side.m_index = pot;
+        side.m_score = 90000 - 20000 * pot;
+        for (const int chair : {4, 6, 8})
+            side.m_chairFlag[chair] = 1;
+        pots->m_sidePorts.push_back(side);
+    }
+    give(pots);
+    ASSERT_TRUE(advanceUntil([&] { return queueIdle(); }, 20));
+    give(pause(true, 120));
+    step(30);
+    saveScreen("table_nine_seats_paused_turn");
+}
+
+}  // namespace
+}  // namespace zavolo
