@@ -1,9 +1,12 @@
 #include "core/Languages.h"
+#include "core/Notifications.h"
 #include "core/util/Format.h"
+#include "core/view/ViewData.h"
 #include "engine/ui/LabelItem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "hall/data/UserData.h"
+#include "hall/data/message/ChatMsgData.h"
 #include "hall/data/message/GameMsgData.h"
 #include "hall/data/message/MsgDataManager.h"
 #include "hall/ui/lobby/HallGamePage.h"
@@ -90,6 +93,36 @@ TEST_F(LobbyTest, ATableMadeInTheHallReplacesTheFormWithItsWaitingRoom) {
     saveScreen("PrepareGameView_en");
 }
 
+TEST_F(LobbyTest, AClubsTableIsAnnouncedUnreadThoughTheRoomBeneathHasReadIt) {
+    signIn();
+    // The club's chat room under the form marks what its conversation stores as read.
+    Owner clubRoom;
+    clubRoom.observe(notification::kChatDataUpdate, [](const Payload& payload) {
+        if (auto* message = payload.object<ChatMsgData>())
+            message->setIsRead(true);
+    });
+    auto* data = make<ViewData>();
+    data->setInt("CreateType", GameConfig::CreateInClub);
+    data->setInt("TargetID", 57);
+    data->setString("TargetName", "Riverside Club");
+    views().GotoView("CreateGameView", data, ViewManager::Default, 0);
+    settle();
+    typeInto("txf_gamename", "Club Night");
+    tap("btn_start");
+    ASSERT_TRUE(waitForFrames(0, 199, 1, 1));
+    wire::TableRecord record = tableRecord(kMember, 2);
+    record.createType = GameConfig::CreateInClub;
+    record.gameFromID = 57;
+    sendTable(50, record);
+
+    ASSERT_TRUE(waitForFrames(0, 105, 1, 1));
+    const Bytes& sent = lastFrame(0, 105, 1).payload;
+    const std::string body(sent.begin(), sent.end());
+    EXPECT_NE(body.find("\"m_isRead\":false"), std::string::npos);
+    settle();
+    EXPECT_EQ(stack(), Stack{"MainView"});
+}
+
 TEST_F(LobbyTest, TheWaitingRoomShowsOnlyItsOwnTablesPlayers) {
     signIn();
     createTable();
@@ -113,9 +146,13 @@ TEST_F(LobbyTest, ADisbandedTableClosesTheRoomEvenWhenAnotherViewCoversIt) {
     createTable();
     views().GotoView("SettingView", ViewManager::Default, 0);
     settle();
+    Owner listener;
+    bool heard = false;
+    listener.observe(notification::kDismissTableSuccess, [&heard] { heard = true; });
     wire::TableCode dismissed{};
     dismissed.gameCode = kTableCode;
     hall.sendFrame(0, 199, 54, bytesOf(dismissed));
+    ASSERT_TRUE(waitUntil([&heard] { return heard; }));
     advance(0.5F);
     EXPECT_EQ(stack(), (Stack{"MainView", "PrepareGameView", "SettingView"})) << "the covering view stays";
 
