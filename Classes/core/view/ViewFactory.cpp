@@ -6,6 +6,8 @@
 #include "core/view/WebView.h"
 #include "hall/ui/MainView.h"
 #include "hall/ui/account/LoginView.h"
+#include "hall/ui/lobby/create/CreateGameView.h"
+#include "hall/ui/lobby/waiting/PrepareGameView.h"
 #include "protocol/table/GameFactory.h"
 
 namespace zavolo {
@@ -22,6 +24,8 @@ constexpr ViewRow kViews[] = {
     {"WebView", [](Ref*) -> ViewBase* { return WebView::create(); }},
     {"LoginView", [](Ref*) -> ViewBase* { return LoginView::create(); }},
     {"MainView", [](Ref*) -> ViewBase* { return MainView::create(); }},
+    {"CreateGameView", [](Ref*) -> ViewBase* { return CreateGameView::create(); }},
+    {"PrepareGameView", [](Ref*) -> ViewBase* { return PrepareGameView::create(); }},
     {"GameView", [](Ref* data) -> ViewBase* { return GameFactory::getInstance()->getGameView(data); }},
 };
 

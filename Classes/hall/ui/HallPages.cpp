@@ -1,6 +1,8 @@
 #include "hall/ui/HallPages.h"
 
 #include "hall/ui/account/MyGroupView.h"
+#include "hall/ui/lobby/HallGamePage.h"
+#include "hall/ui/lobby/standings/UIGameStandings.h"
 
 namespace zavolo {
 namespace {
@@ -15,6 +17,15 @@ struct PageRow {
 
 // One row a tab page.
 constexpr PageRow kPages[] = {
+    {kStandingsTab,
+     [](MainView&, Size) {
+         UIGameStandings* standings = UIGameStandings::create();
+         if (!standings)
+             return HallPage{};
+         standings->setName("UIGAMESTANDINGS");
+         return HallPage{.node = standings, .onShown = [standings] { standings->refreshViewData(); }};
+     }},
+    {kGameTab, [](MainView& hall, Size size) { return HallPage{.node = HallGamePage::create(hall, size)}; }},
     {kMeTab, [](MainView&, Size) { return HallPage{.node = MyGroupView::create(), .position = kFullCanvasPage}; }},
 };
 
