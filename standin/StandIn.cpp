@@ -2,6 +2,7 @@
 
 #include <asio/signal_set.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <httplib.h>
 
 #include <atomic>
@@ -190,6 +191,13 @@ void StandIn::addTestHooks() {
     m_web->addRoute("/standin/chips", [this](const httplib::Request&, httplib::Response& response) {
         answer(response,
                fmt::format(R"({{"balances":{},"tables":{}}})", m_world.totalBalances(), m_tables->chipsOnTables()));
+    });
+    m_web->addRoute("/standin/stacks", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto code = number(param(request, "code"));
+        const auto stacks = code ? m_tables->chairStacks(static_cast<std::int32_t>(*code)) : std::nullopt;
+        if (!stacks)
+            return refuse(response, "no open table by that code");
+        answer(response, fmt::format(R"({{"stacks":[{}]}})", fmt::join(*stacks, ",")));
     });
 }
 

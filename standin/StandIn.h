@@ -18,8 +18,8 @@
 
 // The whole stand-in: the world, the game server with its hall and tables, and the web services, on one event loop.
 // With the test hooks on, the web server also takes orders from a test under "/standin/": move the manual clock,
-// drop a user's connection, fail the next requests of a path, send a given frame or bytes, read an SMS code and the
-// chips in play.
+// drop a user's connection, fail the next requests of a path, send a given frame or bytes, read an SMS code, the
+// chips in play and the stacks of a table's chairs.
 namespace standin {
 
 class StandIn {
