@@ -52,6 +52,8 @@ bool parseDeck(std::string_view text, std::vector<std::uint8_t>& deck) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Each line goes out whole as it is printed, also into a pipe or a log file that somebody follows.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     standin::StandIn::Options options;
     const char* salt = std::getenv("ZAVOLO_SIGN_SALT");
     options.salt = salt && *salt ? salt : kDevelopmentSalt;
