@@ -32,6 +32,8 @@ public:
         bool manualClock = false;
         bool testHooks = false;
         bool computerPlayers = true;
+        // Stops when its standard input reaches its end: when whoever started it, holding the other end, has gone.
+        bool stopAtInputEnd = false;
         std::uint16_t gamePort = 0;
         std::uint16_t webPort = 0;
         std::string salt;
