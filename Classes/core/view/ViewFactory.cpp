@@ -4,6 +4,7 @@
 
 #include "core/view/LoadingView.h"
 #include "core/view/WebView.h"
+#include "debug/TestView.h"
 #include "protocol/table/GameFactory.h"
 
 namespace zavolo {
@@ -19,6 +20,7 @@ constexpr ViewRow kViews[] = {
     {"LoadingView", [](Ref*) -> ViewBase* { return make<LoadingView>(); }},
     {"WebView", [](Ref*) -> ViewBase* { return WebView::create(); }},
     {"GameView", [](Ref* data) -> ViewBase* { return GameFactory::getInstance()->getGameView(data); }},
+    {"TestView", [](Ref*) -> ViewBase* { return TestView::create(); }},
 };
 
 }  // namespace
