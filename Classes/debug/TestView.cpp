@@ -288,7 +288,7 @@ void TestView::runRichTextTest() {
 }
 
 std::string TestView::replaceExpressionTokens(const std::string& text, const IniAnalyser& ini) {
-    static const std::regex kToken(R"(\[(\w+)\])");
+    static const std::regex kToken(R"(\[([^\[\]]+)\])");
     std::string result;
     auto from = text.cbegin();
     for (std::sregex_iterator it(text.cbegin(), text.cend(), kToken), end; it != end; ++it) {
