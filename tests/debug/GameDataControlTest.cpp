@@ -107,6 +107,16 @@ TEST_F(GameDataControlTest, SeatsUpToNinePlayersWithTheSignedInUserFirst) {
     EXPECT_EQ(rowText(1, "txt_isfold"), "0");
     EXPECT_EQ(rowText(1, "txt_word_0"), "Chair");
     EXPECT_FALSE(find("ly_player")->isVisible());
+    saveScreen("GameDataControl");
+}
+
+TEST_F(GameDataControlTest, ThePanelSpeaksChineseToo) {
+    Languages::getInstance()->setLocalLanguage(Languages::kChinese);
+    openPanel();
+    seat(2);
+    EXPECT_EQ(rowText(0, "txt_word_0"), Languages::getInstance()->getStringForKey("SimChair"));
+    EXPECT_NE(rowText(0, "txt_word_0"), "Chair");
+    saveScreen("GameDataControl_zh");
 }
 
 TEST_F(GameDataControlTest, RemovingAPlayerFreesTheLastChair) {

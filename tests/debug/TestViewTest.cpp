@@ -92,9 +92,11 @@ TEST_F(TestViewTest, ComingBackToTheScreenKeepsOneButton) {
 }
 
 TEST_F(TestViewTest, TheChineseScreenNamesItselfInChinese) {
-    restartEngine("zh_CN");
+    Languages::getInstance()->setLocalLanguage(Languages::kChinese);
     open();
     ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(dynamic_cast<Text*>(find("txt_title"))->string(), text("TestViewTitle"));
+    EXPECT_NE(text("TestViewTitle"), "Developer tests");
     EXPECT_NE(PlaceMenu::getInstance()->findMenuItem(text("TestViewClick")), nullptr);
     saveScreen("TestView_zh");
 }
