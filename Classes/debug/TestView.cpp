@@ -437,8 +437,8 @@ void TestView::runSenderTest() {
 }
 
 void TestView::runDrawTest() {
-    auto* button =
-        make<Button>("res/ui/chatroom/chatroom_voice_btn.png", "res/ui/chatroom/chatroom_voice_btn_pressed.png");
+    // The chat box's hold-to-talk button.
+    auto* button = make<Button>("res/ui/chatroom/chatbox_voice.png", "res/ui/chatroom/chatbox_voice_pressed.png");
     button->setPosition(visibleCentre());
     button->onTouch([](TouchPhase) {});
     addChild(button, kOverScreen);

@@ -134,6 +134,55 @@ TEST_F(TestViewTest, TheScratchFileMustLieBelowTheWritableFolderAndNotBeTheSaved
     clearLog();
 }
 
+// Each routine exercises its utility on the shown screen without harm, and the ones with something to show show it.
+TEST_F(TestViewTest, EveryRoutineRunsOnTheScreen) {
+    open();
+    TestView* screen = view();
+    ASSERT_NE(screen, nullptr);
+    const std::size_t before = screen->children().size();
+    screen->runTempTest();
+    screen->runViewDataTest();
+    EXPECT_EQ(
+        screen->SerializeTest(),
+        R"({"json":"json string","array":[{"inttag":12,"doubletag":12.5,"booltag":true,"hellotag":"helloworld"}]})");
+    screen->DeserializeTest();
+    screen->runAppLogTest();
+    screen->runJsonHelper();
+    screen->runPerformanceTest();
+    screen->runMemoryAnalyze();
+    screen->runRichTextTest();
+    screen->runExpressString();
+    screen->runChinese();
+    screen->runRegexTest();
+    screen->runHttpTest();
+    screen->runTimeTest();
+    screen->runSourcePreloadTest();
+    screen->runMD5Test();
+    screen->runSenderTest();
+    screen->runDrawTest();
+    screen->runChatDataManagerTest();
+    screen->runHttpIconDownloadTest();
+    screen->runIconViewTest();
+    screen->runMessageTipTest();
+    screen->runTemephoneCodeTest();
+    screen->runImageWallTest();
+    runSmsTest();
+    runRegTest();
+    runLoginTest();
+    step(10);
+
+    // Two menus, the green layer with its rich text, the cancel item, the table, the button and two avatars.
+    EXPECT_EQ(screen->children().size(), before + 10);
+    EXPECT_NE(find("txt_landlord"), nullptr);
+    // The routines log to the developer log's file.
+    const std::string saved = files().read(files().writablePath() + "Log/AppLog.txt").value_or("");
+    for (const char* line : {"123", "TestView::runChinese zgpk", "TestView::runTimeTest 32 32", "TestView::runMD5Test",
+                             "TestView::runTemephoneCodeTest",
+                             "TestView::runExpressString Well playedexpression_1@2x.pngexpression_5@2x.png[nothing]"}) {
+        EXPECT_NE(saved.find(line), std::string::npos) << line;
+    }
+}
+
 TEST(TestViewRoutines, SplitsTextAtShortBracketedTokens) {
     EXPECT_THAT(TestView::splitExpressionTokens("Nice[ok] hand[Smile]![]"),
                 ElementsAre("Nice", "[img]", " hand[Smile]![]"));
