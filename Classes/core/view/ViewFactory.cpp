@@ -4,6 +4,7 @@
 
 #include "core/view/LoadingView.h"
 #include "core/view/WebView.h"
+#include "debug/TestView.h"
 #include "hall/ui/MainView.h"
 #include "hall/ui/account/LoginView.h"
 #include "hall/ui/lobby/create/CreateGameView.h"
@@ -27,6 +28,7 @@ constexpr ViewRow kViews[] = {
     {"CreateGameView", [](Ref*) -> ViewBase* { return CreateGameView::create(); }},
     {"PrepareGameView", [](Ref*) -> ViewBase* { return PrepareGameView::create(); }},
     {"GameView", [](Ref* data) -> ViewBase* { return GameFactory::getInstance()->getGameView(data); }},
+    {"TestView", [](Ref*) -> ViewBase* { return TestView::create(); }},
 };
 
 }  // namespace
