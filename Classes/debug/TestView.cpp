@@ -51,10 +51,6 @@ constexpr int kOverScreen = 10;
 // "中国扑克" (Chinese poker) in GB2312.
 constexpr std::string_view kGbSample = "\xD6\xD0\xB9\xFA\xC6\xCB\xBF\xCB";
 
-std::string text(const std::string& key) {
-    return Languages::getInstance()->getStringForKey(key);
-}
-
 Vec2 visibleCentre() {
     const Size size = director().visibleSize();
     const Vec2 origin = director().visibleOrigin();
