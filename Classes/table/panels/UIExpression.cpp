@@ -1,5 +1,7 @@
 #include "table/panels/UIExpression.h"
 
+#include <algorithm>
+
 #include "core/Notifications.h"
 #include "core/util/Format.h"
 #include "core/view/ViewData.h"
@@ -16,6 +18,8 @@ namespace act = actions;
 
 constexpr const char* kPicture = "res/ui/texasholdem/gameexpression/expression_%d@2x.png";
 constexpr int kRows = UIExpression::kCount / UIExpression::kPerRow;
+// The share of its cell that an expression fills, so that neighbours stand apart.
+constexpr float kFill = 0.8F;
 
 }  // namespace
 
@@ -55,6 +59,8 @@ void UIExpression::delayInit() {
         const std::string picture = formatText(kPicture, i + 1);
         auto* button = make<Button>(picture, picture, "");
         button->setPosition((i % kPerRow) * cell.width + cell.width / 2, (i / kPerRow) * cell.height + cell.height / 2);
+        if (const float width = button->contentSize().width; width > 0)
+            button->setScale(std::min(cell.width, cell.height) * kFill / width);
         button->setTag(i + 1);
         button->onClick([this, button] { onExpression(button); });
         m_board->addChild(button);
