@@ -3,6 +3,7 @@
 #include "core/Languages.h"
 #include "core/Notifications.h"
 #include "core/Sounds.h"
+#include "engine/Engine.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -17,8 +18,8 @@
 #include "table/panels/UIExpression.h"
 #include "table/panels/UISoundRecord.h"
 #include "table/panels/UIUserInfo.h"
-#include "tests/table/TableViewFixture.h"
 #include "tests/table/panels/FakeRecorder.h"
+#include "tests/table/panels/PanelsFixture.h"
 
 namespace zavolo {
 namespace {
@@ -42,7 +43,7 @@ struct SentChat {
 };
 
 // The viewer seated at chair 3 with Olga at chair 6, the recorder a stand-in of its own.
-class ChatPanels : public TableViewFixture {
+class ChatPanels : public PanelsFixture {
 protected:
     ChatPanels() : recorder(FakeRecorder::install()) {
         Languages::getInstance();
@@ -73,14 +74,6 @@ protected:
                 ++count;
         }
         return count;
-    }
-    template <class Panel>
-    Panel* panel() const {
-        for (const RefPtr<Node>& node : view->children()) {
-            if (auto* found = dynamic_cast<Panel*>(node.get()))
-                return found;
-        }
-        return nullptr;
     }
 
     // A finger on the voice button for `seconds`, moved to `releaseAt` before it is lifted there.
@@ -286,13 +279,36 @@ TEST_F(ChatPanels, LeavingTheTableWhileRecordingStopsTheRecorderAndItsReportGoes
     const Vec2 button = find("btn_voice")->worldBox().centre();
     input::touchBegan(0, button);
     advance(3);
-    ViewManager::getInstance()->Back(ViewManager::Default, 0);
-    view = nullptr;
-    step(5);
+    leaveTable();
     EXPECT_EQ(recorder.stops, 1);
     input::touchEnded(0, button);
     step(3);
     EXPECT_TRUE(chats().empty());
+}
+
+// The card and the recording in Chinese in a small window, for people to look at.
+TEST_F(ChatPanels, TheCardAndTheRecordingInChineseInASmallWindow) {
+    leaveTable();
+    Languages::getInstance()->setLocalLanguage(Languages::kChinese);
+    openTable();
+    sit(3, kMe, "我", 1000);
+    sit(6, kOlga, "长长的名字的玩家一二三四五六", 1000);
+    step(3);
+    ASSERT_TRUE(window::open("Zavolo", 450, 800));
+    tapAt(avatarOf(*seat(6)).worldBox().centre());
+    advance(0.3F);
+    EXPECT_EQ(dynamic_cast<Button*>(find("btn_add_friend"))->titleText(), "加为好友");
+    saveScreen("panel_user_info_zh_450");
+    tap("btn_close");
+    advance(0.6F);
+    input::touchBegan(0, find("btn_voice")->worldBox().centre());
+    advance(1.5F);
+    saveScreen("panel_voice_zh_450");
+    input::touchEnded(0, find("btn_voice")->worldBox().centre());
+    step(3);
+    tap("btn_expression");
+    advance(0.8F);
+    saveScreen("panel_expression_450");
 }
 
 // The player card

@@ -1,6 +1,7 @@
 #include "core/Languages.h"
 #include "core/Notifications.h"
 #include "core/Sounds.h"
+#include "engine/Engine.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -11,7 +12,7 @@
 #include "protocol/wire/CommandIds.h"
 #include "table/panels/UICurrentPlayer.h"
 #include "table/panels/UIGameInfo.h"
-#include "tests/table/TableViewFixture.h"
+#include "tests/table/panels/PanelsFixture.h"
 
 namespace zavolo {
 namespace {
@@ -23,7 +24,7 @@ constexpr Color kRed = Color::rgb(231, 76, 60);
 constexpr Color kGrey = Color::rgb(166, 166, 166);
 
 // The live record, the hand review and the hand rankings of a table that the viewer has just opened.
-class InfoPanels : public TableViewFixture {
+class InfoPanels : public PanelsFixture {
 protected:
     InfoPanels() {
         // The table's layout takes its texts from the language table, as the program loads it at launch.
@@ -33,15 +34,15 @@ protected:
         advance(2.2F);
     }
 
-    Layout* panel(const char* name) const { return dynamic_cast<Layout*>(find(name)); }
+    Layout* layout(const char* name) const { return dynamic_cast<Layout*>(find(name)); }
     static Text* text(Node& row, const char* name) { return child<Text>(row, name); }
     // Whether the panel rests open on the screen.
     bool isOpen(const char* name) const {
-        Layout* root = panel(name);
+        Layout* root = layout(name);
         return root && root->isShown() && root->position() == Vec2{0, 0};
     }
     void tapInside(const char* panelName, const char* part) {
-        tapAt(child<Node>(*panel(panelName), part)->worldBox().centre());
+        tapAt(child<Node>(*layout(panelName), part)->worldBox().centre());
     }
 
     static GameBuyScorePlayerClass* buyIns(std::vector<GameBuyScorePlayer> players, int insurance) {
@@ -57,14 +58,7 @@ protected:
         return records;
     }
 
-    ListView& recordList() const { return *dynamic_cast<UICurrentPlayer*>(panelOf("ly_current_player"))->getList(); }
-    Node* panelOf(const char* layout) const {
-        for (const RefPtr<Node>& node : view->children()) {
-            if (auto* panel = dynamic_cast<UIBase*>(node.get()); panel && panel->getRootLayout() == this->panel(layout))
-                return panel;
-        }
-        return nullptr;
-    }
+    ListView& recordList() const { return *panel<UICurrentPlayer>()->getList(); }
 };
 
 TEST_F(InfoPanels, TheLiveRecordSlidesInAsksTheServerAndListsTheBiggestWinnerFirst) {
@@ -110,7 +104,7 @@ TEST_F(InfoPanels, TheLiveRecordSlidesInAsksTheServerAndListsTheBiggestWinnerFir
     EXPECT_TRUE(isOpen("ly_current_player"));
     tapAt({700, 600});
     advance(0.6F);
-    EXPECT_FALSE(panel("ly_current_player")->isVisible());
+    EXPECT_FALSE(layout("ly_current_player")->isVisible());
 }
 
 TEST_F(InfoPanels, TheLiveRecordAsksAgainOnlyAfterASecondAndKeepsItsRowsMeanwhile) {
@@ -145,8 +139,7 @@ TEST_F(InfoPanels, TheSoundSwitchMutesTheEffectsAndShowsThemMutedAfterwards) {
     EXPECT_FALSE(sound->isSelected());
 
     // A new table reads the stored setting: muted effects with the music on show the switch off.
-    ViewManager::getInstance()->Back(ViewManager::Default, 0);
-    step(3);
+    leaveTable();
     openTable();
     EXPECT_FALSE(dynamic_cast<CheckBox*>(find("chb_sound"))->isSelected());
     tap("btn_table_player");
@@ -156,14 +149,13 @@ TEST_F(InfoPanels, TheSoundSwitchMutesTheEffectsAndShowsThemMutedAfterwards) {
 }
 
 // The countdown of tables whose time ends `secondsLeft` from now.
-class TableCountdown : public TableViewFixture {
+class TableCountdown : public PanelsFixture {
 protected:
     TableCountdown() { Languages::getInstance(); }
 
     Text& openTableEnding(double secondsLeft, int minutes = 60) {
         if (view) {
-            ViewManager::getInstance()->Back(ViewManager::Default, 0);
-            step(3);
+            leaveTable();
         }
         TexasHoldemConfig* config = tableConfig();
         DateTime start;
@@ -186,10 +178,7 @@ TEST_F(TableCountdown, CountsDownTheTimeLeftDroppingWholeDaysAndStopsAtNought) {
     Text& ending = openTableEnding(3);
     advance(10);
     EXPECT_EQ(ending.string(), "00:00:00");
-    for (const RefPtr<Node>& node : view->children()) {
-        if (auto* record = dynamic_cast<UICurrentPlayer*>(node.get()))
-            EXPECT_FALSE(record->isScheduled(UICurrentPlayer::kClockKey)) << "the clock stops at nought";
-    }
+    EXPECT_FALSE(panel<UICurrentPlayer>()->isScheduled(UICurrentPlayer::kClockKey)) << "the clock stops at nought";
 }
 
 TEST_F(TableCountdown, ATableWhoseTimeIsUpShowsNoCountdown) {
@@ -231,7 +220,7 @@ TEST_F(InfoPanels, TheReviewListsEveryPlayerWithTheCardsThatMayBeShown) {
     review->m_results = {turn, folded, showdown, {.m_playerID = 0, .m_playerName = "nobody"}};
     post(notification::kUpdateGameReview, review);
     step();
-    ListView& list = *dynamic_cast<UIGameInfo*>(panelOf("ly_game_info"))->getList();
+    ListView& list = *panel<UIGameInfo>()->getList();
     ASSERT_EQ(list.itemCount(), 3);
     const auto card = [&](int row, int n) {
         return child<ImageView>(*list.item(row), "img_poker_" + std::to_string(n));
@@ -279,7 +268,7 @@ TEST_F(InfoPanels, TheReviewListsEveryPlayerWithTheCardsThatMayBeShown) {
     tapAt({40, 600});
     advance(0.6F);
     EXPECT_FALSE(isOpen("ly_game_info"));
-    EXPECT_GT(panel("ly_game_info")->position().x, 700) << "parked beyond the right edge";
+    EXPECT_GT(layout("ly_game_info")->position().x, 700) << "parked beyond the right edge";
 }
 
 TEST_F(InfoPanels, TheHandRankingsOpenFromTheMenuAndATapAnywhereClosesThem) {
@@ -291,7 +280,7 @@ TEST_F(InfoPanels, TheHandRankingsOpenFromTheMenuAndATapAnywhereClosesThem) {
     tapInside("ly_menu", "btn_menu_3");
     advance(0.4F);
     EXPECT_TRUE(isOpen("ly_hand_patterns"));
-    Layout& help = *panel("ly_hand_patterns");
+    Layout& help = *layout("ly_hand_patterns");
     EXPECT_EQ(child<Text>(help, "txt_word_0")->string(), "Royal Flush");
     EXPECT_EQ(child<Text>(help, "txt_word_9")->string(), "High Card");
     saveScreen("panel_hand_patterns_en");
@@ -300,10 +289,38 @@ TEST_F(InfoPanels, TheHandRankingsOpenFromTheMenuAndATapAnywhereClosesThem) {
     EXPECT_FALSE(help.isVisible());
 }
 
+// The record and the review in a small window, for people to look at.
+TEST_F(InfoPanels, ThePanelsInASmallWindow) {
+    ASSERT_TRUE(window::open("Zavolo", 450, 800));
+    tap("btn_table_player");
+    advance(0.6F);
+    post(notification::kUpdateGameBuyScorePlayer,
+         buyIns({{2002, "Nadia", 1000, -50}, {kMe, "Me", 2000, 200}, {4004, "Maximilian von Habsburg", 1000, 0}}, 0));
+    post(notification::kUpdateGameLookonPlayer, onlookers(5));
+    step();
+    saveScreen("panel_live_record_450");
+    tap("btn_back");
+    advance(0.6F);
+    tap("btn_rightmenu");
+    auto* review = new GameResultClass();
+    review->m_results = {{.m_playerID = kMe,
+                          .m_playerName = "Me",
+                          .m_handPatterns = 7,
+                          .m_handPoker = {0x0C, 0x1C},
+                          .m_centerPoker = {0x2C, 0x07, 0x27, 0x35, 0x1A},
+                          .m_maxPoker = {0x0C, 0x1C, 0x2C, 0x07, 0x27},
+                          .m_winScore = 12500,
+                          .m_stage = 4,
+                          .m_insureScore = -300}};
+    post(notification::kUpdateGameReview, review);
+    advance(0.6F);
+    saveScreen("panel_review_450");
+    EXPECT_EQ(panel<UIGameInfo>()->getList()->itemCount(), 1);
+}
+
 // The panels in Chinese, for people to look at.
 TEST_F(InfoPanels, ThePanelsInChinese) {
-    ViewManager::getInstance()->Back(ViewManager::Default, 0);
-    step(3);
+    leaveTable();
     Languages::getInstance()->setLocalLanguage(Languages::kChinese);
     openTable();
     advance(2.2F);
@@ -321,7 +338,7 @@ TEST_F(InfoPanels, ThePanelsInChinese) {
     tap("btn_menu");
     tapInside("ly_menu", "btn_menu_3");
     advance(0.6F);
-    EXPECT_EQ(child<Text>(*panel("ly_hand_patterns"), "txt_word_0")->string(), "皇家同花顺");
+    EXPECT_EQ(child<Text>(*layout("ly_hand_patterns"), "txt_word_0")->string(), "皇家同花顺");
     saveScreen("panel_hand_patterns_zh");
 }
 
