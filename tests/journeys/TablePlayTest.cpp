@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "core/Languages.h"
 #include "core/Notifications.h"
 #include "core/view/IViewFactory.h"
 #include "core/view/ViewManager.h"
@@ -448,6 +449,9 @@ TEST_F(StackedTablePlay, ARoyalFlushOnTheBoardSplitsThePot) {
 // other players.
 class TablePanelsPlay : public TablePlay {
 protected:
+    // The table's layout takes its texts from the language table, as the program loads it at launch.
+    TablePanelsPlay() { Languages::getInstance(); }
+
     template <class Panel>
     Panel* panel() const {
         for (const RefPtr<Node>& node : view->children()) {
@@ -484,6 +488,10 @@ protected:
 TEST_F(TablePanelsPlay, AdaReadsTheLiveRecordAndTheReviewOfTheHandSheFolded) {
     signInAda();
     brunoOpensATable();
+    // The table's playing time runs from its creation, which the server gives in seconds since 1970.
+    const auto made =
+        std::chrono::system_clock::now() - std::chrono::sys_seconds(std::chrono::seconds(table.createTime.value()));
+    EXPECT_LT(std::chrono::abs(made), std::chrono::minutes(1));
     adaOpensTheTable();
     adaSitsDown(1, 1000);
     startTheGame();
