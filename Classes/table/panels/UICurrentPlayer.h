@@ -36,7 +36,6 @@ public:
     void clearnContent();
 
     ListView* getList() const { return m_list; }
-    const DateTime& getClock() const { return m_clock; }
 
 protected:
     void delayInit() override;

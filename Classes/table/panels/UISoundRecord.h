@@ -47,11 +47,7 @@ public:
     // Queues a clip; an empty one only asks for the next.
     void playSoundRecord(SoundRecordData entry);
 
-    bool isRecording() const { return m_recording; }
-    bool getReleaseSends() const { return m_releaseSends; }
-    float getElapsed() const { return m_elapsed; }
     const std::string& getRecordingFile() const { return m_recordingFile; }
-    const VoiceQueue& getQueue() const { return m_queue; }
 
 protected:
     void delayInit() override;

@@ -39,8 +39,6 @@ public:
     // f(chair) replays the last voice message of the player shown.
     void setPlayLastSound(std::function<void(int chair)> callback) { m_playLastSound = std::move(callback); }
 
-    int getShownUserID() const { return m_userID; }
-
 protected:
     void delayInit() override;
     // `data` is a UserInfoData; with none the card stays as it is.

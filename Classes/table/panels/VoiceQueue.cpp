@@ -27,13 +27,6 @@ void VoiceQueue::setHeld(bool held) {
         playNext();
 }
 
-void VoiceQueue::clear() {
-    m_clips.clear();
-    unschedule(kTimerKey);
-    if (std::exchange(m_playing, false))
-        QzSoundRecord::getInstance()->stopPlay();
-}
-
 void VoiceQueue::playNext() {
     if (m_playing || m_held || m_clips.empty())
         return;

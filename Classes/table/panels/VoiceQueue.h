@@ -45,12 +45,6 @@ public:
     void add(Clip clip);
     // While held, no clip starts; releasing starts the oldest waiting one.
     void setHeld(bool held);
-    // Stops what plays and forgets what waits.
-    void clear();
-
-    bool isPlaying() const { return m_playing; }
-    bool isHeld() const { return m_held; }
-    std::size_t waiting() const { return m_clips.size(); }
 
 private:
     void playNext();
