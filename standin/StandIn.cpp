@@ -77,10 +77,12 @@ StandIn::StandIn(Options options)
             .command = [this](UserId from, std::uint16_t mainId, std::uint16_t subId,
                               std::span<const std::uint8_t> body) { m_hall->command(from, mainId, subId, body); },
             .disconnected = [this](UserId user) { m_hall->disconnected(user); }});
-    m_tables = std::make_unique<TableService>(*m_server, m_world,
-                                              TableOptions{.seed = m_options.seed,
-                                                           .stackedDeck = m_options.stackedDeck,
-                                                           .computerPlayers = m_options.computerPlayers});
+    m_tables =
+        std::make_unique<TableService>(*m_server, m_world,
+                                       TableOptions{.seed = m_options.seed,
+                                                    .stackedDeck = m_options.stackedDeck,
+                                                    .computerPlayers = m_options.computerPlayers,
+                                                    .startEpoch = m_clock.epochSeconds(std::chrono::milliseconds{0})});
     m_hall = std::make_unique<Hall>(m_world, *m_server, *m_tables, m_clock);
     m_tables->onClosed = [this](const ClosedGame& game) { m_hall->closed(game); };
     m_web = std::make_unique<Web>(

@@ -52,6 +52,12 @@
 #include "table/UIGameTooltip.h"
 #include "table/UIMenu.h"
 #include "table/UIMyOperate.h"
+#include "table/panels/UICurrentPlayer.h"
+#include "table/panels/UIExpression.h"
+#include "table/panels/UIGameInfo.h"
+#include "table/panels/UIHandPatterns.h"
+#include "table/panels/UISoundRecord.h"
+#include "table/panels/UIUserInfo.h"
 
 namespace zavolo {
 namespace {
@@ -146,6 +152,11 @@ void clearMarks(ImageView* image) {
     image->removeAllChildren();
 }
 
+// The voice panel, which also plays the table's voice messages, when the table has one.
+UISoundRecord* voicePanel(UIBase* panel) {
+    return static_cast<UISoundRecord*>(panel);
+}
+
 }  // namespace
 
 TexasHoldemView* TexasHoldemView::create(GameConfig* config) {
@@ -232,6 +243,7 @@ void TexasHoldemView::initTableUI(Node* root) {
     }
     m_gameNotice = addPanel<UIGameNotice>(*root, "ly_gamenotice", 10);
     m_gameTooltip = addPanel<UIGameTooltip>(*root, "ly_gametooltip", 10);
+    initInfoPanels(*root);
     m_shareHand = child<Layout>(*root, "ly_shareHand");
     if (m_shareHand) {
         m_shareHand->setVisible(true);
@@ -242,6 +254,8 @@ void TexasHoldemView::initTableUI(Node* root) {
     m_messageText = child<Text>(*root, "txt_message");
     if (m_messageText)
         m_messageText->setString(text("WaitNext"));
+    if (UISoundRecord* voice = voicePanel(m_panels[static_cast<int>(TablePanel::SoundRecord)]))
+        voice->setSoundRecordData(gameCode(), m_voiceButton, m_messageText);
     initSeats(*root);
     initBoard(*root);
 
@@ -259,6 +273,30 @@ void TexasHoldemView::initTableUI(Node* root) {
     if (m_pendingPause) {
         const RefPtr<StatePause> pause = std::move(m_pendingPause);
         onStatePause(pause.get());
+    }
+}
+
+// The player card, the hand rankings, the expressions, the live record, the review and the voice messages.
+void TexasHoldemView::initInfoPanels(Node& root) {
+    const auto slot = [this](TablePanel which) -> UIBase*& { return m_panels[static_cast<int>(which)]; };
+    auto* userInfo = addPanel<UIUserInfo>(root, "ly_user_info", 24);
+    if (userInfo)
+        userInfo->setPlayLastSound([this](int chair) { playLastSound(chair); });
+    slot(TablePanel::UserInfo) = userInfo;
+    slot(TablePanel::HandPatterns) = addPanel<UIHandPatterns>(root, "ly_hand_patterns", 23);
+    slot(TablePanel::Expression) = addPanel<UIExpression>(root, "ly_expression", 24);
+    auto* record = addPanel<UICurrentPlayer>(root, "ly_current_player", 23);
+    if (record) {
+        record->updateGameTime(m_config->getCreateTime(), m_config->getGameTime());
+        record->setGameCode(gameCode());
+    }
+    slot(TablePanel::CurrentPlayer) = record;
+    slot(TablePanel::GameReview) = addPanel<UIGameInfo>(root, "ly_game_info", 23);
+    if (auto* area = child<Layout>(root, "ly_voice")) {
+        if (UISoundRecord* voice = UISoundRecord::create(area)) {
+            addChild(voice);
+            slot(TablePanel::SoundRecord) = voice;
+        }
     }
 }
 
@@ -441,12 +479,11 @@ void TexasHoldemView::openUserInfo(int chair) {
     TableChair* seat = getChair(chair);
     if (!seat)
         return;
-    auto* data = make<ViewData>();
-    data->setValue("PlayerID", seat->getPlayerID());
-    data->setValue("PlayerName", seat->getPlayerName());
-    data->setValue("Gender", seat->getPlayerGender());
-    data->setValue("ChairNum", seat->getChairNumber());
-    showPanel(TablePanel::UserInfo, data);
+    UIUserInfo::UserInfoData player{.userID = seat->getPlayerID(),
+                                    .nickname = seat->getPlayerName(),
+                                    .gender = seat->getPlayerGender(),
+                                    .chair = seat->getChairNumber()};
+    showPanel(TablePanel::UserInfo, &player);
 }
 
 void TexasHoldemView::startVoiceRecord() {
@@ -1590,7 +1627,20 @@ void TexasHoldemView::playLastSound(int chair) {
 }
 
 void TexasHoldemView::playSoundRecord(VoiceClip clip) {
-    showPanel(TablePanel::SoundPlayback, &clip);
+    UISoundRecord* voice = voicePanel(m_panels[static_cast<int>(TablePanel::SoundRecord)]);
+    if (!voice) {
+        showPanel(TablePanel::SoundPlayback, &clip);
+        return;
+    }
+    UISoundRecord::SoundRecordData entry{.userID = clip.userID,
+                                         .userName = std::move(clip.userName),
+                                         .chair = clip.chair,
+                                         .soundFile = std::move(clip.soundFile),
+                                         .length = clip.seconds,
+                                         .onStart = {}};
+    if (clip.onStart)
+        entry.onStart = [started = std::move(clip.onStart)](const UISoundRecord::SoundRecordData&) { started(); };
+    voice->playSoundRecord(std::move(entry));
 }
 
 // The connection

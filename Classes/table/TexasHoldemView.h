@@ -181,6 +181,7 @@ private:
     void initGameConfig();
     template <class Panel>
     Panel* addPanel(Node& root, const char* layoutName, int z);
+    void initInfoPanels(Node& root);
     void initButtons(Node& root);
     void initSeats(Node& root);
     void initBoard(Node& root);

@@ -120,7 +120,8 @@ wire::TableRecord Table::record() const {
         .gameState = static_cast<std::uint16_t>(m_state),
         .gameCode = m_code,
         .createrID = m_owner.id,
-        .createTime = clampInt(std::chrono::duration_cast<std::chrono::seconds>(m_createdAt).count()),
+        .createTime = clampInt(m_world.options.startEpoch +
+                               std::chrono::duration_cast<std::chrono::seconds>(m_createdAt).count()),
         .createrName = m_owner.name,
         .gameName = m_request.gameName,
         .enterScore = m_request.enterScore,

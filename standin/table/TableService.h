@@ -44,6 +44,8 @@ struct TableOptions {
     // Whether a table created by a person is filled with computer players, and how many take a chair when it starts.
     bool computerPlayers = true;
     int computerSeats = 4;
+    // The wall-clock second (since 1970) at which the tables' clock reads 0, for the times that tables report.
+    std::int64_t startEpoch = 0;
 };
 
 // A played game, as the hall's standings and game history keep it.
