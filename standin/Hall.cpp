@@ -93,10 +93,14 @@ void Hall::login(ConnectionId from, Body body) {
     const auto request = read<wire::LoginReq>(body);
     if (!request)
         return m_server.close(from);
-    const Account* account = m_world.account(request->memberID);
+    Account* account = m_world.account(request->memberID);
     if (!account || account->signinKey.empty()) {
         const wire::LoginFailure failure{.errorCode = account ? kNotSignedIn : kUnknownAccount};
         return m_server.sendTo(from, cmd::kMainLogin, cmd::login::kLoginFailure, engine::bytesOf(failure));
+    }
+    if (account->awaitsName && !request->name.str().empty()) {
+        account->name = request->name.str();
+        account->awaitsName = false;
     }
     m_server.bind(from, account->id);
     sendLoginSuccess(*account);

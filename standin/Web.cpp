@@ -350,6 +350,7 @@ void Web::registerAccount(const httplib::Request& request, httplib::Response& re
     Account& account = m_world.addAccount(
         {.username = tel, .password = password, .area = "110000", .score = kNewAccountChips, .diamond = 20});
     account.name = fmt::format("Player {}", account.id);
+    account.awaitsName = true;
     m_world.signIn(account);
     reply(response, 0, [&account](Writer& writer) { loginData(writer, account); });
 }

@@ -35,6 +35,8 @@ struct Account {
     std::string socialId;
     std::string email;
     std::string name;
+    // A phone account is named by its first hall login, which carries the nickname chosen at registration.
+    bool awaitsName = false;
     std::uint8_t gender = 0;
     std::int32_t faceId = 0;
     std::string signature;

@@ -6,7 +6,14 @@
 #include "core/view/WebView.h"
 #include "debug/TestView.h"
 #include "hall/ui/MainView.h"
+#include "hall/ui/account/EditNicknameView.h"
 #include "hall/ui/account/LoginView.h"
+#include "hall/ui/account/PermissionView.h"
+#include "hall/ui/account/RegisterVerifyView.h"
+#include "hall/ui/account/RegisterView.h"
+#include "hall/ui/account/ResetPasswordVerifyView.h"
+#include "hall/ui/account/ResetPasswordView.h"
+#include "hall/ui/account/TelephoneCodeView.h"
 #include "hall/ui/lobby/create/CreateGameView.h"
 #include "hall/ui/lobby/waiting/PrepareGameView.h"
 #include "protocol/table/GameFactory.h"
@@ -24,6 +31,13 @@ constexpr ViewRow kViews[] = {
     {"LoadingView", [](Ref*) -> ViewBase* { return make<LoadingView>(); }},
     {"WebView", [](Ref*) -> ViewBase* { return WebView::create(); }},
     {"LoginView", [](Ref*) -> ViewBase* { return LoginView::create(); }},
+    {"EditNicknameView", [](Ref*) -> ViewBase* { return EditNicknameView::create(); }},
+    {"TelephoneCodeView", [](Ref*) -> ViewBase* { return TelephoneCodeView::create(); }},
+    {"PermissionView", [](Ref*) -> ViewBase* { return PermissionView::create(); }},
+    {"RegisterView", [](Ref*) -> ViewBase* { return RegisterView::create(); }},
+    {"RegisterVerifyView", [](Ref*) -> ViewBase* { return RegisterVerifyView::create(); }},
+    {"ResetPasswordView", [](Ref*) -> ViewBase* { return ResetPasswordView::create(); }},
+    {"ResetPasswordVerifyView", [](Ref*) -> ViewBase* { return ResetPasswordVerifyView::create(); }},
     {"MainView", [](Ref*) -> ViewBase* { return MainView::create(); }},
     {"CreateGameView", [](Ref*) -> ViewBase* { return CreateGameView::create(); }},
     {"PrepareGameView", [](Ref*) -> ViewBase* { return PrepareGameView::create(); }},

@@ -1,5 +1,7 @@
 #include "tests/hall/ui/HallFixture.h"
 
+#include <set>
+
 #include "core/Languages.h"
 #include "core/ZavoloConfig.h"
 #include "core/view/MessageBox.h"
@@ -15,7 +17,12 @@
 namespace zavolo {
 
 ViewBase* HallViews::GetView(std::string name, Ref* data) {
-    if (name == "LoginView" || name == "MainView" || name == "WebView")
+    static const std::set<std::string> built = {"LoginView",         "MainView",
+                                                "WebView",           "EditNicknameView",
+                                                "TelephoneCodeView", "PermissionView",
+                                                "RegisterView",      "RegisterVerifyView",
+                                                "ResetPasswordView", "ResetPasswordVerifyView"};
+    if (built.contains(name))
         return ViewFactory().GetView(name, data);
     return make<ViewBase>();
 }
