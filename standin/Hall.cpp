@@ -7,6 +7,7 @@
 #include "hall/data/clubs/ClubMessages.h"
 #include "hall/data/friends/FriendMessages.h"
 #include "hall/data/shop/ShopMessages.h"
+#include "net/socket/Frame.h"
 #include "protocol/wire/ChatRecords.h"
 #include "protocol/wire/CommandIds.h"
 #include "protocol/wire/HallCommands.h"
@@ -436,9 +437,11 @@ void Hall::friends(UserId from, std::uint16_t subId, Body body) {
 }
 
 void Hall::sendClubList(UserId to, std::uint16_t subId, const std::vector<const Club*>& clubs) {
+    // A longer list would not fit the frame, and go unsent: the clubs that fit are listed.
+    const std::size_t most = zavolo::frame::kMaxPayload / sizeof(wire::CMD_CS_GetClubListBack);
     Bytes reply;
-    for (const Club* club : clubs)
-        append(reply, clubRecord(*club, to));
+    for (std::size_t at = 0; at < clubs.size() && at < most; ++at)
+        append(reply, clubRecord(*clubs[at], to));
     m_server.send(to, cmd::kMainClub, subId, reply);
 }
 
