@@ -190,6 +190,12 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return TableChair::getMySelfChairState() != 0; }));
         TexasHoldemSender::sendBuyScore(code(), ada, chips);
         ASSERT_TRUE(waitUntil([&] { return view->getOwnChair() == chair && seat->getTotalScore() == chips; }));
+        // The buy-in panel opened as Ada sat; with her chips bought she closes it.
+        advance(0.3F);
+        const Node* close = find("btn_close");
+        ASSERT_NE(close, nullptr);
+        tapAt(close->worldBox().centre());
+        advance(0.6F);
     }
 
     void startTheGame() {
