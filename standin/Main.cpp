@@ -14,9 +14,11 @@ namespace {
 constexpr const char* kUsage =
     "usage: zavolo-standin [--game-port N] [--web-port N] [--seed N] [--deck HEX] [--manual-clock]\n"
     "                      [--test-hooks] [--no-computer-players] [--salt TEXT] [--client-version TEXT]\n"
+    "                      [--stop-at-input-end]\n"
     "  A port of 0, the default, is any free one. --deck gives the cards to deal first, two hexadecimal digits\n"
     "  each. The salt signs the web queries; the default is the client's packaged development value, or the\n"
-    "  environment's ZAVOLO_SIGN_SALT.\n";
+    "  environment's ZAVOLO_SIGN_SALT. With --stop-at-input-end it stops when its\n"
+    "  standard input ends, as it does when the program that started it with a pipe there has gone.\n";
 
 // The packaged development value of the client's web-sign-salt setting.
 constexpr const char* kDevelopmentSalt = "Zv7q-Lh2x!Pw9Ke#m";
@@ -52,6 +54,8 @@ bool parseDeck(std::string_view text, std::vector<std::uint8_t>& deck) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Each line goes out whole as it is printed, also into a pipe or a log file that somebody follows.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     standin::StandIn::Options options;
     const char* salt = std::getenv("ZAVOLO_SIGN_SALT");
     options.salt = salt && *salt ? salt : kDevelopmentSalt;
@@ -66,6 +70,8 @@ int main(int argc, char** argv) {
             options.manualClock = true;
         } else if (flag == "--test-hooks") {
             options.testHooks = true;
+        } else if (flag == "--stop-at-input-end") {
+            options.stopAtInputEnd = true;
         } else if (flag == "--no-computer-players") {
             options.computerPlayers = false;
         } else if (flag == "--game-port" && hasValue && parseNumber(value, 65535, number)) {

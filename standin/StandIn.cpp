@@ -1,11 +1,17 @@
 #include "standin/StandIn.h"
 
+#include <asio/posix/stream_descriptor.hpp>
+#include <asio/read.hpp>
 #include <asio/signal_set.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <httplib.h>
+#include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 namespace standin {
@@ -109,6 +115,21 @@ void StandIn::run() {
         if (!error)
             stop();
     });
+    // Whatever comes in is read and dropped; the end of the input, or a failure to read it, stops the program.
+    asio::posix::stream_descriptor input(m_io);
+    std::array<char, 256> dropped{};
+    std::function<void()> readInput = [&] {
+        input.async_read_some(asio::buffer(dropped), [&](std::error_code error, std::size_t) {
+            if (error)
+                stop();
+            else
+                readInput();
+        });
+    };
+    if (m_options.stopAtInputEnd) {
+        input.assign(::dup(STDIN_FILENO));
+        readInput();
+    }
     m_io.run();
 }
 
@@ -190,6 +211,13 @@ void StandIn::addTestHooks() {
     m_web->addRoute("/standin/chips", [this](const httplib::Request&, httplib::Response& response) {
         answer(response,
                fmt::format(R"({{"balances":{},"tables":{}}})", m_world.totalBalances(), m_tables->chipsOnTables()));
+    });
+    m_web->addRoute("/standin/stacks", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto code = number(param(request, "code"));
+        const auto stacks = code ? m_tables->chairStacks(static_cast<std::int32_t>(*code)) : std::nullopt;
+        if (!stacks)
+            return refuse(response, "no open table by that code");
+        answer(response, fmt::format(R"({{"stacks":[{}]}})", fmt::join(*stacks, ",")));
     });
 }
 

@@ -18,8 +18,8 @@
 
 // The whole stand-in: the world, the game server with its hall and tables, and the web services, on one event loop.
 // With the test hooks on, the web server also takes orders from a test under "/standin/": move the manual clock,
-// drop a user's connection, fail the next requests of a path, send a given frame or bytes, read an SMS code and the
-// chips in play.
+// drop a user's connection, fail the next requests of a path, send a given frame or bytes, read an SMS code, the
+// chips in play and the stacks of a table's chairs.
 namespace standin {
 
 class StandIn {
@@ -32,6 +32,8 @@ public:
         bool manualClock = false;
         bool testHooks = false;
         bool computerPlayers = true;
+        // Stops when its standard input reaches its end: when whoever started it, holding the other end, has gone.
+        bool stopAtInputEnd = false;
         std::uint16_t gamePort = 0;
         std::uint16_t webPort = 0;
         std::string salt;

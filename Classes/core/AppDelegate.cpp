@@ -9,6 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "hall/ui/lobby/create/UITexasHoldemConfig.h"
+#include "hall/ui/lobby/waiting/UIPrepareGame.h"
 #include "platform/GamePlugin.h"
 #include "platform/QzSoundRecord.h"
 #include "protocol/table/GameFactory.h"
@@ -42,8 +44,10 @@ bool AppDelegate::didLaunch() {
     ViewManager::getInstance()->SetViewFactory(new ViewFactory);
     GameFactory::getInstance()->setGameScreens(
         {.tableView = [](GameConfig* config) -> ViewBase* { return TexasHoldemView::create(config); },
-         .configForm = {},
-         .waitingRoomPanel = {}});
+         .configForm = [](GameConfig::CreateType createType, int fromID, std::string fromName) -> UIBase* {
+             return UITexasHoldemConfig::create(createType, fromID, std::move(fromName));
+         },
+         .waitingRoomPanel = [](GameConfig* config) -> UIBase* { return UIPrepareGame::create(config); }});
     ViewManager::getInstance()->GotoView(kFirstView, ViewManager::Default, kFirstViewSeconds);
     return true;
 }

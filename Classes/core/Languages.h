@@ -39,4 +39,9 @@ private:
     std::map<std::string, std::string> m_texts;
 };
 
+// The current language's text of `key`: what screens call for every text they show.
+inline std::string text(const std::string& key) {
+    return Languages::getInstance()->getStringForKey(key);
+}
+
 }  // namespace zavolo

@@ -86,10 +86,6 @@ constexpr Badge kBadges[] = {
     {Color::rgb(167, 233, 254), "InsureWordWinFormate"},
 };
 
-std::string text(const std::string& key) {
-    return Languages::getInstance()->getStringForKey(key);
-}
-
 void play(const char* key) {
     Sounds::getInstance()->playEffect(key);
 }

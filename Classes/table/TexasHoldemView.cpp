@@ -137,10 +137,6 @@ std::string cardPicture(int card) {
     return isCard(card) ? TableChair::cardPicture(card) : kCardBack;
 }
 
-std::string text(const char* key) {
-    return Languages::getInstance()->getStringForKey(key);
-}
-
 int ownUserID() {
     return UserData::getInstance()->getUserID();
 }

@@ -18,10 +18,6 @@ constexpr int kPauseSeconds = 160;
 constexpr int kDotSteps = 6;
 constexpr const char* kDots[kDotSteps] = {"  .", " ..", "...", ".. ", ".  ", "   "};
 
-std::string text(const char* key) {
-    return Languages::getInstance()->getStringForKey(key);
-}
-
 }  // namespace
 
 UIGameNotice* UIGameNotice::create(Layout* layout) {

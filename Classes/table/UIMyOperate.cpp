@@ -29,10 +29,6 @@ constexpr Color kAllInInk = Color::rgb(40, 34, 10);
 constexpr float kSliderOpenFade = 0.5F;
 constexpr float kSliderCloseFade = 0.3F;
 
-std::string text(const char* key) {
-    return Languages::getInstance()->getStringForKey(key);
-}
-
 }  // namespace
 
 UIMyOperate* UIMyOperate::create(Layout* layout) {

@@ -157,7 +157,8 @@ jmethodID methodId(JNIEnv* env, jclass type, bool isStatic, std::string_view cla
 // The result of a call, as the signature's result letter says. An object result is a local reference of the
 // caller's frame.
 struct Outcome {
-    jvalue value{};
+    // Set through the widest member, so that a failed call reads 0 whichever member it is read through.
+    jvalue value{.j = 0};
     std::string text;
 };
 

@@ -21,6 +21,7 @@ constexpr float kLongestStep = 1.0F / 120;
 constexpr float kRubber = 0.55F;  // How stiffly the content resists being dragged beyond an end.
 constexpr float kWheelStep = 80;  // Points per notch of the wheel.
 constexpr float kEdgeTolerance = 0.5F;
+constexpr Color kScrollBarColor{0, 0, 0, 90};
 
 double secondsNow() {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
@@ -90,7 +91,9 @@ ScrollView::ScrollView(const ScrollView& other)
       m_direction(other.m_direction),
       m_bounces(other.m_bounces),
       m_inertia(other.m_inertia),
-      m_background(other.m_background) {
+      m_background(other.m_background),
+      m_scrollBar(other.m_scrollBar),
+      m_scrollBarWidth(other.m_scrollBarWidth) {
     makeContainer(other.m_inner->clone());
     updateEdges(false);
 }
@@ -548,6 +551,26 @@ void ScrollView::draw(Canvas& canvas, const Transform& toWorld, Paint paint) {
     doLayout();
     if (m_background.a > 0)
         canvas.fillRect(toWorld, {{0, 0}, contentSize()}, paint * m_background);
+}
+
+void ScrollView::visit(Canvas& canvas, const Transform& parentToWorld, Paint parentPaint) {
+    Widget::visit(canvas, parentToWorld, parentPaint);
+    if (m_scrollBar && isVisible())
+        drawScrollBar(canvas, parentToWorld * toParentTransform(),
+                      parentPaint * Color{tint().r, tint().g, tint().b, opacity()});
+}
+
+// The bar is as long against the view as the view is against the content, and stands where the view does.
+void ScrollView::drawScrollBar(Canvas& canvas, const Transform& toWorld, Paint paint) const {
+    const Size view = contentSize();
+    const float inner = m_inner->contentSize().height;
+    if (!scrollsY() || inner <= view.height || view.height <= 0)
+        return;
+    const float length = std::max(2 * m_scrollBarWidth, view.height * view.height / inner);
+    const float travel = inner - view.height;
+    const float fromTop = std::clamp(m_inner->position().y + travel, 0.0F, travel) / travel;
+    const float y = (1 - fromTop) * (view.height - length);
+    canvas.fillRect(toWorld, {{view.width - m_scrollBarWidth, y}, {m_scrollBarWidth, length}}, paint * kScrollBarColor);
 }
 
 void ScrollView::onExit() {

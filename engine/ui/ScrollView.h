@@ -43,6 +43,13 @@ public:
     Color backgroundColor() const { return m_background; }
     void setBackgroundColor(Color color) { m_background = color; }
 
+    // A thin bar along the right edge, over the content, that shows which part of a taller content is in sight.
+    // Off by default.
+    bool isScrollBarEnabled() const { return m_scrollBar; }
+    void setScrollBarEnabled(bool enabled) { m_scrollBar = enabled; }
+    float scrollBarWidth() const { return m_scrollBarWidth; }
+    void setScrollBarWidth(float width) { m_scrollBarWidth = width; }
+
     void onEvent(std::function<void(ScrollEvent)> handler) { m_eventHandler = std::move(handler); }
 
     // The content. Its lower left corner sits at its position in the view; it is at least as large as the view.
@@ -85,6 +92,7 @@ public:
     // Lays out what has changed since the last time; lists place their rows here. Queries and jumps call it first.
     virtual void doLayout() {}
 
+    void visit(Canvas& canvas, const Transform& parentToWorld, Paint parentPaint) override;
     void draw(Canvas& canvas, const Transform& toWorld, Paint paint) override;
     void onExit() override;
 
@@ -139,12 +147,15 @@ private:
     void stepGlide(float elapsed);
     float stepAxis(float position, float& velocity, float lowest, float elapsed) const;
     void updateEdges(bool report);
+    void drawScrollBar(Canvas& canvas, const Transform& toWorld, Paint paint) const;
 
     Node* m_inner = nullptr;
     ScrollDirection m_direction = ScrollDirection::Vertical;
     bool m_bounces = true;
     bool m_inertia = true;
     Color m_background = colors::kClear;
+    bool m_scrollBar = false;
+    float m_scrollBarWidth = 6;
     std::function<void(ScrollEvent)> m_eventHandler;
 
     ScrollTouch m_touch;

@@ -59,6 +59,7 @@ TextField::TextField(const TextField& other)
       m_maxLength(other.m_maxLength),
       m_ground(other.m_ground),
       m_fixedSize(other.m_fixedSize),
+      m_wrap(other.m_wrap),
       m_layout(std::make_unique<TextLayout>()) {
     detachOnEnter();
     changed();
@@ -136,9 +137,22 @@ void TextField::setGroundPicture(std::string_view path, const Insets& insets) {
     changed();
 }
 
+void TextField::setLineWrap(bool wrap) {
+    m_wrap = wrap;
+    if (!wrap)
+        m_layout->setWrapWidth(0);
+    changed();
+}
+
 void TextField::setContentSize(Size size) {
     m_fixedSize = true;
     Widget::setContentSize(size);
+    if (m_wrap)
+        changed();
+}
+
+float TextField::padding() const {
+    return m_ground.isEmpty() ? 0 : kGroundPadding;
 }
 
 std::string TextField::shownText() const {
@@ -237,9 +251,11 @@ void TextField::changed() {
         style.color = m_placeholderColor;
     m_layout->setText(empty ? m_placeholder : shownText(), style);
     m_layout->setAlignment(m_alignment);
-    if (!m_fixedSize) {
-        const float padding = m_ground.isEmpty() ? 0 : kGroundPadding;
-        Widget::setContentSize({m_layout->size().width + 2 * padding + kCaretWidth, m_layout->size().height});
+    if (m_wrap) {
+        m_layout->setWrapWidth(std::max(1.0F, contentSize().width - 2 * padding() - kCaretWidth));
+        Widget::setContentSize({contentSize().width, m_layout->size().height});
+    } else if (!m_fixedSize) {
+        Widget::setContentSize({m_layout->size().width + 2 * padding() + kCaretWidth, m_layout->size().height});
     }
     m_texture.invalidate();
 }
@@ -262,8 +278,12 @@ void TextField::draw(Canvas& canvas, const Transform& toWorld, Paint paint) {
     const Size size = contentSize();
     const Rect box{{0, 0}, size};
     m_ground.draw(canvas, toWorld, box, paint);
+    if (m_wrap) {
+        drawWrapped(canvas, toWorld, paint);
+        return;
+    }
 
-    const float padding = m_ground.isEmpty() ? 0 : kGroundPadding;
+    const float padding = this->padding();
     const float room = std::max(0.0F, size.width - 2 * padding - kCaretWidth);
     const Size text = m_layout->size();
     const float x =
@@ -279,6 +299,23 @@ void TextField::draw(Canvas& canvas, const Transform& toWorld, Paint paint) {
         const float caretHeight = text.height * 0.8F;
         canvas.fillRect(toWorld, {{caretX, (size.height - caretHeight) / 2}, {kCaretWidth, caretHeight}},
                         m_style.color * paint);
+    }
+    canvas.popClip();
+}
+
+// Wrapped text fills the field from the top; the caret stands at the end of the last line.
+void TextField::drawWrapped(Canvas& canvas, const Transform& toWorld, Paint paint) {
+    const Size size = contentSize();
+    const float x = padding();
+    const float y = size.height - m_layout->size().height;
+    canvas.pushClip(toWorld.apply(Rect{{0, 0}, size}));
+    if (!m_layout->text().empty())
+        m_texture.draw(canvas, *m_layout, toWorld, {x, y}, paint);
+    if (isCaretShown()) {
+        const Rect caret = m_text.empty() ? m_layout->caretRect(0) : m_layout->caretRect(m_layout->text().size());
+        const float caretHeight = caret.size.height * 0.8F;
+        const float caretY = y + caret.origin.y + (caret.size.height - caretHeight) / 2;
+        canvas.fillRect(toWorld, {{x + caret.origin.x, caretY}, {kCaretWidth, caretHeight}}, m_style.color * paint);
     }
     canvas.popClip();
 }

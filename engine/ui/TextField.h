@@ -62,6 +62,11 @@ public:
     void setMaxLength(int characters);
     int maxLength() const { return m_maxLength; }
 
+    // Wrapping: lines break at the field's width, less its padding, and the field's height follows the lines (one
+    // at least), from the top down; the caret follows the end of the last line.
+    void setLineWrap(bool wrap);
+    bool isLineWrap() const { return m_wrap; }
+
     // A ground behind the text, nine-sliced to the field's size.
     void setGroundPicture(std::string_view path, const Insets& insets = {});
     // The field's box, whose height also sets where the text sits; without one the field is one line tall.
@@ -93,6 +98,9 @@ private:
     void changed();
     void fire(TextFieldEvent event);
     void restartBlink();
+    // Room between a ground's edge and the text; none without a ground.
+    float padding() const;
+    void drawWrapped(Canvas& canvas, const Transform& toWorld, Paint paint);
 
     std::string m_text;
     std::string m_placeholder;
@@ -104,6 +112,7 @@ private:
     int m_maxLength = 0;
     Picture m_ground;
     bool m_fixedSize = false;
+    bool m_wrap = false;
     bool m_attached = false;
     bool m_caretOn = false;
     std::function<void(TextFieldEvent)> m_eventHandler;

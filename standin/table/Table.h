@@ -78,6 +78,8 @@ public:
     TableSummary summary() const;
     // The chips on the table: in the chairs, in the pots and held by players who stood up.
     std::int64_t chips() const;
+    // A chair's stack: what the running hand leaves it, else what it holds; 0 for a free chair.
+    std::int64_t chairStack(int chair) const;
 
     // A main 199 or 200 command that names this table, from a signed-in user.
     void command(UserId from, std::uint16_t mainId, std::uint16_t subId, std::span<const std::uint8_t> body);
@@ -204,7 +206,6 @@ private:
     bool inRoom(UserId user) const;
     bool atTable(UserId user) const { return m_viewers.contains(user) || inRoom(user); }
     std::int64_t feeFor(std::int64_t amount) const;
-    std::int64_t chairStack(int chair) const;
     Millis turnLength() const { return std::chrono::seconds(kTurnSeconds); }
     Millis closingTime() const;
 

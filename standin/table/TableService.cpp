@@ -217,4 +217,14 @@ std::int64_t TableService::chipsOnTables() const {
     return total;
 }
 
+std::optional<std::vector<std::int64_t>> TableService::chairStacks(std::int32_t gameCode) const {
+    const auto found = m_impl->tables.find(gameCode);
+    if (found == m_impl->tables.end())
+        return std::nullopt;
+    std::vector<std::int64_t> stacks;
+    for (int chair = 0; chair < kChairs; ++chair)
+        stacks.push_back(found->second->chairStack(chair));
+    return stacks;
+}
+
 }  // namespace standin

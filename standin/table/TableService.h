@@ -93,6 +93,8 @@ public:
 
     // The chips held by all tables now, seated stacks and pots together (for tests of conservation).
     std::int64_t chipsOnTables() const;
+    // The stack in each chair of a table, in chair order (0 for a free chair); nothing for no such table.
+    std::optional<std::vector<std::int64_t>> chairStacks(std::int32_t gameCode) const;
 
 private:
     class Impl;

@@ -1,5 +1,6 @@
 #include "tests/standin/StandInProcess.h"
 
+#include <fcntl.h>
 #include <httplib.h>
 #include <poll.h>
 #include <signal.h>
@@ -36,26 +37,38 @@ bool readLine(int fd, std::string& line, std::chrono::steady_clock::time_point d
 }  // namespace
 
 StandInProcess::StandInProcess(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {ZAVOLO_STANDIN_PROGRAM, "--test-hooks", "--salt", kSalt});
+    arguments.insert(arguments.begin(),
+                     {ZAVOLO_STANDIN_PROGRAM, "--test-hooks", "--stop-at-input-end", "--salt", kSalt});
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
 
+    // Its output comes back through one pipe; the other is its input, which ends when this process does, however
+    // it ends, and so stops the program.
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
+    int inputEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
         throw std::runtime_error("no pipe for the stand-in");
+    if (pipe2(inputEnds, O_CLOEXEC) != 0) {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        throw std::runtime_error("no pipe for the stand-in");
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_adddup2(&actions, inputEnds[0], STDIN_FILENO);
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
+    close(inputEnds[0]);
     m_output = pipeEnds[0];
+    m_input = inputEnds[1];
     if (spawned != 0) {
         close(m_output);
+        close(m_input);
         throw std::runtime_error("the stand-in did not start");
     }
     m_pid = pid;
@@ -94,8 +107,11 @@ void StandInProcess::stop() {
         m_reader.join();
     if (m_output >= 0)
         close(m_output);
+    if (m_input >= 0)
+        close(m_input);
     m_pid = -1;
     m_output = -1;
+    m_input = -1;
 }
 
 std::string StandInProcess::hook(const std::string& path) const {

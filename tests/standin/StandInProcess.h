@@ -7,7 +7,8 @@
 #include <vector>
 
 // The stand-in program in a process of its own, on free loopback ports, with its test hooks on. It is stopped when
-// this goes. What it prints is kept, so that a test can read it (an SMS code, a warning). Any thread.
+// this goes, and stops itself when the test's process ends without stopping it. What it prints is kept, so that a test
+// can read it (an SMS code, a warning). Any thread.
 class StandInProcess {
 public:
     // The salt that the test's client settings sign with.
@@ -34,6 +35,7 @@ private:
 
     int m_pid = -1;
     int m_output = -1;
+    int m_input = -1;
     std::uint16_t m_gamePort = 0;
     std::uint16_t m_webPort = 0;
     std::thread m_reader;

@@ -1,4 +1,6 @@
 #include "core/Languages.h"
+#include "core/util/Format.h"
+#include "engine/ui/ImageView.h"
 #include "table/InsureStateData.h"
 #include "tests/table/TableFixture.h"
 
@@ -118,6 +120,46 @@ TEST_F(TableLooks, AShowdownWhileTheBarWaits) {
     bar->updateMoveRaise(250);
     advance(0.6F);
     saveScreen("table_raising_en");
+}
+
+// Nine long names, seven-digit stacks, five piles of six digits and a full board: no two of them cover each other.
+TEST_F(TableLooks, NamesStacksAndPilesStayClearOfTheBoard) {
+    for (int chair = 0; chair < 9; ++chair)
+        sitDown(chair, 100 + chair, "Maximilian von Habsburg", 1234567, chair == 0);
+    std::vector<SidePortData> pots(5);
+    for (int i = 0; i < 5; ++i) {
+        pots[i].index = i;
+        pots[i].value = 888888;
+    }
+    centre->updateSidePortData(pots);
+    advance(2);
+    std::vector<std::pair<std::string, Rect>> parts;
+    for (int n = 1; n <= 5; ++n) {
+        auto* card = child<ImageView>(root.get(), formatText("img_table_poker_%d", n));
+        card->setVisible(true);
+        parts.emplace_back(formatText("board card %d", n), card->worldBox());
+    }
+    for (int pot = 0; pot < 5; ++pot)
+        parts.emplace_back(
+            formatText("pile %d", pot),
+            child<Node>(root.get(), formatText("img_sideport_%d", pot))
+                ->worldBox()
+                .united(
+                    child<Node>(child<Node>(root.get(), formatText("img_sideport_%d", pot)), "txt_value")->worldBox()));
+    for (int chair = 1; chair < 9; ++chair) {
+        for (const char* name : {"txt_name", "img_scorebg"})
+            parts.emplace_back(formatText("seat %d %s", chair, name), child<Node>(&seat(chair), name)->worldBox());
+    }
+    const auto covers = [](const Rect& a, const Rect& b) {
+        const float width = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+        const float height = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+        return width > 0 && height > 0;
+    };
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(covers(parts[i].second, parts[j].second)) << parts[i].first << " and " << parts[j].first;
+    }
+    saveScreen("table_long_names_full_board");
 }
 
 }  // namespace

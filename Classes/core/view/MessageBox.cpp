@@ -97,8 +97,17 @@ bool MessageBox::initWithNormal(const std::string& content, const std::string& c
     bindButtons(buttons);
     m_title->setString(caption);
     m_content->setString(content);
+    if (caption.empty())
+        giveCaptionRoomToContent();
     fitContent(content);
     return true;
+}
+
+// Without a caption the message stands in the middle of the panel above the buttons, not under an empty line.
+void MessageBox::giveCaptionRoomToContent() {
+    const float captionTop = m_title->position().y + m_title->contentSize().height / 2;
+    const Size box = m_content->contentSize();
+    m_content->setContentSize({box.width, captionTop - m_content->position().y});
 }
 
 void MessageBox::bindButtons(MessageBoxButtons buttons) {

@@ -69,6 +69,7 @@ public:
 private:
     void bindButtons(MessageBoxButtons buttons);
     void answer(MessageBoxResult result);
+    void giveCaptionRoomToContent();
     // Grows the panel upward when the message needs more lines than its text box holds.
     void fitContent(const std::string& content);
 

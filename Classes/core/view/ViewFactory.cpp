@@ -4,6 +4,10 @@
 
 #include "core/view/LoadingView.h"
 #include "core/view/WebView.h"
+#include "hall/ui/MainView.h"
+#include "hall/ui/account/LoginView.h"
+#include "hall/ui/lobby/create/CreateGameView.h"
+#include "hall/ui/lobby/waiting/PrepareGameView.h"
 #include "protocol/table/GameFactory.h"
 
 namespace zavolo {
@@ -18,6 +22,10 @@ struct ViewRow {
 constexpr ViewRow kViews[] = {
     {"LoadingView", [](Ref*) -> ViewBase* { return make<LoadingView>(); }},
     {"WebView", [](Ref*) -> ViewBase* { return WebView::create(); }},
+    {"LoginView", [](Ref*) -> ViewBase* { return LoginView::create(); }},
+    {"MainView", [](Ref*) -> ViewBase* { return MainView::create(); }},
+    {"CreateGameView", [](Ref*) -> ViewBase* { return CreateGameView::create(); }},
+    {"PrepareGameView", [](Ref*) -> ViewBase* { return PrepareGameView::create(); }},
     {"GameView", [](Ref* data) -> ViewBase* { return GameFactory::getInstance()->getGameView(data); }},
 };
 

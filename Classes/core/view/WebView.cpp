@@ -1,15 +1,10 @@
 #include "core/view/WebView.h"
 
 #include "core/Languages.h"
-#include "core/util/Util.h"
-#include "core/view/MenuItemWord.h"
 #include "core/view/ViewData.h"
-#include "core/view/ViewManager.h"
 #include "engine/io/Settings.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
-#include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WebView.h"
@@ -19,14 +14,7 @@ namespace {
 
 constexpr const char* kLayout = "res/EmptyPage.csb";
 constexpr int kOverPage = 100;
-constexpr float kBackWordX = 74;
-constexpr float kTitleGap = 16;
 constexpr Size kContentSize{750, 1206};
-constexpr float kBackSeconds = 0.35F;
-
-std::string text(const std::string& key) {
-    return Languages::getInstance()->getStringForKey(key);
-}
 
 }  // namespace
 
@@ -55,33 +43,16 @@ bool WebView::init() {
 
 // The title, and two ways back: the arrow and the word beside it.
 void WebView::bindTitleBar(Node& bar) {
-    m_title = child<Text>(bar, "txt_title");
-    auto* back = child<Button>(bar, "btn_back");
-    if (!m_title || !back) {
-        m_title = nullptr;
+    m_bar.emplace(bar);
+    if (!m_bar->isValid())
         return;
-    }
-    back->onClick(goBack);
-
-    auto* word = MenuItemWord::create(text("Back"), [](MenuItem&) { goBack(); });
-    word->setName("item_back");
-    word->setAnchor({0, 0.5F});
-    word->setPosition(kBackWordX, m_title->position().y);
-    auto* menu = make<Menu>();
-    menu->setPosition(0, 0);
-    menu->addChild(word);
-    bar.addChild(menu, kOverPage);
-
-    // The title keeps clear of the word on both sides, so that it stays centred.
-    const float clearance = kBackWordX + word->contentSize().width + kTitleGap;
-    m_title->setContentSize({bar.contentSize().width - 2 * clearance, m_title->contentSize().height});
-    showTitle(text("TitleSystemMessage"));
+    m_bar->addBackWord();
+    m_bar->setTitle(text("TitleSystemMessage"));
+    m_title = m_bar->title();
 }
 
-// On one line: a title too long for the bar ends in "...".
 void WebView::showTitle(const std::string& title) {
-    m_title->setString(
-        Util::getStrWithWidthLimit(title, m_title->fontName(), m_title->fontSize(), m_title->contentSize().width));
+    m_bar->setTitle(title);
 }
 
 // The page sits in a scroll view below the title bar; the web widget comes and goes with the view's showing.
@@ -126,10 +97,6 @@ void WebView::onExit() {
         page->removeFromParent();
     }
     ViewBase::onExit();
-}
-
-void WebView::goBack() {
-    ViewManager::getInstance()->Back(ViewManager::Default, kBackSeconds);
 }
 
 }  // namespace zavolo

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/view/TopBar.h"
 #include "core/view/ViewBase.h"
 
 namespace engine {
@@ -33,8 +36,8 @@ private:
     void bindTitleBar(Node& bar);
     void showTitle(const std::string& title);
     void buildContent();
-    static void goBack();
 
+    std::optional<TopBar> m_bar;
     Text* m_title = nullptr;
     Layout* m_content = nullptr;
 };

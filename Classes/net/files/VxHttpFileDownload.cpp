@@ -142,7 +142,7 @@ void VxHttpFileDownload::fail(int code) {
 }
 
 void VxHttpFileDownload::didDownloadEvent(int event, int value) {
-    if (event != kProgress || m_total <= 0)
+    if (event != VxHttpFileDownloadEventProgress || m_total <= 0)
         return;
     if (VxHttpFileDownloadDelegate* delegate = m_delegate.get()) {
         const auto percent = static_cast<int>(static_cast<double>(value) / m_total * 100);
@@ -205,7 +205,7 @@ void VxHttpFileDownload::didReceiveData(VxHttpMethod* /*method*/, unsigned char*
     const auto percent = static_cast<int>(static_cast<double>(m_downloaded) / m_total * 100);
     if (percent != m_lastPercent) {
         m_lastPercent = percent;
-        const auto task = makeRef<VxHttpFileDownloadRunloopParam>(this, kProgress, m_downloaded);
+        const auto task = makeRef<VxHttpFileDownloadRunloopParam>(this, VxHttpFileDownloadEventProgress, m_downloaded);
         VxRunLoop::getInstance()->addObserver(task);
     }
 }

@@ -10,6 +10,11 @@
 
 namespace zavolo {
 
+// What a progress task carries from the worker to the GL thread; progress is the only event posted.
+enum VxHttpFileDownloadEvent : int {
+    VxHttpFileDownloadEventProgress = 0,
+};
+
 // Fetches one URL into a file inside the writable folder and resumes an interrupted transfer from the bytes already
 // on disk. Beside the finished file "<path>" it keeps "<path>.tmp", the bytes received so far, and "<path>.size",
 // the total size as a 4-byte little-endian integer; both stay after a failure, so that a later download to the same
@@ -18,7 +23,6 @@ namespace zavolo {
 // has been delivered. One transfer per download; sizes under 2 GiB. GL thread.
 class VxHttpFileDownload : public Ref, public IVxMethodDelegate {
 public:
-    enum Event { kProgress = 0 };
     // What the delegate hears when the file could not be written or kept, or its path was refused.
     static constexpr int kWriteError = 23;
 

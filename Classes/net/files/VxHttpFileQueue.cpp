@@ -40,7 +40,7 @@ void VxHttpFileQueue::removeHttpFileItem(VxHttpFileItem* item) {
 }
 
 void VxHttpFileQueue::downloadNextFile() {
-    while (!m_items.empty()) {
+    while (!m_items.empty() && !m_running) {
         const RefPtr<VxHttpFileItem> item = m_items.front();
         if (item->getIsDownloading())
             return;
@@ -54,6 +54,7 @@ void VxHttpFileQueue::downloadNextFile() {
         item->setIsDownloading(true);
         const RefPtr<VxHttpFileDownload> download = VxHttpFileDownload::create();
         item->setHttpFileDownload(download);
+        m_running = download;
         download->setForceDownload(item->getForceDownload());
         download->setDelegate(this);
         download->start(item->getUrl().c_str(), item->getPath().c_str());
@@ -74,6 +75,8 @@ void VxHttpFileQueue::didDownloadFailedWithError(VxHttpFileDownload* download, i
 }
 
 void VxHttpFileQueue::oneHttpFileFinished(VxHttpFileDownload* download, bool ok, int code) {
+    if (download == m_running)
+        m_running = nullptr;
     if (!m_items.empty() && m_items.front()->getHttpFileDownload() == download) {
         const RefPtr<VxHttpFileItem> item = m_items.front();
         m_items.pop_front();

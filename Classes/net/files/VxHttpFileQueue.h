@@ -10,7 +10,8 @@ namespace zavolo {
 
 // Runs file downloads one after another in the order they were asked for. The first listed item is the one whose
 // download runs; each listed item is held. Removing the running item lets its download finish unheard, and the
-// queue then goes on with the item at the front. Failures are not retried; the partial file stays, so a later
+// queue then goes on with the item at the front; the next download never begins before the last one has ended, so
+// that two never write one file. Failures are not retried; the partial file stays, so a later
 // request for the same path resumes. One instance, made on first use. GL thread.
 class VxHttpFileQueue : public Ref, public VxHttpFileDownloadDelegate {
 public:
@@ -32,6 +33,8 @@ private:
     void oneHttpFileFinished(VxHttpFileDownload* download, bool ok, int code);
 
     std::list<RefPtr<VxHttpFileItem>> m_items;
+    // The download under way, also one whose item was removed; not held, and forgotten when it reports.
+    VxHttpFileDownload* m_running = nullptr;
 };
 
 }  // namespace zavolo

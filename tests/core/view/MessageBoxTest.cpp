@@ -183,6 +183,16 @@ TEST_F(MessageBoxTest, AMessageLongerThanItsBoxGrowsThePanelUpward) {
     }
 }
 
+TEST_F(MessageBoxTest, WithoutACaptionTheMessageTakesTheCaptionsRoom) {
+    MessageBox::Show("A new version is out. Update now?", "", MessageBox::ButtonsYesNo, {});
+    step();
+    auto* title = dynamic_cast<Text*>(shown("txt_title"));
+    auto* message = dynamic_cast<Text*>(shown("txt_content"));
+    ASSERT_TRUE(title && message);
+    EXPECT_FLOAT_EQ(message->worldBox().maxY(), title->worldBox().maxY());
+    EXPECT_FLOAT_EQ(message->position().y, 124) << "still standing on the rule above the buttons";
+}
+
 TEST_F(MessageBoxTest, ABoxStaysWithTheViewItWasShownOn) {
     MessageBox::Show("on A", record());
     step();

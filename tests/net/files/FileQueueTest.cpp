@@ -102,5 +102,35 @@ TEST_F(FileQueue, RemovingTheRunningItemLetsTheNextBeHeardAndQueueingAgainDownlo
     EXPECT_THAT(heard, ElementsAre("again ok 0 again", "again ok 0 again", "again deleted"));
 }
 
+TEST_F(FileQueue, ARemovedDownloadEndsBeforeTheNextBeginsSoThatTwoNeverWriteOneFile) {
+    std::string whole;
+    for (int i = 0; i < 2000; ++i)
+        whole += static_cast<char>('a' + i % 23);
+    answer("/whole", whole, "image/png");
+    // An earlier attempt left the first 300 bytes of 2000.
+    const std::string save = engine::files().writablePath() + "shared.png";
+    ASSERT_TRUE(engine::files().write(save + ".tmp", whole.substr(0, 300)));
+    ASSERT_TRUE(engine::files().write(save + ".size", std::string{'\xD0', '\x07', '\0', '\0'}));
+
+    hold("/whole");
+    const RefPtr<VxHttpFileItem> removed(item("/whole", "removed"));
+    removed->setPath(save.c_str());
+    removed->start();
+    ASSERT_TRUE(held("/whole", 1));
+    VxHttpFileQueue::getInstance()->removeHttpFileItem(removed);
+    VxHttpFileItem* next = item("/whole", "next");
+    next->setPath(save.c_str());
+    next->start();
+    release("/whole");
+
+    ASSERT_TRUE(waitUntil([&] { return VxHttpFileQueue::getInstance()->itemCount() == 0 && heard.size() >= 2; }));
+    EXPECT_THAT(heard, ElementsAre("next ok 0 next", "next deleted"));
+    const std::optional<std::string> saved = engine::files().read(save);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->size(), whole.size()) << "the next download began once the removed one had put its file in place";
+    EXPECT_TRUE(*saved == whole);
+    EXPECT_EQ(arrivalCount("/whole"), 2U);
+}
+
 }  // namespace
 }  // namespace zavolo

@@ -1,0 +1,46 @@
+#include "core/view/RowTemplate.h"
+
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutLoader.h"
+
+namespace zavolo {
+namespace {
+
+Layout* emptyRow(Size size) {
+    auto* row = make<Layout>();
+    row->setAnchor({0, 0});
+    row->setContentSize(size);
+    return row;
+}
+
+}  // namespace
+
+Layout* RowTemplate::fromTemplate(const Widget& templ) {
+    Layout* row = emptyRow(templ.contentSize());
+    row->setSourceName(templ.sourceName());
+    for (const RefPtr<Node>& widget : templ.children()) {
+        if (!widget->name().empty())
+            row->addChild(widget->clone(), widget->z());
+    }
+    return row;
+}
+
+Layout* RowTemplate::fromFile(std::string_view file) {
+    Node* tree = loadLayout(file);
+    if (!tree)
+        return nullptr;
+    Layout* row = emptyRow(tree->contentSize());
+    row->setSourceName(file);
+    row->addChild(tree);
+    return row;
+}
+
+void RowTemplate::setRecord(Widget& button, void* record) {
+    button.setUserData(record);
+}
+
+void* RowTemplate::recordOf(const Widget& button) {
+    return button.userData();
+}
+
+}  // namespace zavolo

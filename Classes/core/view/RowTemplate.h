@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/Zavolo.h"
+
+namespace engine {
+class Layout;
+class Widget;
+}  // namespace engine
+
+namespace zavolo {
+
+// How a list makes its rows, in one of two ways. From a template: a hidden layout of the list's own file, whose
+// named children each row copies into a new layout of the template's size, shown. From a file: the row's own layout
+// file, wrapped in an empty layout of its size. Either way the row anchors at its lower left corner, as list items
+// do, and its button carries the row's record (a plain pointer; the store that made the record owns it). GL thread
+// only.
+class RowTemplate {
+public:
+    RowTemplate() = delete;
+
+    // A new autoreleased row holding copies of the named children of `templ`.
+    static Layout* fromTemplate(const Widget& templ);
+    // A new autoreleased row holding the tree of the layout file `file`; null when the file gives none.
+    static Layout* fromFile(std::string_view file);
+
+    // Puts `record` on the row's button, and reads it back.
+    static void setRecord(Widget& button, void* record);
+    template <class T>
+    static T* record(const Widget& button) {
+        return static_cast<T*>(recordOf(button));
+    }
+
+private:
+    static void* recordOf(const Widget& button);
+};
+
+}  // namespace zavolo

@@ -1,0 +1,109 @@
+#include "core/Languages.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "hall/ui/lobby/standings/UIGameStandings.h"
+#include "protocol/wire/HallCommands.h"
+#include "protocol/wire/HallMessages.h"
+#include "tests/hall/ui/lobby/LobbyFixture.h"
+
+namespace zavolo {
+namespace {
+
+// The standings tab of a signed-in user, its replies sent by the loopback game server.
+class UIGameStandingsTest : public LobbyRoad {
+protected:
+    struct Game {
+        DateTime created;
+        std::string name;
+        int winScore;
+    };
+
+    UIGameStandingsTest() {
+        signIn();
+        // The page heeds no refresh in its first two seconds.
+        advance(2.5F);
+        tap("chb_gamescore");
+    }
+
+    void sendGames(bool newer, const std::vector<Game>& games) {
+        Bytes reply{static_cast<std::uint8_t>(newer ? 1 : 0)};
+        for (const Game& game : games) {
+            wire::GameStandings head{};
+            head.playerID = kMember;
+            head.winScore = game.winScore;
+            head.gameName = game.name;
+            head.gameTime = 60;
+            head.createTime = game.created.TimeSeconds();
+            head.endTime = game.created.TimeSeconds() + 3600;
+            head.createrID = 9001;
+            head.createrName = "Ace Hunter";
+            head.smallBlind = 5;
+            append(reply, bytesOf(head));
+        }
+        hall.sendFrame(0, 107, 2, reply);
+    }
+    UIGameStandings* page() const { return dynamic_cast<UIGameStandings*>(find("UIGAMESTANDINGS")); }
+    // What the list shows, one text a row: the date of a header, the name of a game.
+    std::vector<std::string> rows() const {
+        std::vector<std::string> shown;
+        ListView* list = page()->listView();
+        for (int index = 0; index < list->itemCount(); ++index) {
+            Node* row = list->item(index);
+            auto* name = dynamic_cast<Text*>(row->childByName("txt_data_gamename"));
+            auto* date = dynamic_cast<Text*>(row->childByName("txt_time"));
+            shown.push_back(name ? name->string() : date ? "[" + date->string() + "]" : "?");
+        }
+        return shown;
+    }
+};
+
+TEST_F(UIGameStandingsTest, AskForEverythingSinceTheStartAndForTheTotals) {
+    ASSERT_TRUE(waitForFrames(0, 107, 2, 1));
+    ASSERT_TRUE(waitForFrames(0, 107, 1, 1));
+    const auto request = readRecord<wire::GameStandingsReq>(lastFrame(0, 107, 2).payload);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->newer, 1);
+    EXPECT_EQ(request->time, DateTime(2016, 1, 1).TimeSeconds());
+
+    // Shown again at once, the tab asks nothing more.
+    tap("chb_me");
+    tap("chb_gamescore");
+    step(5);
+    EXPECT_EQ(hall.count(0, 107, 2), 1);
+}
+
+TEST_F(UIGameStandingsTest, GamesOnTheSameDayOfTwoMonthsHaveTheirOwnHeadersAndNoGameIsListedTwice) {
+    const DateTime april(2025, 4, 5, 20, 0, 0);
+    const DateTime march(2025, 3, 5, 20, 0, 0);
+    sendGames(true, {{april, "April Game", 120}, {march, "March Game", -30}});
+    ASSERT_TRUE(waitUntil([this] { return page()->listView()->itemCount() == 4; }));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"[2025-04-05]", "April Game", "[2025-03-05]", "March Game"}));
+
+    // An overlapping reply repeats the newest game.
+    sendGames(true, {{april, "April Game", 120}, {DateTime(2025, 4, 5, 22, 0, 0), "Late Game", 0}});
+    ASSERT_TRUE(waitUntil([this] { return page()->listView()->itemCount() == 5; }));
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{"[2025-04-05]", "Late Game", "April Game", "[2025-03-05]", "March Game"}));
+    auto* score = dynamic_cast<Text*>(page()->listView()->item(4)->childByName("txt_data_gamescore"));
+    EXPECT_EQ(score->string(), "-30");
+    tap("chb_switch");
+    saveScreen("GameStandings_games_en");
+}
+
+TEST_F(UIGameStandingsTest, TheTotalsShowRatesInWholePercent) {
+    wire::PlayerStandings totals{};
+    totals.playerID = kMember;
+    totals.gameCount = 12;
+    totals.totalHandCount = 20;
+    totals.enterPool = 7;
+    totals.enterPoolWin = 3;
+    totals.winScore = 840;
+    hall.sendFrame(0, 107, 1, bytesOf(totals));
+    ASSERT_TRUE(waitUntil([this] { return dynamic_cast<Text*>(find("txt_data_2"))->string() == "35%"; }));
+    EXPECT_EQ(dynamic_cast<Text*>(find("txt_data_3"))->string(), "42%");
+    EXPECT_EQ(dynamic_cast<Text*>(find("txt_data_4"))->string(), "20");
+    saveScreen("GameStandings_totals_en");
+}
+
+}  // namespace
+}  // namespace zavolo

@@ -1,0 +1,79 @@
+#include "tests/standin/ClientAgainstStandIn.h"
+
+#include "core/Notifications.h"
+#include "engine/io/Settings.h"
+#include "hall/data/UserData.h"
+#include "net/web/HttpHelper.h"
+#include "net/web/WebApiConfig.h"
+#include "net/web/WebApiReply.h"
+#include "protocol/hall/MainMessageController.h"
+#include "protocol/hall/SendHallMsg.h"
+
+namespace zavolo {
+
+ClientAgainstStandIn::ClientAgainstStandIn(std::vector<std::string> arguments) : standIn(std::move(arguments)) {
+    for (const char* setting : {WebApiConfig::kAccountBaseUrlSetting, WebApiConfig::kPayBaseUrlSetting,
+                                WebApiConfig::kConfigBaseUrlSetting, WebApiConfig::kCollectionBaseUrlSetting})
+        engine::settings().setString(setting, standIn.webBase());
+    engine::settings().setString(WebApiConfig::kSignSaltSetting, StandInProcess::kSalt);
+    for (const std::string_view name :
+         {notification::kNetworkSuccess, notification::kNetworkError, notification::kLoginSuccess,
+          notification::kLoginFailure, notification::kSystemMessageTip, notification::kReconnectSuccess,
+          notification::kRelogonBack}) {
+        listener.observe(name, [this, name](const Payload& payload) {
+            posts.push_back({std::string(name), payload.integer()});
+        });
+    }
+}
+
+ClientAgainstStandIn::~ClientAgainstStandIn() {
+    HttpHelper::clean(&listener);
+    MainMessageController::getInstance()->stop();
+}
+
+std::optional<std::string> ClientAgainstStandIn::webGet(const std::string& path, const WebApiSign::Form& form) {
+    std::optional<std::string> body;
+    bool answered = false;
+    HttpHelper::createByGet(WebApiSign::url(WebApiConfig::accountBaseUrl(), path, form), &listener,
+                            [&](bool ok, std::string reply) {
+                                answered = true;
+                                if (ok)
+                                    body = std::move(reply);
+                            });
+    EXPECT_TRUE(waitUntil([&] { return answered; }));
+    return body;
+}
+
+int ClientAgainstStandIn::webSignIn(const std::string& phone, const std::string& password) {
+    const auto body =
+        webGet("/api/member/login",
+               WebApiSign::Form().add("m", "").addTyped("password", password).addTyped("username", phone));
+    const WebApiReply reply(body.value_or(""));
+    if (!reply.succeeded())
+        return reply.errcode();
+    UserData::getInstance()->setSigninKey(WebApiReply::stringOf(reply.data(), "signin_key"));
+    return WebApiReply::intOf(reply.data(), "member_id");
+}
+
+bool ClientAgainstStandIn::posted(std::string_view name, std::optional<int> value) const {
+    for (const auto& [postedName, postedValue] : posts) {
+        if (postedName == name && (!value || postedValue == value))
+            return true;
+    }
+    return false;
+}
+
+void ClientAgainstStandIn::connect() {
+    ASSERT_TRUE(SendHallMsg::connectServer("127.0.0.1", standIn.gamePort()));
+    ASSERT_TRUE(waitUntil([&] { return posted(notification::kNetworkSuccess); }));
+}
+
+void ClientAgainstStandIn::signIn(const std::string& phone) {
+    const int member = webSignIn(phone, "zavolo");
+    ASSERT_GT(member, 0);
+    connect();
+    ASSERT_TRUE(SendHallMsg::sendLoginReq(member, "", 0, 0));
+    ASSERT_TRUE(waitUntil([&] { return posted(notification::kLoginSuccess); }));
+}
+
+}  // namespace zavolo
