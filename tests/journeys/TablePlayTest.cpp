@@ -190,12 +190,16 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return TableChair::getMySelfChairState() != 0; }));
         TexasHoldemSender::sendBuyScore(code(), ada, chips);
         ASSERT_TRUE(waitUntil([&] { return view->getOwnChair() == chair && seat->getTotalScore() == chips; }));
-        // The buy-in panel opened as Ada sat; with her chips bought she closes it.
+        // The buy-in panel opened as Ada sat; with her chips bought she closes it by its own button (the other
+        // panels have close buttons of that name too), lest it cover the action bar.
         advance(0.3F);
-        const Node* close = find("btn_close");
+        const Node* panel = find("ly_auto_buy_chip");
+        ASSERT_NE(panel, nullptr);
+        const Node* close = panel->descendantByName("btn_close");
         ASSERT_NE(close, nullptr);
         tapAt(close->worldBox().centre());
         advance(0.6F);
+        ASSERT_TRUE(panel->worldBox().maxX() <= 0) << "the buy-in panel is still open";
     }
 
     void startTheGame() {
