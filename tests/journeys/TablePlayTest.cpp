@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "core/Languages.h"
 #include "core/Notifications.h"
 #include "core/view/IViewFactory.h"
 #include "core/view/ViewManager.h"
@@ -68,6 +69,8 @@ public:
 class TablePlay : public EngineTest {
 protected:
     explicit TablePlay(std::vector<std::string> extra = {}) : standIn(arguments(std::move(extra))) {
+        // The client picks its language as it starts, before any layout is read.
+        Languages::getInstance();
         for (const char* setting : {WebApiConfig::kAccountBaseUrlSetting, WebApiConfig::kPayBaseUrlSetting,
                                     WebApiConfig::kConfigBaseUrlSetting, WebApiConfig::kCollectionBaseUrlSetting})
             engine::settings().setString(setting, standIn.webBase());

@@ -1,6 +1,7 @@
 #include "table/panels/UIHostSetting.h"
 
 #include "core/Languages.h"
+#include "core/view/OnOffSwitch.h"
 #include "core/view/PanelAnimations.h"
 #include "core/view/ViewData.h"
 #include "engine/ui/Button.h"
@@ -8,14 +9,9 @@
 #include "engine/ui/Switch.h"
 #include "engine/ui/Text.h"
 #include "protocol/table/TexasHoldemSender.h"
-#include "table/panels/PanelColors.h"
 
 namespace zavolo {
 namespace {
-
-constexpr float kLabelSize = 22;
-// How far from the middle of the track the labels sit, on the side that the thumb leaves free.
-constexpr float kLabelOffset = 0.22F;
 
 std::string text(const char* key) {
     return Languages::getInstance()->getStringForKey(key);
@@ -67,32 +63,14 @@ void UIHostSetting::buildSwitch() {
     if (!m_content || !place)
         return;
     place->setVisible(false);
-    m_switch = make<Switch>(kSwitchOn, kSwitchOff, kSwitchThumb);
+    // The track's own marks say on and off.
+    m_switch = makeOnOffSwitch();
     m_switch->setPosition(place->position());
-    const Size track = m_switch->contentSize();
-    m_onLabel = Text::create("on", "Inter", kLabelSize);
-    m_onLabel->setTextColor(panel_colors::kWhite);
-    m_onLabel->setPosition(track.width * (0.5F - kLabelOffset), track.height / 2);
-    m_offLabel = Text::create("off", "Inter", kLabelSize);
-    m_offLabel->setTextColor(panel_colors::kLoss);
-    m_offLabel->setPosition(track.width * (0.5F + kLabelOffset), track.height / 2);
-    m_switch->addChild(m_onLabel);
-    m_switch->addChild(m_offLabel);
-    showSwitchLabel(false);
     m_switch->onValueChanged([this](bool) { valueChanged(m_switch); });
     m_content->addChild(m_switch);
 }
 
-void UIHostSetting::showSwitchLabel(bool on) {
-    if (m_onLabel)
-        m_onLabel->setVisible(on);
-    if (m_offLabel)
-        m_offLabel->setVisible(!on);
-}
-
 void UIHostSetting::valueChanged(Switch* sender) {
-    if (sender)
-        showSwitchLabel(sender->isOn());
     if (m_switchGuard) {
         m_switchGuard = false;
         return;

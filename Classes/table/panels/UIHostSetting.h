@@ -5,7 +5,6 @@
 namespace engine {
 class Button;
 class Switch;
-class Text;
 }  // namespace engine
 
 namespace zavolo {
@@ -17,10 +16,6 @@ namespace zavolo {
 // once; GL thread only.
 class UIHostSetting : public UIBase {
 public:
-    static constexpr const char* kSwitchOn = "res/ui/texasholdem/qucik_game_switch_on.png";
-    static constexpr const char* kSwitchOff = "res/ui/texasholdem/qucik_game_switch_off.png";
-    static constexpr const char* kSwitchThumb = "res/ui/texasholdem/qucik_game_switch_thumb.png";
-
     // Null without a layout.
     static UIHostSetting* create(Layout* layout);
     ~UIHostSetting() override;
@@ -39,14 +34,11 @@ protected:
 
 private:
     void buildSwitch();
-    void showSwitchLabel(bool on);
 
     Layout* m_content = nullptr;
     Button* m_closeButton = nullptr;
     Button* m_pauseButton = nullptr;
     Switch* m_switch = nullptr;
-    Text* m_onLabel = nullptr;
-    Text* m_offLabel = nullptr;
     int m_gameCode = 0;
     // Set just before the panel sets the switch, whose handler then hears a change that nobody made.
     bool m_switchGuard = false;
