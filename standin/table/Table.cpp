@@ -729,11 +729,16 @@ void Table::cancelBuy(UserId from) {
 }
 
 void Table::setAutoBuy(UserId from, const wire::SetAutoBuyScoreReq& request) {
-    if (from != m_owner.id || request.minRate < 1 || request.maxRate < request.minRate || request.maxRate > 1000)
+    // Multiples of 0 and 0 switch control alone and keep the table's buy-in range, as the host's settings send it.
+    const bool keepRange = request.minRate == 0 && request.maxRate == 0;
+    if (from != m_owner.id ||
+        (!keepRange && (request.minRate < 1 || request.maxRate < request.minRate || request.maxRate > 1000)))
         return;
     m_request.isControlBuyScore = request.isControl ? 1 : 0;
-    m_request.minEnterRate = request.minRate;
-    m_request.maxEnterRate = request.maxRate;
+    if (!keepRange) {
+        m_request.minEnterRate = request.minRate;
+        m_request.maxEnterRate = request.maxRate;
+    }
     toViewers(kGameUser, cmd::game_user::kAutoBuyScore,
               wire::AutoBuyScore{.gameCode = m_code,
                                  .isControl = m_request.isControlBuyScore,
