@@ -476,141 +476,6 @@ TEST_F(StackedTablePlay, ARoyalFlushOnTheBoardSplitsThePot) {
     EXPECT_EQ(view->getChair(1)->getTotalScore(), 1000);
 }
 
-// The table's panels against the stand-in: what they ask for comes back and is drawn, and what they send reaches the
-// other players.
-class TablePanelsPlay : public TablePlay {
-protected:
-    // The table's layout takes its texts from the language table, as the program loads it at launch.
-    TablePanelsPlay() { Languages::getInstance(); }
-
-    template <class Panel>
-    Panel* panel() const {
-        for (const RefPtr<Node>& node : view->children()) {
-            if (auto* found = dynamic_cast<Panel*>(node.get()))
-                return found;
-        }
-        return nullptr;
-    }
-    static std::string textOf(Node& row, const char* name) { return child<Text>(row, name)->string(); }
-
-    // Bruno's table chat: the head, the message's JSON and the clip after it, as a client sends it.
-    void brunoSays(ChatMsgData& message, int kind, engine::ByteView clip = {}) {
-        const std::string json = message.getStringData();
-        const wire::ChatReqHead head{
-            .fromType = ChatMsgData::FromTable,
-            .senderID = opponents.front()->id,
-            .targetID = code(),
-            .msgType = static_cast<std::uint8_t>(kind),
-            .bodyLength = static_cast<std::uint16_t>(sizeof(WireInt) + json.size() + clip.size())};
-        Bytes body;
-        engine::append(body, engine::bytesOf(head));
-        engine::append(body, engine::bytesOf(WireInt(static_cast<int>(json.size()))));
-        engine::append(body, engine::ByteView(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()));
-        engine::append(body, clip);
-        opponents.front()->peer.send(cmd::kMainGameUser, game_user::kGameChat, engine::ByteView(body));
-    }
-    // What Bruno hears of the table's chat.
-    std::optional<wire::ChatHead> brunoHears() {
-        const auto frame = opponents.front()->peer.next(cmd::kMainGameUser, game_user::kChatMessages);
-        return frame ? engine::readRecord<wire::ChatHead>(frame->body) : std::nullopt;
-    }
-};
-
-TEST_F(TablePanelsPlay, AdaReadsTheLiveRecordAndTheReviewOfTheHandSheFolded) {
-    signInAda();
-    brunoOpensATable();
-    // The table's playing time runs from its creation, which the server gives in seconds since 1970.
-    const auto made =
-        std::chrono::system_clock::now() - std::chrono::sys_seconds(std::chrono::seconds(table.createTime.value()));
-    EXPECT_LT(std::chrono::abs(made), std::chrono::minutes(1));
-    adaOpensTheTable();
-    adaSitsDown(1, 1000);
-    startTheGame();
-    ASSERT_TRUE(playHand("btn_fold"));
-
-    advance(2.1F);
-    tap("btn_table_player");
-    ListView& record = *panel<UICurrentPlayer>()->getList();
-    // The buy-in header and both players, then the onlookers' header.
-    ASSERT_TRUE(playUntil([&] { return record.itemCount() >= 4; }));
-    advance(0.6F);
-    saveScreen("journey_live_record");
-    int adaRows = 0;
-    for (int row = 1; row < 3; ++row) {
-        EXPECT_EQ(textOf(*record.item(row), "txtbuyscore"), "1000");
-        adaRows += child<ImageView>(*record.item(row), "imgicome")->isVisible() ? 1 : 0;
-    }
-    EXPECT_EQ(adaRows, 1);
-    tap("btn_back");
-    advance(0.6F);
-
-    tap("btn_rightmenu");
-    ListView& review = *panel<UIGameInfo>()->getList();
-    ASSERT_TRUE(playUntil([&] { return review.itemCount() == 2; }));
-    advance(0.6F);
-    saveScreen("journey_review");
-    // Ada folded and lost her blind: her row comes last, and says so.
-    EXPECT_EQ(textOf(*review.item(1), "txt_word_end"), "Fold");
-    EXPECT_EQ(textOf(*review.item(1), "txt_win_value")[0], '-');
-    EXPECT_EQ(textOf(*review.item(0), "txt_win_value")[0], '+');
-}
-
-TEST_F(TablePanelsPlay, ExpressionsAndVoiceMessagesCrossTheTable) {
-    FakeRecorder& recorder = FakeRecorder::install();
-    signInAda();
-    brunoOpensATable();
-    adaOpensTheTable();
-    adaSitsDown(1, 1000);
-
-    // Bruno's expression shows on his seat at Ada's table.
-    auto* smile = make<ChatMsgGameExpression>();
-    smile->setSenderID(opponents.front()->id);
-    smile->setReceiverID(code());
-    smile->setGameCode(code());
-    smile->setSenderChair(0);
-    smile->setExpressionID(4);
-    brunoSays(*smile, ChatMsgData::TypeGameExpression);
-    TableChair* bruno = view->getChair(0);
-    const auto expressionOn = [](const TableChair& seat) {
-        return std::ranges::any_of(seat.children(), [](const RefPtr<Node>& part) {
-            const auto* picture = dynamic_cast<ImageView*>(part.get());
-            return picture && picture->picture().find("expression_4@2x") != std::string::npos;
-        });
-    };
-    ASSERT_TRUE(playUntil([&] { return expressionOn(*bruno); }));
-
-    // Ada picks one; Bruno gets it.
-    tap("btn_expression");
-    advance(0.8F);
-    tapAt(panel<UIExpression>()->getBoard()->childByTag(9)->worldBox().centre());
-    const auto expression = brunoHears();
-    ASSERT_TRUE(expression);
-    EXPECT_EQ(expression->msgType, ChatMsgData::TypeGameExpression);
-    advance(1);
-
-    // Bruno speaks for 3 s; Ada's table plays the clip and marks his seat.
-    auto* voice = make<ChatMsgSound>();
-    voice->setSenderID(opponents.front()->id);
-    voice->setReceiverID(code());
-    voice->setChatMsgFrom(ChatMsgData::FromTable);
-    voice->setSoundLength(3);
-    const std::vector<std::uint8_t> clip(900, 0x33);
-    brunoSays(*voice, ChatMsgData::TypeSound, engine::ByteView(clip));
-    ASSERT_TRUE(playUntil([&] { return !recorder.played.empty(); }));
-    EXPECT_EQ(QzSoundRecord::readFromStreamFile(recorder.played.front().c_str()).size(), clip.size());
-    EXPECT_EQ(bruno->getChairLastSoundTime(), 3);
-    advance(5.1F);
-
-    // Ada holds the voice button for 2.5 s; Bruno gets her clip.
-    const Vec2 button = find("btn_voice")->worldBox().centre();
-    input::touchBegan(0, button);
-    advance(2.5F);
-    input::touchEnded(0, button);
-    step(3);
-    const auto heard = brunoHears();
-    ASSERT_TRUE(heard);
-    EXPECT_EQ(heard->msgType, ChatMsgData::TypeSound);
-
 // Ada makes the table herself, as the hall's form does, and hosts it: she answers buy-ins, pauses and resumes it and
 // sees it close. Bruno and Cara play from raw connections. Heads-up with Bruno on the button, the deck deals Ada two
 // aces and Bruno two kings, then a flop that leaves Bruno two outs: Ada leads the pot and is offered insurance.
@@ -865,6 +730,142 @@ TEST_F(AdaHosts, AnInsuranceOfferLeftAloneRunsOutAtTheTable) {
     EXPECT_EQ(declined->score.value(), 0);
     // The turn comes at once, and with it the next offer.
     EXPECT_TRUE(playUntil([&] { return onScreen(find("ly_insure")); }));
+}
+
+// The table's panels against the stand-in: what they ask for comes back and is drawn, and what they send reaches the
+// other players.
+class TablePanelsPlay : public TablePlay {
+protected:
+    // The table's layout takes its texts from the language table, as the program loads it at launch.
+    TablePanelsPlay() { Languages::getInstance(); }
+
+    template <class Panel>
+    Panel* panel() const {
+        for (const RefPtr<Node>& node : view->children()) {
+            if (auto* found = dynamic_cast<Panel*>(node.get()))
+                return found;
+        }
+        return nullptr;
+    }
+    static std::string textOf(Node& row, const char* name) { return child<Text>(row, name)->string(); }
+
+    // Bruno's table chat: the head, the message's JSON and the clip after it, as a client sends it.
+    void brunoSays(ChatMsgData& message, int kind, engine::ByteView clip = {}) {
+        const std::string json = message.getStringData();
+        const wire::ChatReqHead head{
+            .fromType = ChatMsgData::FromTable,
+            .senderID = opponents.front()->id,
+            .targetID = code(),
+            .msgType = static_cast<std::uint8_t>(kind),
+            .bodyLength = static_cast<std::uint16_t>(sizeof(WireInt) + json.size() + clip.size())};
+        Bytes body;
+        engine::append(body, engine::bytesOf(head));
+        engine::append(body, engine::bytesOf(WireInt(static_cast<int>(json.size()))));
+        engine::append(body, engine::ByteView(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()));
+        engine::append(body, clip);
+        opponents.front()->peer.send(cmd::kMainGameUser, game_user::kGameChat, engine::ByteView(body));
+    }
+    // What Bruno hears of the table's chat.
+    std::optional<wire::ChatHead> brunoHears() {
+        const auto frame = opponents.front()->peer.next(cmd::kMainGameUser, game_user::kChatMessages);
+        return frame ? engine::readRecord<wire::ChatHead>(frame->body) : std::nullopt;
+    }
+};
+
+TEST_F(TablePanelsPlay, AdaReadsTheLiveRecordAndTheReviewOfTheHandSheFolded) {
+    signInAda();
+    brunoOpensATable();
+    // The table's playing time runs from its creation, which the server gives in seconds since 1970.
+    const auto made =
+        std::chrono::system_clock::now() - std::chrono::sys_seconds(std::chrono::seconds(table.createTime.value()));
+    EXPECT_LT(std::chrono::abs(made), std::chrono::minutes(1));
+    adaOpensTheTable();
+    adaSitsDown(1, 1000);
+    startTheGame();
+    ASSERT_TRUE(playHand("btn_fold"));
+
+    advance(2.1F);
+    tap("btn_table_player");
+    ListView& record = *panel<UICurrentPlayer>()->getList();
+    // The buy-in header and both players, then the onlookers' header.
+    ASSERT_TRUE(playUntil([&] { return record.itemCount() >= 4; }));
+    advance(0.6F);
+    saveScreen("journey_live_record");
+    int adaRows = 0;
+    for (int row = 1; row < 3; ++row) {
+        EXPECT_EQ(textOf(*record.item(row), "txtbuyscore"), "1000");
+        adaRows += child<ImageView>(*record.item(row), "imgicome")->isVisible() ? 1 : 0;
+    }
+    EXPECT_EQ(adaRows, 1);
+    tap("btn_back");
+    advance(0.6F);
+
+    tap("btn_rightmenu");
+    ListView& review = *panel<UIGameInfo>()->getList();
+    ASSERT_TRUE(playUntil([&] { return review.itemCount() == 2; }));
+    advance(0.6F);
+    saveScreen("journey_review");
+    // Ada folded and lost her blind: her row comes last, and says so.
+    EXPECT_EQ(textOf(*review.item(1), "txt_word_end"), "Fold");
+    EXPECT_EQ(textOf(*review.item(1), "txt_win_value")[0], '-');
+    EXPECT_EQ(textOf(*review.item(0), "txt_win_value")[0], '+');
+}
+
+TEST_F(TablePanelsPlay, ExpressionsAndVoiceMessagesCrossTheTable) {
+    FakeRecorder& recorder = FakeRecorder::install();
+    signInAda();
+    brunoOpensATable();
+    adaOpensTheTable();
+    adaSitsDown(1, 1000);
+
+    // Bruno's expression shows on his seat at Ada's table.
+    auto* smile = make<ChatMsgGameExpression>();
+    smile->setSenderID(opponents.front()->id);
+    smile->setReceiverID(code());
+    smile->setGameCode(code());
+    smile->setSenderChair(0);
+    smile->setExpressionID(4);
+    brunoSays(*smile, ChatMsgData::TypeGameExpression);
+    TableChair* bruno = view->getChair(0);
+    const auto expressionOn = [](const TableChair& seat) {
+        return std::ranges::any_of(seat.children(), [](const RefPtr<Node>& part) {
+            const auto* picture = dynamic_cast<ImageView*>(part.get());
+            return picture && picture->picture().find("expression_4@2x") != std::string::npos;
+        });
+    };
+    ASSERT_TRUE(playUntil([&] { return expressionOn(*bruno); }));
+
+    // Ada picks one; Bruno gets it.
+    tap("btn_expression");
+    advance(0.8F);
+    tapAt(panel<UIExpression>()->getBoard()->childByTag(9)->worldBox().centre());
+    const auto expression = brunoHears();
+    ASSERT_TRUE(expression);
+    EXPECT_EQ(expression->msgType, ChatMsgData::TypeGameExpression);
+    advance(1);
+
+    // Bruno speaks for 3 s; Ada's table plays the clip and marks his seat.
+    auto* voice = make<ChatMsgSound>();
+    voice->setSenderID(opponents.front()->id);
+    voice->setReceiverID(code());
+    voice->setChatMsgFrom(ChatMsgData::FromTable);
+    voice->setSoundLength(3);
+    const std::vector<std::uint8_t> clip(900, 0x33);
+    brunoSays(*voice, ChatMsgData::TypeSound, engine::ByteView(clip));
+    ASSERT_TRUE(playUntil([&] { return !recorder.played.empty(); }));
+    EXPECT_EQ(QzSoundRecord::readFromStreamFile(recorder.played.front().c_str()).size(), clip.size());
+    EXPECT_EQ(bruno->getChairLastSoundTime(), 3);
+    advance(5.1F);
+
+    // Ada holds the voice button for 2.5 s; Bruno gets her clip.
+    const Vec2 button = find("btn_voice")->worldBox().centre();
+    input::touchBegan(0, button);
+    advance(2.5F);
+    input::touchEnded(0, button);
+    step(3);
+    const auto heard = brunoHears();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->msgType, ChatMsgData::TypeSound);
 }
 
 }  // namespace
