@@ -45,6 +45,9 @@ struct SentChat {
 // The viewer seated at chair 3 with Olga at chair 6, the recorder a stand-in of its own.
 class ChatPanels : public PanelsFixture {
 protected:
+    // Other panels have a "btn_close" of their own.
+    void closeCard() { tapAt(find("ly_user_info")->descendantByName("btn_close")->worldBox().centre()); }
+
     ChatPanels() : recorder(FakeRecorder::install()) {
         Languages::getInstance();
         Sounds::getInstance()->setEffectsMute(false);
@@ -299,7 +302,7 @@ TEST_F(ChatPanels, TheCardAndTheRecordingInChineseInASmallWindow) {
     advance(0.3F);
     EXPECT_EQ(dynamic_cast<Button*>(find("btn_add_friend"))->titleText(), "加为好友");
     saveScreen("panel_user_info_zh_450");
-    tap("btn_close");
+    closeCard();
     advance(0.6F);
     input::touchBegan(0, find("btn_voice")->worldBox().centre());
     advance(1.5F);
@@ -333,7 +336,7 @@ TEST_F(ChatPanels, ThePlayerCardOffersFriendshipOnceAndReplaysTheLastVoiceMessag
     tap("btn_replay_voice");
     ASSERT_EQ(recorder.played.size(), heard + 1);
     EXPECT_EQ(recorder.played.back(), recorder.played.front()) << "the seat's last clip";
-    tap("btn_close");
+    closeCard();
     advance(0.6F);
     EXPECT_LT(card->position().x, -700);
 

@@ -75,7 +75,7 @@ TEST_F(InfoPanels, TheLiveRecordSlidesInAsksTheServerAndListsTheBiggestWinnerFir
     ListView& list = recordList();
     // Header, insurance, three players, the onlookers' header and two rows of three.
     ASSERT_EQ(list.itemCount(), 8);
-    EXPECT_EQ(text(*list.item(0), "txtname")->string(), "Player");
+    EXPECT_EQ(text(*list.item(0), "txtname")->string(), "Nickname");
     EXPECT_EQ(text(*list.item(1), "txtname")->string(), "Insurance");
     EXPECT_EQ(text(*list.item(1), "txtwinscore")->string(), "-35");
     EXPECT_EQ(text(*list.item(1), "txtwinscore")->textColor(), kRed);
@@ -331,7 +331,7 @@ TEST_F(InfoPanels, ThePanelsInChinese) {
                 120));
     post(notification::kUpdateGameLookonPlayer, onlookers(2));
     step();
-    EXPECT_EQ(text(*recordList().item(0), "txtname")->string(), "玩家");
+    EXPECT_EQ(text(*recordList().item(0), "txtname")->string(), "昵称");
     saveScreen("panel_live_record_zh");
     tap("btn_back");
     advance(0.6F);
