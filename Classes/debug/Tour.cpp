@@ -23,6 +23,7 @@ using namespace std::chrono_literals;
 // A widget is tapped once it has kept its place for this many frames: panels slide and fade in.
 constexpr int kSettleFrames = 12;
 constexpr auto kStepLimit = 60s;
+constexpr auto kRetryAfter = 3s;
 // The hand: the computer players think, and the result shows for a few seconds.
 constexpr auto kHandLimit = 180s;
 constexpr int kFinger = 0;
@@ -178,30 +179,49 @@ void Tour::seek(const Step& step) {
     Node* target = step.target();
     if (!target || !isSettled(*target))
         return;
-    savePicture(step.picture);
-    say(fmt::format("{}/{} {}", m_next + 1, m_road.size() + 1, step.says));
+    if (!m_retrying) {
+        savePicture(step.picture);
+        say(fmt::format("{}/{} {}", m_next + 1, m_road.size() + 1, step.says));
+    }
     tap(*target);
     m_tapped = true;
+    m_tapTime = std::chrono::steady_clock::now();
 }
 
-// After the tap: the typing, and a field that then shows the text, before the next step looks for its widget.
+// After the tap, the step is done once its widget has gone or the next step's has come; or, with a field, once the
+// field shows what was typed into it. A tap that took no effect, as on a panel still closing over the widget, is
+// tried again, as a player would.
 void Tour::finishStep(const Step& step) {
     if (!step.typed.empty()) {
         const auto* field = dynamic_cast<TextField*>(m_watched);
-        if (!field || field->string() != step.typed) {
-            // The field takes the keyboard as the finger lifts.
-            if (!m_typed && (m_mode == Mode::Guide || input::keyboardTarget())) {
-                if (m_mode == Mode::Guide)
-                    say(fmt::format("type {}", step.typed));
-                else
-                    input::text(step.typed);
-                m_typed = true;
-            }
+        if (field && field->string() == step.typed) {
+            nextStep();
             return;
         }
+        // The field takes the keyboard as the finger lifts.
+        if (!m_typed && (m_mode == Mode::Guide || input::keyboardTarget())) {
+            if (m_mode == Mode::Guide)
+                say(fmt::format("type {}", step.typed));
+            else
+                input::text(step.typed);
+            m_typed = true;
+        }
+    } else if (step.target() != m_watched || (m_next + 1 < m_road.size() && m_road[m_next + 1].target())) {
+        nextStep();
+        return;
     }
+    if (std::chrono::steady_clock::now() - m_tapTime > kRetryAfter) {
+        m_tapped = false;
+        m_typed = false;
+        m_retrying = true;
+        m_stillFrames = 0;
+    }
+}
+
+void Tour::nextStep() {
     m_tapped = false;
     m_typed = false;
+    m_retrying = false;
     m_watched = nullptr;
     m_stillFrames = 0;
     ++m_next;

@@ -53,6 +53,7 @@ private:
     void onFrame();
     void seek(const Step& step);
     void finishStep(const Step& step);
+    void nextStep();
     void playHand();
     bool isSettled(Node& target);
     void tap(Node& target);
@@ -75,6 +76,8 @@ private:
     Vec2 m_pressPlace;
     bool m_tapped = false;
     bool m_typed = false;
+    bool m_retrying = false;
+    std::chrono::steady_clock::time_point m_tapTime;
     int m_turnsPlayed = 0;
     bool m_loginDrawn = false;
     std::chrono::steady_clock::time_point m_stepStart;
