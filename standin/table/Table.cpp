@@ -40,7 +40,8 @@ constexpr std::uint8_t kChatFromWaitingRoom = 3;
 constexpr std::uint8_t kChatFromTable = 4;
 constexpr std::int32_t kNoPot = 255;
 
-constexpr const char* kComputerNames[] = {"Ada", "Bruno", "Chen", "Dara", "Emil", "Farah", "Goran", "Hana", "Ivo"};
+// None of them is the name of a made-up player, who would otherwise meet a namesake at the table.
+constexpr const char* kComputerNames[] = {"Farah", "Goran", "Hana", "Ivo", "Jonas", "Kira", "Lev", "Mira", "Noor"};
 
 // The payout multiple of an insurance on that many outs, as the client's insurance panel shows it.
 float oddsFor(std::size_t outs) {
