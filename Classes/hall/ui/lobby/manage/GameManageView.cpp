@@ -120,8 +120,8 @@ void GameManageView::closeUpdateGameTime() {
 
 void GameManageView::updateGameList(const std::vector<std::string>* configurations) {
     if (m_currentRow && m_createCell) {
-        m_createCell->removeFromParent();
         m_createCell->cleanup();
+        m_createCell->removeFromParent();
         m_createCell = nullptr;
         m_currentRow->setTag(m_currentRow->tag() - 1);
     }
