@@ -171,9 +171,11 @@ TEST_P(GameScreens, AClubsTablesAreListedAndEnteredAndANewOneCanBeMade) {
     tap("btn_back");
     advance(1);
 
+    // A table still waiting for its start is asked about and not entered from here: the table entry opens only a
+    // started table for a configuration.
     tapAt(table->worldBox().centre());
-    ASSERT_TRUE(waitUntil([&] { return views().IsCurrentView("PrepareGameView"); }));
-    EXPECT_EQ(stack(), (Stack{"MainView", "GameManageView", "PrepareGameView"}));
+    advance(2);
+    EXPECT_EQ(stack(), (Stack{"MainView", "GameManageView"}));
 }
 
 TEST_P(GameScreens, AFinishedGamesResultOpensFromTheStandings) {
@@ -188,6 +190,7 @@ TEST_P(GameScreens, AFinishedGamesResultOpensFromTheStandings) {
     // Newest first: the club's game of yesterday, under its header.
     Node* row = games->item(1);
     ASSERT_EQ(label(row, "txt_data_gamename"), "Tuesday Night");
+    advance(1);
     tapAt(row->worldBox().centre());
     advance(1);
     auto* result = dynamic_cast<GameResultView*>(views().GetCurrentView());
