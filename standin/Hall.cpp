@@ -294,6 +294,7 @@ void Hall::standings(UserId from, std::uint16_t subId, Body body) {
             continue;
         ++listed;
         const Club* club = m_world.club(game.clubId);
+        const auto creator = m_world.find(game.creator);
         wire::GameStandings record{.playerID = from,
                                    .winScore = clamped(mine->won),
                                    .from = static_cast<std::uint16_t>(club ? kChatFromClub : 0),
@@ -302,7 +303,12 @@ void Hall::standings(UserId from, std::uint16_t subId, Body body) {
                                    .gameName = game.name,
                                    .gameTime = clamped((game.endedAt - game.startedAt).count() / 60000),
                                    .createTime = clamped(m_clock.epochSeconds(game.startedAt)),
-                                   .endTime = clamped(ended)};
+                                   .endTime = clamped(ended),
+                                   .createrID = game.creator,
+                                   .createrName = creator ? creator->name : std::string(),
+                                   .smallBlind = static_cast<std::uint16_t>(game.smallBlind),
+                                   .gameMaxPot = clamped(game.biggestPot),
+                                   .insureWinScore = clamped(game.insurance)};
         Bytes players;
         std::int64_t bought = 0;
         const ClosedGame::Result *mvp = nullptr, *bigBuyer = nullptr, *bigFish = nullptr;
@@ -602,12 +608,19 @@ void Hall::clubGames(UserId from, std::uint16_t subId, Body body) {
                                         .gameFromID = club->id,
                                         .gameFromName = club->name,
                                         .gameType = kTexasHoldem,
+                                        .gameID = static_cast<std::uint16_t>(table.gameID),
                                         .gameState = static_cast<std::uint16_t>(table.state),
                                         .gameCode = table.gameCode,
                                         .createrID = club->founder,
                                         .createTime = clamped(seen),
                                         .createrName = founder ? founder->name : std::string(),
-                                        .gameName = table.name});
+                                        .gameName = table.name,
+                                        .enterScore = table.enterScore,
+                                        .gameTime = table.gameTime,
+                                        .smallBlind = static_cast<std::uint16_t>(table.smallBlind),
+                                        .bigBlind = static_cast<std::uint16_t>(table.bigBlind),
+                                        .minEnterRate = static_cast<std::uint16_t>(table.minEnterRate),
+                                        .maxEnterRate = static_cast<std::uint16_t>(table.maxEnterRate)});
     }
     m_server.send(from, cmd::kMainGameList, list ? cmd::game_list::kGameList : cmd::game_list::kPlayerCounts, reply);
 }

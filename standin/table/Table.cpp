@@ -144,7 +144,14 @@ TableSummary Table::summary() const {
                         .name = m_request.gameName.str(),
                         .seated = static_cast<std::int32_t>(seated),
                         .chairs = kChairs,
-                        .state = m_state};
+                        .state = m_state,
+                        .gameID = kGameId,
+                        .smallBlind = m_request.smallBlind,
+                        .bigBlind = m_request.bigBlind,
+                        .gameTime = m_request.gameTime,
+                        .enterScore = m_request.enterScore,
+                        .minEnterRate = m_request.minEnterRate,
+                        .maxEnterRate = m_request.maxEnterRate};
 }
 
 std::int64_t Table::chips() const {
@@ -1226,6 +1233,9 @@ void Table::close() {
     ClosedGame game{.gameCode = m_code,
                     .clubId = clubId(),
                     .name = m_request.gameName.str(),
+                    .creator = m_owner.id,
+                    .smallBlind = m_request.smallBlind,
+                    .biggestPot = m_biggestPot,
                     .startedAt = m_startedAt,
                     .endedAt = m_world.now};
     std::int64_t totalBought = 0;
@@ -1241,6 +1251,7 @@ void Table::close() {
                 {.id = id, .buyIn = account.bought, .won = account.cashedOut - account.bought, .hands = account.hands});
     }
 
+    game.insurance = insurance;
     std::vector<ClosedGame::Result> ranked = game.results;
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const ClosedGame::Result& a, const ClosedGame::Result& b) { return a.won > b.won; });

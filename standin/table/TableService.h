@@ -53,6 +53,11 @@ struct ClosedGame {
     std::int32_t gameCode = 0;
     std::int32_t clubId = 0;
     std::string name;
+    UserId creator = 0;
+    std::int32_t smallBlind = 0;
+    std::int64_t biggestPot = 0;
+    // What the insurance won or lost for the players, all of them together.
+    std::int64_t insurance = 0;
     std::chrono::milliseconds startedAt{0};
     std::chrono::milliseconds endedAt{0};
     struct Result {
@@ -72,6 +77,14 @@ struct TableSummary {
     std::int32_t seated = 0;
     std::int32_t chairs = 9;
     std::int32_t state = 0;
+    // The blinds, length and rules, as the table was made.
+    std::int32_t gameID = 0;
+    std::int32_t smallBlind = 0;
+    std::int32_t bigBlind = 0;
+    std::int32_t gameTime = 0;
+    std::int32_t enterScore = 0;
+    std::int32_t minEnterRate = 1;
+    std::int32_t maxEnterRate = 1;
 };
 
 class TableService {

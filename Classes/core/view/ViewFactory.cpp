@@ -15,6 +15,9 @@
 #include "hall/ui/account/ResetPasswordView.h"
 #include "hall/ui/account/TelephoneCodeView.h"
 #include "hall/ui/lobby/create/CreateGameView.h"
+#include "hall/ui/lobby/join/JoinGameView.h"
+#include "hall/ui/lobby/manage/GameManageView.h"
+#include "hall/ui/lobby/standings/GameResultView.h"
 #include "hall/ui/lobby/waiting/PrepareGameView.h"
 #include "protocol/table/GameFactory.h"
 
@@ -41,6 +44,9 @@ constexpr ViewRow kViews[] = {
     {"MainView", [](Ref*) -> ViewBase* { return MainView::create(); }},
     {"CreateGameView", [](Ref*) -> ViewBase* { return CreateGameView::create(); }},
     {"PrepareGameView", [](Ref*) -> ViewBase* { return PrepareGameView::create(); }},
+    {"JoinGameView", [](Ref*) -> ViewBase* { return JoinGameView::create(); }},
+    {"GameManageView", [](Ref*) -> ViewBase* { return GameManageView::create(); }},
+    {"GameResultView", [](Ref*) -> ViewBase* { return GameResultView::create(); }},
     {"GameView", [](Ref* data) -> ViewBase* { return GameFactory::getInstance()->getGameView(data); }},
     {"TestView", [](Ref*) -> ViewBase* { return TestView::create(); }},
 };

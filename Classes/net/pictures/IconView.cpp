@@ -34,6 +34,17 @@ IconView* IconView::create() {
     return create({.id = 0, .type = IconTypeUser, .path = ""});
 }
 
+IconView* IconView::addInPlaceOf(Node& parent, const Node& place, const IconData& data) {
+    IconView* avatar = create();
+    if (!avatar)
+        return nullptr;
+    avatar->setScale(place.contentSize().width / avatar->contentSize().width);
+    avatar->setPosition(place.position());
+    parent.addChild(avatar);
+    avatar->updateIcon(data);
+    return avatar;
+}
+
 IconView::~IconView() {
     if (auto* center = Services::find<IconCenter>())
         center->cancleCallback(this);

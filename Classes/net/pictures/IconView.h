@@ -39,6 +39,9 @@ public:
     static IconView* create(const IconData& data);
     // The default user picture, fetching nothing.
     static IconView* create();
+    // An avatar in the place that a layout keeps for it: of the size of `place` and at its position, added to
+    // `parent`, fetching the picture of `data`.
+    static IconView* addInPlaceOf(Node& parent, const Node& place, const IconData& data);
 
     IconView() = default;
     ~IconView() override;
