@@ -7,8 +7,12 @@
 #include "debug/TestView.h"
 #include "hall/ui/MainView.h"
 #include "hall/ui/account/LoginView.h"
+#include "hall/ui/account/SelfSettingView.h"
+#include "hall/ui/account/SettingView.h"
 #include "hall/ui/lobby/create/CreateGameView.h"
 #include "hall/ui/lobby/waiting/PrepareGameView.h"
+#include "hall/ui/shop/ShopExchangeLayer.h"
+#include "hall/ui/shop/ShopRechargeLayer.h"
 #include "protocol/table/GameFactory.h"
 
 namespace zavolo {
@@ -25,6 +29,10 @@ constexpr ViewRow kViews[] = {
     {"WebView", [](Ref*) -> ViewBase* { return WebView::create(); }},
     {"LoginView", [](Ref*) -> ViewBase* { return LoginView::create(); }},
     {"MainView", [](Ref*) -> ViewBase* { return MainView::create(); }},
+    {"SettingView", [](Ref*) -> ViewBase* { return SettingView::create(); }},
+    {"SelfSettingView", [](Ref*) -> ViewBase* { return SelfSettingView::create(); }},
+    {"ShopExchangeLayer", [](Ref*) -> ViewBase* { return ShopExchangeLayer::create(); }},
+    {"ShopRechargeLayer", [](Ref*) -> ViewBase* { return ShopRechargeLayer::create(); }},
     {"CreateGameView", [](Ref*) -> ViewBase* { return CreateGameView::create(); }},
     {"PrepareGameView", [](Ref*) -> ViewBase* { return PrepareGameView::create(); }},
     {"GameView", [](Ref* data) -> ViewBase* { return GameFactory::getInstance()->getGameView(data); }},

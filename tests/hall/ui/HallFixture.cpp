@@ -15,7 +15,8 @@
 namespace zavolo {
 
 ViewBase* HallViews::GetView(std::string name, Ref* data) {
-    if (name == "LoginView" || name == "MainView" || name == "WebView")
+    if (name == "LoginView" || name == "MainView" || name == "WebView" || name == "SettingView" ||
+        name == "SelfSettingView" || name == "ShopExchangeLayer" || name == "ShopRechargeLayer")
         return ViewFactory().GetView(name, data);
     return make<ViewBase>();
 }
