@@ -13,12 +13,16 @@
 #include "hall/ui/account/RegisterView.h"
 #include "hall/ui/account/ResetPasswordVerifyView.h"
 #include "hall/ui/account/ResetPasswordView.h"
+#include "hall/ui/account/SelfSettingView.h"
+#include "hall/ui/account/SettingView.h"
 #include "hall/ui/account/TelephoneCodeView.h"
 #include "hall/ui/lobby/create/CreateGameView.h"
 #include "hall/ui/lobby/join/JoinGameView.h"
 #include "hall/ui/lobby/manage/GameManageView.h"
 #include "hall/ui/lobby/standings/GameResultView.h"
 #include "hall/ui/lobby/waiting/PrepareGameView.h"
+#include "hall/ui/shop/ShopExchangeLayer.h"
+#include "hall/ui/shop/ShopRechargeLayer.h"
 #include "protocol/table/GameFactory.h"
 
 namespace zavolo {
@@ -42,6 +46,10 @@ constexpr ViewRow kViews[] = {
     {"ResetPasswordView", [](Ref*) -> ViewBase* { return ResetPasswordView::create(); }},
     {"ResetPasswordVerifyView", [](Ref*) -> ViewBase* { return ResetPasswordVerifyView::create(); }},
     {"MainView", [](Ref*) -> ViewBase* { return MainView::create(); }},
+    {"SettingView", [](Ref*) -> ViewBase* { return SettingView::create(); }},
+    {"SelfSettingView", [](Ref*) -> ViewBase* { return SelfSettingView::create(); }},
+    {"ShopExchangeLayer", [](Ref*) -> ViewBase* { return ShopExchangeLayer::create(); }},
+    {"ShopRechargeLayer", [](Ref*) -> ViewBase* { return ShopRechargeLayer::create(); }},
     {"CreateGameView", [](Ref*) -> ViewBase* { return CreateGameView::create(); }},
     {"PrepareGameView", [](Ref*) -> ViewBase* { return PrepareGameView::create(); }},
     {"JoinGameView", [](Ref*) -> ViewBase* { return JoinGameView::create(); }},
