@@ -6,6 +6,7 @@
 #include "core/view/WebView.h"
 #include "hall/ui/MainView.h"
 #include "hall/ui/account/LoginView.h"
+#include "hall/ui/chat/ChatRoomView.h"
 #include "hall/ui/lobby/create/CreateGameView.h"
 #include "hall/ui/lobby/waiting/PrepareGameView.h"
 #include "protocol/table/GameFactory.h"
@@ -26,6 +27,7 @@ constexpr ViewRow kViews[] = {
     {"MainView", [](Ref*) -> ViewBase* { return MainView::create(); }},
     {"CreateGameView", [](Ref*) -> ViewBase* { return CreateGameView::create(); }},
     {"PrepareGameView", [](Ref*) -> ViewBase* { return PrepareGameView::create(); }},
+    {"ChatRoomView", [](Ref*) -> ViewBase* { return ChatRoomView::create(); }},
     {"GameView", [](Ref* data) -> ViewBase* { return GameFactory::getInstance()->getGameView(data); }},
 };
 

@@ -15,7 +15,7 @@
 namespace zavolo {
 
 ViewBase* HallViews::GetView(std::string name, Ref* data) {
-    if (name == "LoginView" || name == "MainView" || name == "WebView")
+    if (name == "LoginView" || name == "MainView" || name == "WebView" || name == "ChatRoomView")
         return ViewFactory().GetView(name, data);
     return make<ViewBase>();
 }
