@@ -15,6 +15,10 @@
 #include "hall/ui/account/ResetPasswordView.h"
 #include "hall/ui/account/TelephoneCodeView.h"
 #include "hall/ui/chat/ChatRoomView.h"
+#include "hall/ui/club/CreateClubView.h"
+#include "hall/ui/club/JoinClubView.h"
+#include "hall/ui/club/MyClubView.h"
+#include "hall/ui/club/SearchClubLayer.h"
 #include "hall/ui/lobby/create/CreateGameView.h"
 #include "hall/ui/lobby/waiting/PrepareGameView.h"
 #include "protocol/table/GameFactory.h"
@@ -43,6 +47,10 @@ constexpr ViewRow kViews[] = {
     {"CreateGameView", [](Ref*) -> ViewBase* { return CreateGameView::create(); }},
     {"PrepareGameView", [](Ref*) -> ViewBase* { return PrepareGameView::create(); }},
     {"ChatRoomView", [](Ref*) -> ViewBase* { return ChatRoomView::create(); }},
+    {"MyClubView", [](Ref*) -> ViewBase* { return MyClubView::create(); }},
+    {"CreateClubView", [](Ref*) -> ViewBase* { return CreateClubView::create(); }},
+    {"JoinClubView", [](Ref*) -> ViewBase* { return JoinClubView::create(); }},
+    {"SearchClubLayer", [](Ref*) -> ViewBase* { return SearchClubLayer::create(); }},
     {"GameView", [](Ref* data) -> ViewBase* { return GameFactory::getInstance()->getGameView(data); }},
     {"TestView", [](Ref*) -> ViewBase* { return TestView::create(); }},
 };
