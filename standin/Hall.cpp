@@ -76,6 +76,26 @@ wire::CMD_CS_GetClubListBack clubRecord(const Club& club, UserId viewer) {
             .newAlerts = static_cast<std::int32_t>(alerts)};
 }
 
+wire::CMD_SC_SearchClubByAreaBack foundRecord(const Club& club) {
+    return {.clubID = club.id,
+            .clubName = club.name,
+            .memberCount = static_cast<std::int32_t>(club.members.size()),
+            .memberLimit = club.memberLimit,
+            .introduction = club.introduction};
+}
+
+std::string folded(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    return text;
+}
+
+// A region's code names its province by its first six characters, as the client's city list does.
+bool inRegion(const Club& club, const std::string& region) {
+    constexpr std::size_t kProvince = 6;
+    return !region.empty() && club.area.substr(0, kProvince) == region.substr(0, kProvince);
+}
+
 }  // namespace
 
 Hall::Hall(World& world, GameServer& server, TableService& tables, const Clock& clock)
@@ -451,8 +471,51 @@ void Hall::sendClubList(UserId to, std::uint16_t subId, const std::vector<const 
     m_server.send(to, cmd::kMainClub, subId, reply);
 }
 
+void Hall::sendFoundClubs(UserId to, std::uint16_t subId, const std::function<bool(const Club&)>& matches,
+                          std::int32_t offset, std::int32_t count) {
+    Bytes reply;
+    std::int32_t skipped = 0, sent = 0;
+    for (const Club* club : m_world.allClubs()) {
+        if (!matches(*club))
+            continue;
+        if (skipped++ < offset)
+            continue;
+        if (sent++ == std::clamp(count, 0, kMostFoundClubs))
+            break;
+        append(reply, foundRecord(*club));
+    }
+    m_server.send(to, cmd::kMainClub, subId, reply);
+}
+
+int Hall::clubsFounded(UserId id) const {
+    return static_cast<int>(
+        std::ranges::count_if(m_world.allClubs(), [id](const Club* club) { return club->founder == id; }));
+}
+
 void Hall::clubs(UserId from, std::uint16_t subId, Body body) {
     switch (subId) {
+        case cmd::club::kSearchClubByName: {
+            const auto request = read<wire::SearchClubByNameReq>(body);
+            if (!request)
+                return;
+            const std::string key = folded(request->name.str());
+            return sendFoundClubs(
+                from, cmd::club::kSearchByName,
+                [&key](const Club& club) { return !key.empty() && folded(club.name).find(key) != std::string::npos; },
+                request->offset, request->count);
+        }
+        case cmd::club::kSearchClubByArea: {
+            const auto request = read<wire::SearchClubByAreaReq>(body);
+            if (!request)
+                return;
+            const std::string region = request->area.str();
+            return sendFoundClubs(
+                from, cmd::club::kSearchByArea, [&region](const Club& club) { return inRegion(club, region); },
+                request->offset, request->count);
+        }
+        case cmd::club::kGetClubCount:
+            return m_server.send(from, cmd::kMainClub, cmd::club::kClubCount,
+                                 wire::ClubCountBack{.created = clubsFounded(from), .allowed = kClubsPerFounder});
         case cmd::club::kGetMyClubs:
             return sendClubList(from, cmd::club::kMyClubs, m_world.clubsOf(from));
         case cmd::club::kClubRecommend: {
@@ -464,7 +527,7 @@ void Hall::clubs(UserId from, std::uint16_t subId, Body body) {
         }
         case cmd::club::kCreateClub: {
             const auto request = read<wire::CreateClubReq>(body);
-            if (!request || request->userID != from || request->name.empty())
+            if (!request || request->userID != from || request->name.empty() || clubsFounded(from) >= kClubsPerFounder)
                 return;
             const Club& club = m_world.addClub(
                 {.name = request->name.str(), .area = request->text.str(), .founder = from, .members = {from}});

@@ -16,6 +16,11 @@
 #include "hall/ui/account/SelfSettingView.h"
 #include "hall/ui/account/SettingView.h"
 #include "hall/ui/account/TelephoneCodeView.h"
+#include "hall/ui/chat/ChatRoomView.h"
+#include "hall/ui/club/CreateClubView.h"
+#include "hall/ui/club/JoinClubView.h"
+#include "hall/ui/club/MyClubView.h"
+#include "hall/ui/club/SearchClubLayer.h"
 #include "hall/ui/lobby/create/CreateGameView.h"
 #include "hall/ui/lobby/join/JoinGameView.h"
 #include "hall/ui/lobby/manage/GameManageView.h"
@@ -55,6 +60,11 @@ constexpr ViewRow kViews[] = {
     {"JoinGameView", [](Ref*) -> ViewBase* { return JoinGameView::create(); }},
     {"GameManageView", [](Ref*) -> ViewBase* { return GameManageView::create(); }},
     {"GameResultView", [](Ref*) -> ViewBase* { return GameResultView::create(); }},
+    {"ChatRoomView", [](Ref*) -> ViewBase* { return ChatRoomView::create(); }},
+    {"MyClubView", [](Ref*) -> ViewBase* { return MyClubView::create(); }},
+    {"CreateClubView", [](Ref*) -> ViewBase* { return CreateClubView::create(); }},
+    {"JoinClubView", [](Ref*) -> ViewBase* { return JoinClubView::create(); }},
+    {"SearchClubLayer", [](Ref*) -> ViewBase* { return SearchClubLayer::create(); }},
     {"GameView", [](Ref* data) -> ViewBase* { return GameFactory::getInstance()->getGameView(data); }},
     {"TestView", [](Ref*) -> ViewBase* { return TestView::create(); }},
 };

@@ -23,7 +23,8 @@ ViewBase* HallViews::GetView(std::string name, Ref* data) {
                                                 "RegisterView",      "RegisterVerifyView",
                                                 "ResetPasswordView", "ResetPasswordVerifyView",
                                                 "SettingView",       "SelfSettingView",
-                                                "ShopExchangeLayer", "ShopRechargeLayer"};
+                                                "ShopExchangeLayer", "ShopRechargeLayer",
+                                                "ChatRoomView"};
     if (built.contains(name))
         return ViewFactory().GetView(name, data);
     return make<ViewBase>();

@@ -300,7 +300,7 @@ TEST_F(ChatPanels, TheCardAndTheRecordingInChineseInASmallWindow) {
     ASSERT_TRUE(window::open("Zavolo", 450, 800));
     tapAt(avatarOf(*seat(6)).worldBox().centre());
     advance(0.3F);
-    EXPECT_EQ(dynamic_cast<Button*>(find("btn_add_friend"))->titleText(), "加为好友");
+    EXPECT_EQ(dynamic_cast<Button*>(find("btn_add_friend"))->titleText(), "添加好友");
     saveScreen("panel_user_info_zh_450");
     closeCard();
     advance(0.6F);
