@@ -123,8 +123,10 @@ TEST_F(Hall, ListsTheClubsThatFitAFrameWhenThereAreMore) {
     RawPeer ada(standIn.gamePort());
     const auto adaId = ada.signIn(standIn, kAda);
     constexpr std::size_t kFitting = frame::kMaxPayload / sizeof(wire::CMD_CS_GetClubListBack);
-    for (std::size_t made = 0; made < kFitting; ++made)
-        ada.send(cmd::kMainClub, cmd::club::kCreateClub, wire::CreateClubReq{.userID = adaId, .name = "Another"});
+    // More clubs than a founder may make himself, and more than fit one frame.
+    ASSERT_NE(
+        standIn.hook("/standin/club?mid=" + std::to_string(adaId) + "&name=Another&count=" + std::to_string(kFitting)),
+        "");
     for (const int subId : {cmd::club::kGetMyClubs, cmd::club::kClubRecommend}) {
         ada.send(cmd::kMainClub, static_cast<std::uint16_t>(subId));
         const auto clubs = ada.next(
