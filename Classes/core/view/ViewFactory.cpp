@@ -14,6 +14,7 @@
 #include "hall/ui/account/ResetPasswordVerifyView.h"
 #include "hall/ui/account/ResetPasswordView.h"
 #include "hall/ui/account/TelephoneCodeView.h"
+#include "hall/ui/chat/ChatRoomView.h"
 #include "hall/ui/lobby/create/CreateGameView.h"
 #include "hall/ui/lobby/waiting/PrepareGameView.h"
 #include "protocol/table/GameFactory.h"
@@ -41,6 +42,7 @@ constexpr ViewRow kViews[] = {
     {"MainView", [](Ref*) -> ViewBase* { return MainView::create(); }},
     {"CreateGameView", [](Ref*) -> ViewBase* { return CreateGameView::create(); }},
     {"PrepareGameView", [](Ref*) -> ViewBase* { return PrepareGameView::create(); }},
+    {"ChatRoomView", [](Ref*) -> ViewBase* { return ChatRoomView::create(); }},
     {"GameView", [](Ref* data) -> ViewBase* { return GameFactory::getInstance()->getGameView(data); }},
     {"TestView", [](Ref*) -> ViewBase* { return TestView::create(); }},
 };

@@ -1,8 +1,11 @@
 #include "hall/ui/HallPages.h"
 
+#include "hall/ui/MainView.h"
 #include "hall/ui/account/MyGroupView.h"
+#include "hall/ui/friends/MyContactView.h"
 #include "hall/ui/lobby/HallGamePage.h"
 #include "hall/ui/lobby/standings/UIGameStandings.h"
+#include "hall/ui/notices/UINoticeList.h"
 
 namespace zavolo {
 namespace {
@@ -17,6 +20,17 @@ struct PageRow {
 
 // One row a tab page.
 constexpr PageRow kPages[] = {
+    {kContactsTab,
+     [](MainView&, Size) { return HallPage{.node = MyContactView::create(), .position = kFullCanvasPage}; }},
+    // The list goes under the title bar that the hall draws, and its unread total is the tab's badge.
+    {kMomentsTab,
+     [](MainView& hall, Size size) {
+         UINoticeList* notices = UINoticeList::create(size.width, size.height - MainView::kMomentsBarHeight);
+         if (!notices)
+             return HallPage{};
+         notices->setUpdateTotalNewCountCallback([&hall](int total) { hall.updateMomentsBadge(total); });
+         return HallPage{.node = notices};
+     }},
     {kStandingsTab,
      [](MainView&, Size) {
          UIGameStandings* standings = UIGameStandings::create();

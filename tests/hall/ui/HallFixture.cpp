@@ -21,7 +21,7 @@ ViewBase* HallViews::GetView(std::string name, Ref* data) {
                                                 "WebView",           "EditNicknameView",
                                                 "TelephoneCodeView", "PermissionView",
                                                 "RegisterView",      "RegisterVerifyView",
-                                                "ResetPasswordView", "ResetPasswordVerifyView"};
+                                                "ResetPasswordView", "ResetPasswordVerifyView", "ChatRoomView"};
     if (built.contains(name))
         return ViewFactory().GetView(name, data);
     return make<ViewBase>();

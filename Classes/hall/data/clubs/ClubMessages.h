@@ -23,6 +23,20 @@ struct CMD_CS_GetClubListBack {
 static_assert(sizeof(CMD_CS_GetClubListBack) == 612);
 static_assert(offsetof(CMD_CS_GetClubListBack, area) == 80 && offsetof(CMD_CS_GetClubListBack, createrID) == 604);
 
+// 46 and 48: one club of the official or the recommended list, as the contacts tab and the join screen show it.
+struct CMD_SC_GetGMClubListBack {
+    WireInt clubID;
+    FixedText<64> clubName;
+    WireInt unread68;
+    WireInt memberCount;
+    WireInt memberLimit;
+    std::uint8_t unread80[12];
+    FixedText<512> introduction;
+    std::uint8_t unread604[8];
+};
+static_assert(sizeof(CMD_SC_GetGMClubListBack) == 612);
+static_assert(offsetof(CMD_SC_GetGMClubListBack, introduction) == 92);
+
 // 29: the club the user has just created.
 struct ClubCreatedBack {
     CMD_CS_GetClubListBack club;

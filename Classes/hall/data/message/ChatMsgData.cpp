@@ -71,6 +71,7 @@ void ChatMsgData::copyTo(ChatMsgData* other) const {
     other->m_time = m_time;
     other->m_isSendSuccess = m_isSendSuccess;
     other->m_isRead = m_isRead;
+    other->m_chatMsgFrom = m_chatMsgFrom;
 }
 
 ChatMsgData::ChatMsgType ChatMsgData::checkType(const std::string& text) {

@@ -70,6 +70,10 @@ public:
     std::string getContent() const { return m_content; }
     DateTime getTime() const { return m_time; }
     bool getIsRead() const { return m_isRead; }
+    // The conversation the message belongs to, as its store last announced it or its box composed it. Kept in
+    // memory only (a voice message also writes it, for its clip's folder): a message names its receiver by id
+    // alone, and a friend and a club may share an id.
+    ChatMsgFrom getChatMsgFrom() const { return m_chatMsgFrom; }
 
     void setSenderID(int id) { m_senderID = id; }
     void setSenderName(std::string name) { m_senderName = std::move(name); }
@@ -79,6 +83,7 @@ public:
     void setReceiveIcon(std::string icon) { m_receiveIcon = std::move(icon); }
     void setContent(std::string content) { m_content = std::move(content); }
     void setIsRead(bool isRead) { m_isRead = isRead; }
+    void setChatMsgFrom(ChatMsgFrom from) { m_chatMsgFrom = from; }
 
 protected:
     // Now, with the millisecond part of now as the id.
@@ -101,6 +106,7 @@ private:
     DateTime m_time;
     bool m_isSendSuccess = false;
     bool m_isRead = false;
+    ChatMsgFrom m_chatMsgFrom = FromFriend;
 };
 
 }  // namespace zavolo

@@ -17,7 +17,7 @@ ChatMsgSound::ChatMsgSound(const std::string& text) : ChatMsgSound() {
     json.getValue("m_soundID", m_soundID);
     json.getValue("m_soundLength", m_soundLength);
     json.getValue("m_isPlay", m_isPlay);
-    m_chatMsgFrom = static_cast<ChatMsgFrom>(json.getInt("_chatMsgFrom"));
+    setChatMsgFrom(static_cast<ChatMsgFrom>(json.getInt("_chatMsgFrom")));
 }
 
 std::string ChatMsgSound::getStringData() const {
@@ -26,7 +26,7 @@ std::string ChatMsgSound::getStringData() const {
     json.setValue("m_soundID", m_soundID);
     json.setValue("m_soundLength", m_soundLength);
     json.setValue("m_isPlay", m_isPlay);
-    json.setValue("_chatMsgFrom", static_cast<int>(m_chatMsgFrom));
+    json.setValue("_chatMsgFrom", static_cast<int>(getChatMsgFrom()));
     return json.toString();
 }
 
@@ -38,13 +38,12 @@ ChatMsgData* ChatMsgSound::clone() const {
     copy->m_soundID = m_soundID;
     copy->m_soundLength = m_soundLength;
     copy->m_isPlay = m_isPlay;
-    copy->m_chatMsgFrom = m_chatMsgFrom;
     return copy;
 }
 
 std::string ChatMsgSound::getLocalSoundFileKey() const {
     // The clip is named like the message's key, which holds the same time and id.
-    return fmt::format("{}_{}/{}.spx", getReceiverID(), static_cast<int>(m_chatMsgFrom), getDataKey());
+    return fmt::format("{}_{}/{}.spx", getReceiverID(), static_cast<int>(getChatMsgFrom()), getDataKey());
 }
 
 }  // namespace zavolo

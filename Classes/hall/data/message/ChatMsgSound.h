@@ -24,11 +24,9 @@ public:
     // Whole seconds.
     int getSoundLength() const { return m_soundLength; }
     bool getIsPlay() const { return m_isPlay; }
-    ChatMsgFrom getChatMsgFrom() const { return m_chatMsgFrom; }
 
     void setSoundLength(int seconds) { m_soundLength = seconds; }
     void setIsPlay(bool played) { m_isPlay = played; }
-    void setChatMsgFrom(ChatMsgFrom from) { m_chatMsgFrom = from; }
 
     // The clip's bytes, set by whoever records or receives it just before the message is sent, and sent after the
     // JSON text. Borrowed: the setter keeps them alive until the send returns. Neither stored nor written.
@@ -39,7 +37,6 @@ private:
     int m_soundID = -1;
     int m_soundLength = 0;
     bool m_isPlay = false;
-    ChatMsgFrom m_chatMsgFrom = FromFriend;
 };
 
 }  // namespace zavolo

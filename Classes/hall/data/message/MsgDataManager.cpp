@@ -92,15 +92,17 @@ std::string MsgDataManager::gameFile() {
 void MsgDataManager::updateChatMsg(ChatMsgData::ChatMsgFrom from, ChatMsgData* msg) {
     if (!msg)
         return;
+    msg->setChatMsgFrom(from);
     post(notification::kChatDataUpdate, msg);
     saveChatMsgData(msg->getLocalFileKey(from), msg);
 
     auto* notice = make<NoticeChatData>(from, msg);
-    if (notice->getTitle().empty()) {
-        if (NoticeMsgData* known = getNoticeMsgFromLocal(notice->getDataKey())) {
+    if (NoticeMsgData* known = getNoticeMsgFromLocal(notice->getDataKey())) {
+        if (notice->getTitle().empty()) {
             notice->setTitle(known->getTitle());
             notice->setIcon(known->getIcon());
         }
+        notice->updateNewCount(known);
     }
     updateNoticeMsg(notice, true);
 
@@ -113,9 +115,12 @@ void MsgDataManager::updateChatMsg(ChatMsgData::ChatMsgFrom from, ChatMsgData* m
 void MsgDataManager::updateGameChatMsg(ChatMsgData* msg, GameConfig* config) {
     if (!msg || !config)
         return;
+    msg->setChatMsgFrom(ChatMsgData::FromGameChat);
     post(notification::kGameChatDataUpdate, msg);
     saveChatMsgData(msg->getLocalFileKey(ChatMsgData::FromGameChat), msg);
-    updateNoticeMsg(make<NoticeGameChatData>(msg, config), true);
+    auto* notice = make<NoticeGameChatData>(msg, config);
+    notice->updateNewCount(getNoticeMsgFromLocal(notice->getDataKey()));
+    updateNoticeMsg(notice, true);
 }
 
 void MsgDataManager::updateGameChatMsg(ChatMsgData* msg, int tableCode) {
@@ -125,9 +130,12 @@ void MsgDataManager::updateGameChatMsg(ChatMsgData* msg, int tableCode) {
         dynamic_cast<NoticeGameChatData*>(getNoticeMsgFromLocal(NoticeGameChatData::getDataKeyWithGameCode(tableCode)));
     if (!notice)
         return;
+    const RefPtr<NoticeMsgData> before = getNoticeMsgFromLocal(notice->getDataKey());
+    msg->setChatMsgFrom(ChatMsgData::FromGameChat);
     post(notification::kGameChatDataUpdate, msg);
     saveChatMsgData(msg->getLocalFileKey(ChatMsgData::FromGameChat), msg);
     notice->updateChatMsgData(msg);
+    notice->updateNewCount(before.get());
     updateNoticeMsg(notice, true);
 }
 

@@ -20,14 +20,18 @@ class SystemMsgData;
 // under its key replaces it in its place. Every change is announced, before it is stored, by posting the record:
 // "Chat_Data_Update", "Game_Chat_Data_Update", "Notice_Data_Update" and "Game_Start_Data_Update".
 //
+// A notice keeps the running count of its unread messages: one that a new message refreshes carries the count
+// stored before it, plus one when the message is unread, so whoever shows notices takes each count as it comes.
+//
 // The store ties the kinds together: a stored chat message refreshes its conversation's notice, a game-start
 // message or a started table records a game notice, and removing a notice removes its conversation. Records passed
 // in stay the caller's. A record whose key no file can hold (a table code or message id below 0 puts a "-" first)
 // is never stored or announced; an entry that is damaged in its file is left out of every page. GL thread only.
 class MsgDataManager : public Singleton<MsgDataManager> {
 public:
-    // Announces and stores a sent or received message in its conversation, and refreshes the conversation's notice,
-    // keeping the known name and picture when the message carries no name. Null is ignored.
+    // Announces and stores a sent or received message in its conversation of kind `from`, which the message then
+    // names, and refreshes the conversation's notice, keeping the known name and picture when the message carries
+    // no name. Null is ignored.
     void updateChatMsg(ChatMsgData::ChatMsgFrom from, ChatMsgData* msg);
     // A waiting-room message of a table the user has just created or joined: stored in the table's chat, with a new
     // notice for the table. Both are required.

@@ -40,7 +40,6 @@ constexpr float kStripOutSeconds = 0.5F;
 constexpr float kNoticeMoveSeconds = 0.2F;
 constexpr float kNoticeReadSeconds = 2;
 constexpr float kNoticeTravel = 500;
-constexpr const char* kOnTopKey = "PrepareGameView_on_top";
 
 int myID() {
     return UserData::getInstance()->getUserID();
@@ -120,8 +119,7 @@ void PrepareGameView::observeTheTable() {
 
 void PrepareGameView::onEnter() {
     ViewBase::onEnter();
-    if (!m_onTop.empty())
-        scheduleOnce(kOnTopKey, 0, [this] { runTasksOnTop(); });
+    m_onTop.viewEntered();
 
     auto* notice = dynamic_cast<NoticeGameChatData*>(handedData());
     if (!notice)
@@ -213,33 +211,13 @@ void PrepareGameView::leave(Leaving how) {
     if (m_leaving != Leaving::No)
         return;
     m_leaving = how;
-    whenOnTop([this, how] {
+    m_onTop.run([this, how] {
         if (how == Leaving::ToTable)
             ViewManager::getInstance()->GotoView("GameView", ViewManager::Replace, m_config.get(), ViewManager::Default,
                                                  kSeconds);
         else
             ViewManager::getInstance()->Back(ViewManager::Default, kSeconds);
     });
-}
-
-void PrepareGameView::whenOnTop(std::function<void()> task) {
-    if (isOnTop())
-        task();
-    else
-        m_onTop.push_back(std::move(task));
-}
-
-bool PrepareGameView::isOnTop() const {
-    return ViewManager::getInstance()->GetCurrentView() == this;
-}
-
-void PrepareGameView::runTasksOnTop() {
-    if (!isOnTop())
-        return;
-    std::vector<std::function<void()>> tasks;
-    tasks.swap(m_onTop);
-    for (const auto& task : tasks)
-        task();
 }
 
 // Notifications
@@ -280,7 +258,7 @@ void PrepareGameView::onUpdatePlayerListError(const Payload& payload) {
         return;
     switch (error->getEnumValue<GameConfig::GameState>("GameStatus", GameConfig::NoState)) {
         case GameConfig::NoState:
-            whenOnTop([this] {
+            m_onTop.run([this] {
                 MessageBox::Show(text("ChatItemMessage1"), text("MessageBoxDefaultCaption2"),
                                  guarded([this](MessageBox::MessageBoxResult) { leave(Leaving::Back); }));
             });
@@ -334,7 +312,7 @@ void PrepareGameView::onStartGameError(const Payload& payload) {
     Loading::Hide();
     if (!isOwnTable(payload))
         return;
-    whenOnTop([this] {
+    m_onTop.run([this] {
         MessageBox::Show(text("ChatItemMessage1"),
                          guarded([this](MessageBox::MessageBoxResult) { leave(Leaving::Back); }));
     });

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/view/OnTopTasks.h"
 #include "core/view/ViewBase.h"
 #include "engine/math/Geometry.h"
 
@@ -63,10 +64,6 @@ private:
     void exitTable();
     // Leaves the room for the view beneath it, or for the table; once only, and when the room is on top.
     void leave(Leaving how);
-    // Runs `task` now when the room is the top view, else as soon as it is again.
-    void whenOnTop(std::function<void()> task);
-    bool isOnTop() const;
-    void runTasksOnTop();
 
     // Notifications.
     void onUpdateGameChatData(const Payload& payload);
@@ -95,7 +92,7 @@ private:
     bool m_isNoticeShowing = false;
     Vec2 m_noticeBasePos;
     Leaving m_leaving = Leaving::No;
-    std::vector<std::function<void()>> m_onTop;
+    OnTopTasks m_onTop{*this};
     Vec2 m_noticeTextPos;
 
     Node* m_root = nullptr;

@@ -1,0 +1,330 @@
+#include "hall/ui/notices/UINoticeList.h"
+
+#include "core/Notifications.h"
+#include "core/util/Util.h"
+#include "core/view/Loading.h"
+#include "core/view/MessageBox.h"
+#include "engine/input/Touch.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/ListView.h"
+#include "hall/data/message/MsgDataManager.h"
+#include "hall/data/message/NoticeGameChatData.h"
+#include "hall/data/message/NoticeMsgData.h"
+#include "hall/data/message/SystemMsgData.h"
+#include "hall/ui/notices/UINoticeItem.h"
+#include "net/web/HttpHelper.h"
+#include "net/web/WebApiConfig.h"
+#include "net/web/WebApiReply.h"
+#include "net/web/WebApiSign.h"
+#include "platform/GamePlugin.h"
+
+namespace zavolo {
+namespace {
+
+constexpr const char* kSinceFormat = "%Y-%m-%d|%H:%M:%S";
+
+bool hasEnded(const NoticeGameChatData& notice) {
+    DateTime end = notice.getCreateTime();
+    end.AddMinutes(notice.getGameTime());
+    return end < DateTime::Now();
+}
+
+// A system message as the service lists it: every member a string, any of them missing.
+SystemMsgData* systemMsgOf(const JsonHelper::Value& element) {
+    auto* msg = make<SystemMsgData>();
+    const auto has = [&](const char* key) { return element.HasMember(key) && element[key].IsString(); };
+    const auto textOf = [&](const char* key) { return WebApiReply::stringOf(element, key); };
+    if (has("msg_id"))
+        msg->setID(Util::leadingNumber(textOf("msg_id")));
+    if (has("msg_type"))
+        msg->setType(Util::leadingNumber(textOf("msg_type")));
+    if (has("msg_channel"))
+        msg->setChannel(textOf("msg_channel"));
+    if (has("msg_title"))
+        msg->setTitle(textOf("msg_title"));
+    if (has("msg_intro"))
+        msg->setSubTitle(textOf("msg_intro"));
+    if (has("msg_pic_url"))
+        msg->setPicUrl(textOf("msg_pic_url"));
+    if (has("msg_url"))
+        msg->setUrl(textOf("msg_url"));
+    if (has("start_time"))
+        msg->setNotice(DateTime::Parse(textOf("start_time")));
+    return msg;
+}
+
+}  // namespace
+
+UINoticeList* UINoticeList::create(float width, float height) {
+    auto* list = new UINoticeList();
+    if (!list->initWithSize(width, height)) {
+        delete list;
+        return nullptr;
+    }
+    list->autorelease();
+    return list;
+}
+
+UINoticeList::~UINoticeList() {
+    HttpHelper::clean(this);
+}
+
+bool UINoticeList::initWithSize(float width, float height) {
+    if (!Layer::init())
+        return false;
+    setContentSize({width, height});
+    observe(notification::kNoticeDataUpdate, [this](const Payload& payload) { onUpdateNoticeData(payload); });
+
+    Node* root = loadLayout(kLayout);
+    if (!root)
+        return false;
+    addChild(root);
+    auto* area = child<Widget>(root, "ly_datalist");
+    m_systemTemplate = child<Widget>(root, "ly_notice_system");
+    m_chatTemplate = child<Widget>(root, "ly_notice_chat");
+    m_gameTemplate = child<Widget>(root, "ly_notice_game");
+    if (!area || !m_systemTemplate || !m_chatTemplate || !m_gameTemplate)
+        return false;
+    for (Widget* templ : {m_systemTemplate, m_chatTemplate, m_gameTemplate})
+        templ->setVisible(false);
+
+    area->setContentSize({width, height});
+    m_list = make<ListView>();
+    m_list->setBounces(true);
+    m_list->setScrollBarEnabled(false);
+    m_list->setContentSize(area->contentSize());
+    m_list->setAnchor({0, 0});
+    m_list->setPosition(0, 0);
+    area->addChild(m_list);
+    listenToTouches();
+    return true;
+}
+
+void UINoticeList::onEnter() {
+    Layer::onEnter();
+    m_onScreen = true;
+    initData();
+}
+
+void UINoticeList::onExit() {
+    m_onScreen = false;
+    Layer::onExit();
+}
+
+void UINoticeList::setUpdateTotalNewCountCallback(std::function<void(int)> callback) {
+    m_onTotal = std::move(callback);
+}
+
+// The first entry: the stored notices, oldest first, as if they had just come.
+void UINoticeList::initData() {
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    DateTime since = DateTime::Now();
+    since.AddMonths(-kSinceMonths);
+    MsgDataManager& messages = *MsgDataManager::getInstance();
+    const std::vector<RefPtr<NoticeMsgData>> stored = messages.getNoticeMsgListFromLocal("", kStoredNotices);
+    for (auto notice = stored.rbegin(); notice != stored.rend(); ++notice) {
+        if (const auto* game = dynamic_cast<NoticeGameChatData*>(notice->get()); game && hasEnded(*game)) {
+            messages.removeChatMsgData(game->getLocalFileKey());
+            messages.removeNoticeMsgData(game->getDataKey());
+            continue;
+        }
+        if ((*notice)->getNoticeMsgType() == NoticeMsgData::TypeSystem)
+            since = (*notice)->getTime();
+        messages.updateNoticeMsg(notice->get(), false);
+    }
+    refreshSystemMsg(since);
+}
+
+void UINoticeList::refreshSystemMsg(DateTime since) {
+    const WebApiSign::Form query = WebApiSign::Form()
+                                       .add("ltime", since.ToString(kSinceFormat))
+                                       .add("m", GamePlugin::getInstance()->getGameEdition());
+    HttpHelper::createByGet(WebApiSign::url(WebApiConfig::configBaseUrl(), kSystemMsgPath, query), this,
+                            [this](bool ok, std::string body) { onSystemMsgCallback(ok, body); });
+}
+
+// Each new message goes to the store, whose system notice then reaches the list like any other.
+void UINoticeList::onSystemMsgCallback(bool ok, const std::string& body) {
+    if (!ok)
+        return;
+    const WebApiReply reply(body);
+    if (!reply.succeeded() || !reply.data().IsArray())
+        return;
+    for (const JsonHelper::Value& element : reply.data().GetArray()) {
+        if (element.IsObject())
+            MsgDataManager::getInstance()->updateSystemMsg(systemMsgOf(element));
+    }
+}
+
+// Rows
+
+void UINoticeList::onUpdateNoticeData(const Payload& payload) {
+    auto* notice = payload.object<NoticeMsgData>();
+    if (!notice || !m_list)
+        return;
+    UINoticeItem* row = getItemByKey(notice->getDataKey());
+    if (row && notice->getToDelete()) {
+        removeItem(*row);
+    } else if (row) {
+        const RefPtr<UINoticeItem> kept(row);
+        row->updateNoticeData(notice);
+        m_list->removeItem(m_list->indexOf(row));
+        insertAndSort(*row);
+    } else if (!notice->getToDelete()) {
+        addItem(*notice);
+    }
+}
+
+// The rows below the one removed keep their place on the screen.
+void UINoticeList::removeItem(UINoticeItem& row) {
+    if (m_touchItem == &row)
+        m_touchItem = nullptr;
+    const Vec2 position = m_list->innerContainerPosition();
+    m_list->removeItem(m_list->indexOf(&row));
+    m_list->doLayout();
+    m_list->jumpTo(position);
+    updateItemNewCount();
+}
+
+void UINoticeList::addItem(NoticeMsgData& notice) {
+    UINoticeItem* row = UINoticeItem::create(notice.getNoticeMsgType(), templateOf(notice.getNoticeMsgType()));
+    if (!row)
+        return;
+    row->setUpdateNewCountCallback([this] { updateItemNewCount(); });
+    row->updateNoticeData(&notice);
+    insertAndSort(*row);
+}
+
+const Widget* UINoticeList::templateOf(int kind) const {
+    switch (kind) {
+        case NoticeMsgData::TypeSystem:
+            return m_systemTemplate;
+        case NoticeMsgData::TypeChat:
+            return m_chatTemplate;
+        case NoticeMsgData::TypeGameChat:
+            return m_gameTemplate;
+        default:
+            return nullptr;
+    }
+}
+
+// By sort level, and within one level newest first; a row as new as another goes above it.
+void UINoticeList::insertAndSort(UINoticeItem& row) {
+    int index = 0;
+    for (; index < m_list->itemCount(); ++index) {
+        const auto* other = dynamic_cast<UINoticeItem*>(m_list->item(index));
+        if (!other || other->getSortLevel() < row.getSortLevel())
+            continue;
+        if (other->getSortLevel() > row.getSortLevel() || other->getTime() <= row.getTime())
+            break;
+    }
+    m_list->insertItem(&row, index);
+}
+
+UINoticeItem* UINoticeList::getItemByKey(const std::string& key) const {
+    for (int index = 0; m_list && index < m_list->itemCount(); ++index) {
+        auto* row = dynamic_cast<UINoticeItem*>(m_list->item(index));
+        if (row && row->getDataKey() == key)
+            return row;
+    }
+    return nullptr;
+}
+
+UINoticeItem* UINoticeList::getItemByPoint(Vec2 point) const {
+    const Vec2 local = m_list->innerContainer()->toLocal(point);
+    for (int index = 0; index < m_list->itemCount(); ++index) {
+        auto* row = dynamic_cast<UINoticeItem*>(m_list->item(index));
+        if (row && Rect{row->position(), row->contentSize()}.contains(local))
+            return row;
+    }
+    return nullptr;
+}
+
+// The badge shows what the rows show.
+void UINoticeList::updateItemNewCount() {
+    int total = 0;
+    for (int index = 0; index < m_list->itemCount(); ++index) {
+        if (const auto* row = dynamic_cast<UINoticeItem*>(m_list->item(index)))
+            total += row->newCount();
+    }
+    m_totalNewCount = total;
+    if (m_onTotal)
+        m_onTotal(m_totalNewCount);
+}
+
+// Touches
+
+void UINoticeList::listenToTouches() {
+    auto* listener = make<TouchListener>();
+    listener->swallows = false;
+    listener->onBegan = [this](const Touch& touch) {
+        if (!takesTouch(touch.location))
+            return false;
+        touchBegan(touch.location);
+        return true;
+    };
+    listener->onMoved = [this](const Touch& touch) { touchMoved(touch.location); };
+    listener->onEnded = [this](const Touch& touch) { touchEnded(touch.location, true); };
+    listener->onCancelled = [this](const Touch& touch) { touchEnded(touch.location, false); };
+    addTouchListener(listener, kTouchPriority);
+}
+
+bool UINoticeList::takesTouch(Vec2 point) const {
+    return m_onScreen && parent() && parent()->isVisible() && !Loading::IsShow() && !MessageBox::IsShow() &&
+           m_list->worldBox().contains(point);
+}
+
+void UINoticeList::touchBegan(Vec2 point) {
+    m_gesture.begin(point);
+    updateTouchItem(getItemByPoint(point));
+    if (m_touchItem)
+        m_touchItem->inTouch();
+}
+
+void UINoticeList::touchMoved(Vec2 point) {
+    if (!m_touchItem)
+        return;
+    float step = 0;
+    switch (m_gesture.move(point, step)) {
+        case SwipeGesture::Move::Close:
+            m_touchItem->moveRight();
+            break;
+        case SwipeGesture::Move::Drag:
+            m_touchItem->move(step);
+            break;
+        case SwipeGesture::Move::Nothing:
+            break;
+    }
+}
+
+void UINoticeList::touchEnded(Vec2 point, bool tapped) {
+    if (!m_touchItem)
+        return;
+    const RefPtr<UINoticeItem> row = m_touchItem;
+    row->outTouch();
+    switch (m_gesture.release()) {
+        case SwipeGesture::Release::Close:
+            row->moveRight();
+            break;
+        case SwipeGesture::Release::Open:
+            row->moveLeft();
+            break;
+        case SwipeGesture::Release::Stay:
+            break;
+    }
+    if (tapped && m_gesture.isTap(point))
+        row->doClick();
+}
+
+// Touching another row, or no row, closes the one that was open.
+void UINoticeList::updateTouchItem(UINoticeItem* row) {
+    if (row && m_touchItem && row->getDataKey() == m_touchItem->getDataKey())
+        return;
+    if (m_touchItem)
+        m_touchItem->moveRecover();
+    m_touchItem = row;
+}
+
+}  // namespace zavolo
