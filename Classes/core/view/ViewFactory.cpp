@@ -15,8 +15,13 @@
 #include "hall/ui/account/ResetPasswordView.h"
 #include "hall/ui/account/TelephoneCodeView.h"
 #include "hall/ui/chat/ChatRoomView.h"
+#include "hall/ui/friends/AddFriendView.h"
+#include "hall/ui/friends/ContactMailLayer.h"
+#include "hall/ui/friends/FaceBookFriendLayer.h"
+#include "hall/ui/friends/SearchFriendLayer.h"
 #include "hall/ui/lobby/create/CreateGameView.h"
 #include "hall/ui/lobby/waiting/PrepareGameView.h"
+#include "hall/ui/notices/SystemMsgListView.h"
 #include "protocol/table/GameFactory.h"
 
 namespace zavolo {
@@ -43,6 +48,11 @@ constexpr ViewRow kViews[] = {
     {"CreateGameView", [](Ref*) -> ViewBase* { return CreateGameView::create(); }},
     {"PrepareGameView", [](Ref*) -> ViewBase* { return PrepareGameView::create(); }},
     {"ChatRoomView", [](Ref*) -> ViewBase* { return ChatRoomView::create(); }},
+    {"AddFriendView", [](Ref*) -> ViewBase* { return AddFriendView::create(); }},
+    {"SearchFriendLayer", [](Ref*) -> ViewBase* { return SearchFriendLayer::create(); }},
+    {"ContactMailLayer", [](Ref*) -> ViewBase* { return ContactMailLayer::create(); }},
+    {"FaceBookFriendLayer", [](Ref*) -> ViewBase* { return FaceBookFriendLayer::create(); }},
+    {"SystemMsgListView", [](Ref*) -> ViewBase* { return SystemMsgListView::create(); }},
     {"GameView", [](Ref* data) -> ViewBase* { return GameFactory::getInstance()->getGameView(data); }},
     {"TestView", [](Ref*) -> ViewBase* { return TestView::create(); }},
 };

@@ -39,6 +39,9 @@ public:
     static IconView* create(const IconData& data);
     // The default user picture, fetching nothing.
     static IconView* create();
+    // A row's picture: hides the image that marks its place in the layout and puts a new view there, beside it in
+    // the same parent, scaled on each axis to the image's size. Null when it cannot be made.
+    static IconView* createInPlaceOf(Node& place, const IconData& data);
 
     IconView() = default;
     ~IconView() override;
