@@ -64,8 +64,7 @@ bool AddFriendView::init() {
     return true;
 }
 
-void AddFriendView::bindEntry(const char* entry, const char* word, const char* textKey,
-                              std::function<void()> action) {
+void AddFriendView::bindEntry(const char* entry, const char* word, const char* textKey, std::function<void()> action) {
     auto* button = child<Button>(m_scroll, entry);
     if (!button)
         return;

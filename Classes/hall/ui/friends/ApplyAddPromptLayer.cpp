@@ -6,8 +6,7 @@
 namespace zavolo {
 
 ApplyAddPromptLayer* ApplyAddPromptLayer::create() {
-    auto* prompt = make<ApplyAddPromptLayer>();
-    return prompt->init() ? prompt : nullptr;
+    return make<ApplyAddPromptLayer>();
 }
 
 bool ApplyAddPromptLayer::init() {

@@ -12,12 +12,11 @@ namespace zavolo {
 
 ContactMailItem* ContactMailItem::create(int index, AddCallback onAdd) {
     auto* row = make<ContactMailItem>();
-    return row->initWithInfo(index, std::move(onAdd)) ? row : nullptr;
+    // make() has set the base layout up.
+    return row && row->initWithInfo(index, std::move(onAdd)) ? row : nullptr;
 }
 
 bool ContactMailItem::initWithInfo(int index, AddCallback onAdd) {
-    if (!Layout::init())
-        return false;
     m_index = index;
     m_onAdd = std::move(onAdd);
     m_info = Contact::getInstance()->getContactInfo(index);

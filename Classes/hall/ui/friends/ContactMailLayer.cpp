@@ -63,8 +63,8 @@ void ContactMailLayer::initContactMailList() {
         return;
     for (int i = 0; i < count; ++i) {
         const int index = m_shown + i;
-        ContactMailItem* row =
-            ContactMailItem::create(index, [this](int memberID, const char* name) { friendItemAddClick(memberID, name); });
+        ContactMailItem* row = ContactMailItem::create(
+            index, [this](int memberID, const char* name) { friendItemAddClick(memberID, name); });
         if (!row)
             continue;
         m_list->insertItem(row, m_list->itemCount());

@@ -15,12 +15,11 @@ namespace zavolo {
 
 FaceBookFriendItem* FaceBookFriendItem::create(int index, AddCallback onAdd) {
     auto* row = make<FaceBookFriendItem>();
-    return row->initWithInfo(index, std::move(onAdd)) ? row : nullptr;
+    // make() has set the base layout up.
+    return row && row->initWithInfo(index, std::move(onAdd)) ? row : nullptr;
 }
 
 bool FaceBookFriendItem::initWithInfo(int index, AddCallback onAdd) {
-    if (!Layout::init())
-        return false;
     m_index = index;
     m_onAdd = std::move(onAdd);
     m_friend = SDKCenter::getAccount()->getFriend(index);

@@ -56,8 +56,8 @@ void FaceBookFriendLayer::initFaceBookFriendList() {
     for (int i = 0; i < account.getFriendCount(); ++i) {
         const AccountFriend* social = account.getFriend(i);
         ids.emplace_back(social->getId());
-        FaceBookFriendItem* row =
-            FaceBookFriendItem::create(i, [this](int memberID, const char* name) { friendItemAddClick(memberID, name); });
+        FaceBookFriendItem* row = FaceBookFriendItem::create(
+            i, [this](int memberID, const char* name) { friendItemAddClick(memberID, name); });
         if (!row)
             continue;
         m_list->insertItem(row, m_list->itemCount());

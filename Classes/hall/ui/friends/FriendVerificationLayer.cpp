@@ -25,8 +25,9 @@ constexpr int kNicknameBytes = sizeof(wire::CMD_SC_SearchFriendBack::nickname) -
 
 FriendVerificationLayer* FriendVerificationLayer::create(const wire::CMD_SC_SearchFriendBack& target,
                                                          std::function<void()> back) {
+    // make() has set the base view up.
     auto* screen = make<FriendVerificationLayer>();
-    return screen->initWithTarget(target, std::move(back)) ? screen : nullptr;
+    return screen && screen->initWithTarget(target, std::move(back)) ? screen : nullptr;
 }
 
 wire::CMD_SC_SearchFriendBack FriendVerificationLayer::recordFor(int userID, std::string_view name) {
@@ -36,10 +37,7 @@ wire::CMD_SC_SearchFriendBack FriendVerificationLayer::recordFor(int userID, std
     return record;
 }
 
-bool FriendVerificationLayer::initWithTarget(const wire::CMD_SC_SearchFriendBack& target,
-                                             std::function<void()> back) {
-    if (!ViewBase::init())
-        return false;
+bool FriendVerificationLayer::initWithTarget(const wire::CMD_SC_SearchFriendBack& target, std::function<void()> back) {
     m_target = target;
     m_back = std::move(back);
     Node* root = loadLayout(kLayout);

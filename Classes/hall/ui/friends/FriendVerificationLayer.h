@@ -29,6 +29,7 @@ public:
     // The record of a user known only by id and name, as the contact screens make it.
     static wire::CMD_SC_SearchFriendBack recordFor(int userID, std::string_view name);
 
+    // Sets the screen up over the base view that make() set up.
     bool initWithTarget(const wire::CMD_SC_SearchFriendBack& target, std::function<void()> back);
 
     const wire::CMD_SC_SearchFriendBack& target() const { return m_target; }

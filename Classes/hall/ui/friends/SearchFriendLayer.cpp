@@ -51,9 +51,10 @@ void SearchFriendLayer::loadSearchFriendFinish(const Payload& payload) {
     const auto* reply = payload.object<ReceivedRecords>();
     const ByteView bytes = reply ? reply->bytes() : ByteView();
     if (bytes.size() % sizeof(wire::CMD_SC_SearchFriendBack) != 0) {
-        logError("[error] SearchFriendLayer::loadSearchFriendFinish failed \"strlength % "
-                 "sizeof(CMD_SC_SearchFriendBack) == 0\" ({} bytes)",
-                 bytes.size());
+        logError(
+            "[error] SearchFriendLayer::loadSearchFriendFinish failed \"strlength % "
+            "sizeof(CMD_SC_SearchFriendBack) == 0\" ({} bytes)",
+            bytes.size());
         return;
     }
     for (const auto& record : readRecords<wire::CMD_SC_SearchFriendBack>(bytes)) {
