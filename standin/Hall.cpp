@@ -64,6 +64,10 @@ wire::FriendAddedBack friendAdded(const Account& account) {
             .introduction = account.signature};
 }
 
+wire::CMD_SC_SearchFriendBack searchRecord(const Account& account, bool isFriend) {
+    return {.isFriend = isFriend, .userID = account.id, .nickname = account.name};
+}
+
 wire::CMD_CS_GetClubListBack clubRecord(const Club& club, UserId viewer) {
     const auto alerts = club.founder == viewer ? club.applications.size() : 0;
     return {.clubID = club.id,
@@ -413,6 +417,15 @@ void Hall::friends(UserId from, std::uint16_t subId, Body body) {
                     append(reply, friendRecord(*other));
             }
             return m_server.send(from, cmd::kMainFriend, cmd::friends::kFriendList, reply);
+        }
+        case cmd::friends::kSearchFriend: {
+            const auto request = read<wire::SearchFriendReq>(body);
+            if (!request || request->userID != from)
+                return;
+            Bytes reply;
+            for (const Account* other : m_world.findAccounts(request->key.str()))
+                append(reply, searchRecord(*other, self.friends.contains(other->id)));
+            return m_server.send(from, cmd::kMainFriend, cmd::friends::kSearchResult, reply);
         }
         case cmd::friends::kApplyAddFriend: {
             const auto request = read<wire::ApplyReq>(body);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "standin/Png.h"
 
@@ -225,6 +226,23 @@ std::vector<const Account*> World::allAccounts() const {
     for (const auto& [id, account] : m_accounts)
         accounts.push_back(&account);
     return accounts;
+}
+
+std::vector<const Account*> World::findAccounts(const std::string& key) const {
+    const auto folded = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    };
+    const std::string wanted = folded(key);
+    std::vector<const Account*> found;
+    if (wanted.empty())
+        return found;
+    for (const auto& [id, account] : m_accounts) {
+        if (std::to_string(id) == key || folded(account.name).find(wanted) != std::string::npos)
+            found.push_back(&account);
+    }
+    return found;
 }
 
 std::string World::smsCode() {

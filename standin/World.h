@@ -118,6 +118,8 @@ public:
     bool isMember(const Club& club, UserId id) const;
 
     std::vector<const Account*> allAccounts() const;
+    // The accounts that a friend search for `key` finds: its user id, or a nickname that holds it in any case.
+    std::vector<const Account*> findAccounts(const std::string& key) const;
     const std::vector<SystemMessage>& systemMessages() const { return m_messages; }
     const std::vector<ShopExchange>& shop() const { return m_shop; }
     const std::vector<PayOffer>& payOffers() const { return m_payOffers; }

@@ -21,6 +21,10 @@
 #include "hall/ui/club/JoinClubView.h"
 #include "hall/ui/club/MyClubView.h"
 #include "hall/ui/club/SearchClubLayer.h"
+#include "hall/ui/friends/AddFriendView.h"
+#include "hall/ui/friends/ContactMailLayer.h"
+#include "hall/ui/friends/FaceBookFriendLayer.h"
+#include "hall/ui/friends/SearchFriendLayer.h"
 #include "hall/ui/lobby/create/CreateGameView.h"
 #include "hall/ui/lobby/join/JoinGameView.h"
 #include "hall/ui/lobby/manage/GameManageView.h"
@@ -28,6 +32,7 @@
 #include "hall/ui/lobby/waiting/PrepareGameView.h"
 #include "hall/ui/shop/ShopExchangeLayer.h"
 #include "hall/ui/shop/ShopRechargeLayer.h"
+#include "hall/ui/notices/SystemMsgListView.h"
 #include "protocol/table/GameFactory.h"
 
 namespace zavolo {
@@ -65,6 +70,11 @@ constexpr ViewRow kViews[] = {
     {"CreateClubView", [](Ref*) -> ViewBase* { return CreateClubView::create(); }},
     {"JoinClubView", [](Ref*) -> ViewBase* { return JoinClubView::create(); }},
     {"SearchClubLayer", [](Ref*) -> ViewBase* { return SearchClubLayer::create(); }},
+    {"AddFriendView", [](Ref*) -> ViewBase* { return AddFriendView::create(); }},
+    {"SearchFriendLayer", [](Ref*) -> ViewBase* { return SearchFriendLayer::create(); }},
+    {"ContactMailLayer", [](Ref*) -> ViewBase* { return ContactMailLayer::create(); }},
+    {"FaceBookFriendLayer", [](Ref*) -> ViewBase* { return FaceBookFriendLayer::create(); }},
+    {"SystemMsgListView", [](Ref*) -> ViewBase* { return SystemMsgListView::create(); }},
     {"GameView", [](Ref* data) -> ViewBase* { return GameFactory::getInstance()->getGameView(data); }},
     {"TestView", [](Ref*) -> ViewBase* { return TestView::create(); }},
 };
