@@ -33,7 +33,11 @@ protected:
         tap("chb_me");
     }
 
-    Text* label(std::string_view name) const { return dynamic_cast<Text*>(find(name)); }
+    // Other tabs have labels of the same names.
+    Text* label(std::string_view name) const {
+        auto* hall = dynamic_cast<MainView*>(views().GetView("MainView"));
+        return dynamic_cast<Text*>(hall->tabPage(kMeTab)->descendantByName(name));
+    }
     void openedBy(std::string_view control, const char* view) {
         tap(control);
         settle();
