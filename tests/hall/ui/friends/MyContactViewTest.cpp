@@ -95,9 +95,9 @@ protected:
 TEST_F(MyContactViewTest, ItAsksForItsClubsAndItsDotsFollowTheUnreadCounts) {
     ASSERT_TRUE(waitForFrames(0, 104, 19, 1));
     ASSERT_TRUE(waitForFrames(0, 101, 3, 1));
-    EXPECT_EQ(tab()->descendantByName("tfTtile") ? dynamic_cast<Text*>(tab()->descendantByName("tfTtile"))->string()
-                                                 : "",
-              text("ContactsTitle"));
+    EXPECT_EQ(
+        tab()->descendantByName("tfTtile") ? dynamic_cast<Text*>(tab()->descendantByName("tfTtile"))->string() : "",
+        text("ContactsTitle"));
     EXPECT_FALSE(dotShown("btnFriend"));
     EXPECT_FALSE(dotShown("btnClub"));
 
@@ -114,8 +114,8 @@ TEST_F(MyContactViewTest, EachClubListComesOnceUnderItsHeaderInTheOrderTheyCame)
     sendAndWait(104, 46, {}, notification::kClubOfficialUpdate);
     sendAndWait(104, 46, clubs({club(800001, "Zavolo Official", "News and events")}),
                 notification::kClubOfficialUpdate);
-    EXPECT_EQ(lines(), (std::vector<std::string>{text("ClubFeatured"), "Night Owls", "Sharks",
-                                                 text("ClubOfficialClub")}));
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{text("ClubFeatured"), "Night Owls", "Sharks", text("ClubOfficialClub")}));
     EXPECT_EQ(tab()->clubRows().size(), 2U);
     auto* sharks = tab()->clubRows().at(800003);
     EXPECT_EQ(dynamic_cast<Text*>(sharks->descendantByName("tfIntroduce"))->string(), text("ClubNoIntroduction"));
