@@ -1,6 +1,7 @@
 #include "core/Languages.h"
 #include "core/util/MD5.h"
 #include "core/view/MessageBox.h"
+#include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -291,6 +292,26 @@ TEST_F(UINoticeListTest, AnEndedTableIsRemovedWhenTappedInsteadOfEntered) {
     EXPECT_EQ(messages().getNoticeMsgFromLocal(key), nullptr);
     EXPECT_EQ(badge(), 1);
     EXPECT_EQ(stack(), (std::vector<std::string>{"MainView"}));
+}
+
+TEST_F(UINoticeListTest, TheNewMessageSoundPlaysAtMostOnceASecondAndOnlyWhenWanted) {
+    constexpr const char* kSound = "sound/hall_chatremind.ogg";
+    UserData::getInstance()->setIsPlayNoticeSound(true);
+    openHall();
+    receive(ChatMsgData::FromFriend, "one");
+    receive(ChatMsgData::FromClub, "two", 10003);
+    EXPECT_EQ(audio().timesPlayed(kSound), 1) << "two rows within a second";
+    advance(1);
+    receive(ChatMsgData::FromFriend, "one second on");
+    EXPECT_EQ(audio().timesPlayed(kSound), 1);
+    advance(1);
+    receive(ChatMsgData::FromFriend, "three");
+    EXPECT_EQ(audio().timesPlayed(kSound), 2);
+
+    UserData::getInstance()->setIsPlayNoticeSound(false);
+    advance(2);
+    receive(ChatMsgData::FromFriend, "four");
+    EXPECT_EQ(audio().timesPlayed(kSound), 2);
 }
 
 TEST_F(UINoticeListTest, LooksFinishedInBothLanguages) {
