@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 LaunchOptions currentOptions;
+std::optional<int> quitStatus;
 
 // The languages by device-language code, as their two-letter names.
 constexpr std::array<std::string_view, 19> kLanguages = {"en", "zh", "fr", "it", "de", "es", "nl", "ru", "ko", "ja",
@@ -46,10 +47,20 @@ void stop() {
     if (auto* scenes = Services::find<Director>())
         scenes->end();
     Services::destroyAll();
+    quitStatus.reset();
 }
 
 const LaunchOptions& launchOptions() {
     return currentOptions;
+}
+
+void requestQuit(int status) {
+    if (!quitStatus)
+        quitStatus = status;
+}
+
+std::optional<int> quitRequest() {
+    return quitStatus;
 }
 
 int deviceLanguage() {

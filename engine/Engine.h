@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Application.h"
@@ -29,6 +30,12 @@ void endFrame();
 void stop();
 
 const LaunchOptions& launchOptions();
+
+// Asks whoever runs the frames to end the run after this frame, with `status` as the process's exit status. The
+// launcher stops at the next frame; the first request holds. GL thread only.
+void requestQuit(int status);
+// The status asked for, or nothing while no request has come. stop() clears it.
+std::optional<int> quitRequest();
 
 // The window. A headless engine draws into an off-screen canvas of the window's size instead.
 namespace window {

@@ -7,6 +7,7 @@
 #include "hall/data/clubs/ClubMessages.h"
 #include "hall/data/friends/FriendMessages.h"
 #include "hall/data/shop/ShopMessages.h"
+#include "net/socket/Frame.h"
 #include "protocol/wire/ChatRecords.h"
 #include "protocol/wire/CommandIds.h"
 #include "protocol/wire/HallCommands.h"
@@ -63,6 +64,10 @@ wire::FriendAddedBack friendAdded(const Account& account) {
             .introduction = account.signature};
 }
 
+wire::CMD_SC_SearchFriendBack searchRecord(const Account& account, bool isFriend) {
+    return {.isFriend = isFriend, .userID = account.id, .nickname = account.name};
+}
+
 wire::CMD_CS_GetClubListBack clubRecord(const Club& club, UserId viewer) {
     const auto alerts = club.founder == viewer ? club.applications.size() : 0;
     return {.clubID = club.id,
@@ -73,6 +78,26 @@ wire::CMD_CS_GetClubListBack clubRecord(const Club& club, UserId viewer) {
             .introduction = club.introduction,
             .createrID = club.founder,
             .newAlerts = static_cast<std::int32_t>(alerts)};
+}
+
+wire::CMD_SC_SearchClubByAreaBack foundRecord(const Club& club) {
+    return {.clubID = club.id,
+            .clubName = club.name,
+            .memberCount = static_cast<std::int32_t>(club.members.size()),
+            .memberLimit = club.memberLimit,
+            .introduction = club.introduction};
+}
+
+std::string folded(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    return text;
+}
+
+// A region's code names its province by its first six characters, as the client's city list does.
+bool inRegion(const Club& club, const std::string& region) {
+    constexpr std::size_t kProvince = 6;
+    return !region.empty() && club.area.substr(0, kProvince) == region.substr(0, kProvince);
 }
 
 }  // namespace
@@ -93,10 +118,14 @@ void Hall::login(ConnectionId from, Body body) {
     const auto request = read<wire::LoginReq>(body);
     if (!request)
         return m_server.close(from);
-    const Account* account = m_world.account(request->memberID);
+    Account* account = m_world.account(request->memberID);
     if (!account || account->signinKey.empty()) {
         const wire::LoginFailure failure{.errorCode = account ? kNotSignedIn : kUnknownAccount};
         return m_server.sendTo(from, cmd::kMainLogin, cmd::login::kLoginFailure, engine::bytesOf(failure));
+    }
+    if (account->awaitsName && !request->name.str().empty()) {
+        account->name = request->name.str();
+        account->awaitsName = false;
     }
     m_server.bind(from, account->id);
     sendLoginSuccess(*account);
@@ -292,6 +321,7 @@ void Hall::standings(UserId from, std::uint16_t subId, Body body) {
             continue;
         ++listed;
         const Club* club = m_world.club(game.clubId);
+        const auto creator = m_world.find(game.creator);
         wire::GameStandings record{.playerID = from,
                                    .winScore = clamped(mine->won),
                                    .from = static_cast<std::uint16_t>(club ? kChatFromClub : 0),
@@ -300,7 +330,12 @@ void Hall::standings(UserId from, std::uint16_t subId, Body body) {
                                    .gameName = game.name,
                                    .gameTime = clamped((game.endedAt - game.startedAt).count() / 60000),
                                    .createTime = clamped(m_clock.epochSeconds(game.startedAt)),
-                                   .endTime = clamped(ended)};
+                                   .endTime = clamped(ended),
+                                   .createrID = game.creator,
+                                   .createrName = creator ? creator->name : std::string(),
+                                   .smallBlind = static_cast<std::uint16_t>(game.smallBlind),
+                                   .gameMaxPot = clamped(game.biggestPot),
+                                   .insureWinScore = clamped(game.insurance)};
         Bytes players;
         std::int64_t bought = 0;
         const ClosedGame::Result *mvp = nullptr, *bigBuyer = nullptr, *bigFish = nullptr;
@@ -386,6 +421,15 @@ void Hall::friends(UserId from, std::uint16_t subId, Body body) {
             }
             return m_server.send(from, cmd::kMainFriend, cmd::friends::kFriendList, reply);
         }
+        case cmd::friends::kSearchFriend: {
+            const auto request = read<wire::SearchFriendReq>(body);
+            if (!request || request->userID != from)
+                return;
+            Bytes reply;
+            for (const Account* other : m_world.findAccounts(request->key.str()))
+                append(reply, searchRecord(*other, self.friends.contains(other->id)));
+            return m_server.send(from, cmd::kMainFriend, cmd::friends::kSearchResult, reply);
+        }
         case cmd::friends::kApplyAddFriend: {
             const auto request = read<wire::ApplyReq>(body);
             Account* target = request ? m_world.account(request->targetID) : nullptr;
@@ -435,14 +479,59 @@ void Hall::friends(UserId from, std::uint16_t subId, Body body) {
 }
 
 void Hall::sendClubList(UserId to, std::uint16_t subId, const std::vector<const Club*>& clubs) {
+    // A longer list would not fit the frame, and go unsent: the clubs that fit are listed.
+    const std::size_t most = zavolo::frame::kMaxPayload / sizeof(wire::CMD_CS_GetClubListBack);
     Bytes reply;
-    for (const Club* club : clubs)
-        append(reply, clubRecord(*club, to));
+    for (std::size_t at = 0; at < clubs.size() && at < most; ++at)
+        append(reply, clubRecord(*clubs[at], to));
     m_server.send(to, cmd::kMainClub, subId, reply);
+}
+
+void Hall::sendFoundClubs(UserId to, std::uint16_t subId, const std::function<bool(const Club&)>& matches,
+                          std::int32_t offset, std::int32_t count) {
+    Bytes reply;
+    std::int32_t skipped = 0, sent = 0;
+    for (const Club* club : m_world.allClubs()) {
+        if (!matches(*club))
+            continue;
+        if (skipped++ < offset)
+            continue;
+        if (sent++ == std::clamp(count, 0, kMostFoundClubs))
+            break;
+        append(reply, foundRecord(*club));
+    }
+    m_server.send(to, cmd::kMainClub, subId, reply);
+}
+
+int Hall::clubsFounded(UserId id) const {
+    return static_cast<int>(
+        std::ranges::count_if(m_world.allClubs(), [id](const Club* club) { return club->founder == id; }));
 }
 
 void Hall::clubs(UserId from, std::uint16_t subId, Body body) {
     switch (subId) {
+        case cmd::club::kSearchClubByName: {
+            const auto request = read<wire::SearchClubByNameReq>(body);
+            if (!request)
+                return;
+            const std::string key = folded(request->name.str());
+            return sendFoundClubs(
+                from, cmd::club::kSearchByName,
+                [&key](const Club& club) { return !key.empty() && folded(club.name).find(key) != std::string::npos; },
+                request->offset, request->count);
+        }
+        case cmd::club::kSearchClubByArea: {
+            const auto request = read<wire::SearchClubByAreaReq>(body);
+            if (!request)
+                return;
+            const std::string region = request->area.str();
+            return sendFoundClubs(
+                from, cmd::club::kSearchByArea, [&region](const Club& club) { return inRegion(club, region); },
+                request->offset, request->count);
+        }
+        case cmd::club::kGetClubCount:
+            return m_server.send(from, cmd::kMainClub, cmd::club::kClubCount,
+                                 wire::ClubCountBack{.created = clubsFounded(from), .allowed = kClubsPerFounder});
         case cmd::club::kGetMyClubs:
             return sendClubList(from, cmd::club::kMyClubs, m_world.clubsOf(from));
         case cmd::club::kClubRecommend: {
@@ -454,7 +543,7 @@ void Hall::clubs(UserId from, std::uint16_t subId, Body body) {
         }
         case cmd::club::kCreateClub: {
             const auto request = read<wire::CreateClubReq>(body);
-            if (!request || request->userID != from || request->name.empty())
+            if (!request || request->userID != from || request->name.empty() || clubsFounded(from) >= kClubsPerFounder)
                 return;
             const Club& club = m_world.addClub(
                 {.name = request->name.str(), .area = request->text.str(), .founder = from, .members = {from}});
@@ -618,12 +707,19 @@ void Hall::clubGames(UserId from, std::uint16_t subId, Body body) {
                                         .gameFromID = club->id,
                                         .gameFromName = club->name,
                                         .gameType = kTexasHoldem,
+                                        .gameID = static_cast<std::uint16_t>(table.gameID),
                                         .gameState = static_cast<std::uint16_t>(table.state),
                                         .gameCode = table.gameCode,
                                         .createrID = club->founder,
                                         .createTime = clamped(seen),
                                         .createrName = founder ? founder->name : std::string(),
-                                        .gameName = table.name});
+                                        .gameName = table.name,
+                                        .enterScore = table.enterScore,
+                                        .gameTime = table.gameTime,
+                                        .smallBlind = static_cast<std::uint16_t>(table.smallBlind),
+                                        .bigBlind = static_cast<std::uint16_t>(table.bigBlind),
+                                        .minEnterRate = static_cast<std::uint16_t>(table.minEnterRate),
+                                        .maxEnterRate = static_cast<std::uint16_t>(table.maxEnterRate)});
     }
     m_server.send(from, cmd::kMainGameList, list ? cmd::game_list::kGameList : cmd::game_list::kPlayerCounts, reply);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <span>
 #include <vector>
@@ -19,6 +20,10 @@ namespace standin {
 class Hall {
 public:
     static constexpr std::size_t kWaitingChatLimit = 500;
+    // How many clubs one account may found.
+    static constexpr int kClubsPerFounder = 3;
+    // A search answers at most this many clubs at a time, however many are asked for.
+    static constexpr int kMostFoundClubs = 10;
 
     Hall(World& world, GameServer& server, TableService& tables, const Clock& clock);
 
@@ -47,6 +52,10 @@ private:
     void clubGames(UserId from, std::uint16_t subId, Body body);
     void sendScore(const Account& account);
     void sendClubList(UserId to, std::uint16_t subId, const std::vector<const Club*>& clubs);
+    // The page from `offset` of the clubs that match, in the order they were founded.
+    void sendFoundClubs(UserId to, std::uint16_t subId, const std::function<bool(const Club&)>& matches,
+                        std::int32_t offset, std::int32_t count);
+    int clubsFounded(UserId id) const;
 
     World& m_world;
     GameServer& m_server;

@@ -77,10 +77,12 @@ StandIn::StandIn(Options options)
             .command = [this](UserId from, std::uint16_t mainId, std::uint16_t subId,
                               std::span<const std::uint8_t> body) { m_hall->command(from, mainId, subId, body); },
             .disconnected = [this](UserId user) { m_hall->disconnected(user); }});
-    m_tables = std::make_unique<TableService>(*m_server, m_world,
-                                              TableOptions{.seed = m_options.seed,
-                                                           .stackedDeck = m_options.stackedDeck,
-                                                           .computerPlayers = m_options.computerPlayers});
+    m_tables =
+        std::make_unique<TableService>(*m_server, m_world,
+                                       TableOptions{.seed = m_options.seed,
+                                                    .stackedDeck = m_options.stackedDeck,
+                                                    .computerPlayers = m_options.computerPlayers,
+                                                    .startEpoch = m_clock.epochSeconds(std::chrono::milliseconds{0})});
     m_hall = std::make_unique<Hall>(m_world, *m_server, *m_tables, m_clock);
     m_tables->onClosed = [this](const ClosedGame& game) { m_hall->closed(game); };
     m_web = std::make_unique<Web>(
@@ -204,6 +206,22 @@ void StandIn::addTestHooks() {
         m_server->send(static_cast<UserId>(*user), static_cast<std::uint16_t>(*mainId),
                        static_cast<std::uint16_t>(*subId), *body);
         answer(response, "{}");
+    });
+    // Founds `count` clubs of `mid` named "<name> 1" and on, or one named `name`, with the founder as their member.
+    m_web->addRoute("/standin/club", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto founder = number(param(request, "mid"));
+        const auto count = number(param(request, "count").empty() ? "1" : param(request, "count"));
+        if (!founder || !m_world.account(static_cast<UserId>(*founder)) || param(request, "name").empty() || !count ||
+            *count < 1)
+            return refuse(response, "a founder's mid, a name and a count above 0");
+        std::vector<std::int32_t> ids;
+        for (std::int64_t at = 1; at <= *count; ++at) {
+            const std::string name =
+                *count == 1 ? param(request, "name") : fmt::format("{} {}", param(request, "name"), at);
+            const auto id = static_cast<UserId>(*founder);
+            ids.push_back(m_world.addClub({.name = name, .area = "110000", .founder = id, .members = {id}}).id);
+        }
+        answer(response, fmt::format(R"({{"ids":[{}]}})", fmt::join(ids, ",")));
     });
     m_web->addRoute("/standin/sms", [this](const httplib::Request& request, httplib::Response& response) {
         answer(response, fmt::format(R"({{"code":"{}"}})", m_web->lastSmsCode(param(request, "tel"))));

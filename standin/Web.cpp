@@ -86,10 +86,14 @@ std::int32_t idParam(const httplib::Request& request, const char* key) {
     return idOf(param(request, key));
 }
 
-// The query as the client hashed it: the decoded values in ascending key order, without the hash itself.
+// The query as the client hashed it: the decoded values of the URL's query in ascending key order, without the hash
+// itself. A form body is not hashed, though the server takes its fields among the request's parameters.
 std::string signedQuery(const httplib::Request& request) {
+    httplib::Params params;
+    if (const auto mark = request.target.find('?'); mark != std::string::npos)
+        httplib::detail::parse_query_text(request.target.substr(mark + 1), params);
     std::string query;
-    for (const auto& [key, value] : request.params) {
+    for (const auto& [key, value] : params) {
         if (key == "hash")
             continue;
         if (!query.empty())
@@ -350,6 +354,7 @@ void Web::registerAccount(const httplib::Request& request, httplib::Response& re
     Account& account = m_world.addAccount(
         {.username = tel, .password = password, .area = "110000", .score = kNewAccountChips, .diamond = 20});
     account.name = fmt::format("Player {}", account.id);
+    account.awaitsName = true;
     m_world.signIn(account);
     reply(response, 0, [&account](Writer& writer) { loginData(writer, account); });
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "standin/Png.h"
 
@@ -58,6 +59,31 @@ void World::seed() {
              .memberLimit = 500,
              .verification = false,
              .official = true});
+
+    // Two finished games, so that the standings have something to show: the club's, the day before the program
+    // began, and one at Bruno's, three days before.
+    using std::chrono::hours, std::chrono::minutes;
+    m_games.push_back({.gameCode = 271828,
+                       .clubId = river.id,
+                       .name = "Tuesday Night",
+                       .creator = ada,
+                       .smallBlind = 25,
+                       .biggestPot = 3150,
+                       .insurance = -40,
+                       .startedAt = -hours(26),
+                       .endedAt = -hours(26) + minutes(90),
+                       .results = {{.id = ada, .buyIn = 1000, .won = 640, .hands = 48},
+                                   {.id = bruno, .buyIn = 2000, .won = -820, .hands = 48},
+                                   {.id = chen, .buyIn = 1000, .won = 180, .hands = 41}}});
+    m_games.push_back({.gameCode = 161803,
+                       .name = "Quick one",
+                       .creator = bruno,
+                       .smallBlind = 5,
+                       .biggestPot = 420,
+                       .startedAt = -hours(74),
+                       .endedAt = -hours(74) + minutes(30),
+                       .results = {{.id = ada, .buyIn = 500, .won = -200, .hands = 22},
+                                   {.id = bruno, .buyIn = 500, .won = 200, .hands = 22}}});
 
     m_messages = {
         {.id = 1,
@@ -200,6 +226,23 @@ std::vector<const Account*> World::allAccounts() const {
     for (const auto& [id, account] : m_accounts)
         accounts.push_back(&account);
     return accounts;
+}
+
+std::vector<const Account*> World::findAccounts(const std::string& key) const {
+    const auto folded = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    };
+    const std::string wanted = folded(key);
+    std::vector<const Account*> found;
+    if (wanted.empty())
+        return found;
+    for (const auto& [id, account] : m_accounts) {
+        if (std::to_string(id) == key || folded(account.name).find(wanted) != std::string::npos)
+            found.push_back(&account);
+    }
+    return found;
 }
 
 std::string World::smsCode() {

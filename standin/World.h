@@ -35,6 +35,8 @@ struct Account {
     std::string socialId;
     std::string email;
     std::string name;
+    // A phone account is named by its first hall login, which carries the nickname chosen at registration.
+    bool awaitsName = false;
     std::uint8_t gender = 0;
     std::int32_t faceId = 0;
     std::string signature;
@@ -116,6 +118,8 @@ public:
     bool isMember(const Club& club, UserId id) const;
 
     std::vector<const Account*> allAccounts() const;
+    // The accounts that a friend search for `key` finds: its user id, or a nickname that holds it in any case.
+    std::vector<const Account*> findAccounts(const std::string& key) const;
     const std::vector<SystemMessage>& systemMessages() const { return m_messages; }
     const std::vector<ShopExchange>& shop() const { return m_shop; }
     const std::vector<PayOffer>& payOffers() const { return m_payOffers; }

@@ -6,6 +6,7 @@
 #include "core/VxRunLoop.h"
 #include "core/view/ViewFactory.h"
 #include "core/view/ViewManager.h"
+#include "debug/Tour.h"
 #include "engine/Engine.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
@@ -23,6 +24,9 @@ namespace {
 constexpr float kWindowScale = 3.0F / 5;
 
 }  // namespace
+
+AppDelegate::AppDelegate() = default;
+AppDelegate::~AppDelegate() = default;
 
 GlContextAttributes AppDelegate::glContextAttributes() const {
     return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
@@ -49,6 +53,7 @@ bool AppDelegate::didLaunch() {
          },
          .waitingRoomPanel = [](GameConfig* config) -> UIBase* { return UIPrepareGame::create(config); }});
     ViewManager::getInstance()->GotoView(kFirstView, ViewManager::Default, kFirstViewSeconds);
+    m_tour = Tour::startIfAsked();
     return true;
 }
 

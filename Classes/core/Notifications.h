@@ -23,6 +23,7 @@ inline constexpr std::string_view kUserInfoFaceUpdate = "UserInfo_face_update";
 inline constexpr std::string_view kUserInfoScoreUpdate = "UserInfo_score_update";
 inline constexpr std::string_view kUserInfoSettingUpdate = "UserInfo_setting_updata";
 inline constexpr std::string_view kBackGroupAddUpdate = "BackGroup_add_update";
+inline constexpr std::string_view kBackGroupDelUpdate = "BackGroup_del_update";
 inline constexpr std::string_view kDailyRewardObtainUpdate = "Daily_reward_obtain_update";
 inline constexpr std::string_view kDailyRewardStateUpdate = "Daily_reward_state_update";
 

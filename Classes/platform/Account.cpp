@@ -50,8 +50,11 @@ void Account::logout() {
     if (!sdk || !jni::hasMethod(kClass, "logoutInGLThread", "()V"))
         return;
     jni::callVoid(sdk.get(), kClass, "logoutInGLThread", "()V");
-    if (m_delegate)
-        m_delegate->didLogoutFinished(kLogoutByProgram);
+    if (AccountDelegate* delegate = m_delegate) {
+        // Kept alive through its call, which may replace it.
+        const RefPtr<const Ref> hold(dynamic_cast<const Ref*>(delegate));
+        delegate->didLogoutFinished(kLogoutByProgram);
+    }
 }
 
 void Account::swtichAccount() {
@@ -209,7 +212,7 @@ void AccountRunLoopObserver::operate() {
     if (!delegate)
         return;
     // The delegate may replace itself from its callback, which would drop it while it runs.
-    RefPtr<const Ref> hold(dynamic_cast<const Ref*>(delegate));
+    const RefPtr<const Ref> hold(dynamic_cast<const Ref*>(delegate));
     if (m_method == kDidLoginFinished) {
         if (account->reloadFriends())
             delegate->didLoginFinished(m_text.empty() ? nullptr : m_text.c_str());

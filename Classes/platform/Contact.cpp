@@ -159,6 +159,9 @@ jni::LocalRef ContactAndroid::getContactItem(int index) {
 }
 
 void ContactAndroid::loadContactList() {
+    // A book that was asked for before cleanContactList() was read for the user who has signed out.
+    if (m_needLoad)
+        return;
     const int count = getContactRecordCount();
     if (count <= 0)
         return;

@@ -19,9 +19,10 @@ namespace zavolo {
 // numbers are members and which members are friends already, sorted members first and announced with
 // "Contact_mail_sort_updata" (no object). Contacts are keyed by the last 8 digits of their number; the first of a key
 // wins. The first getContactList() asks the device; later ones announce the list at once, until cleanContactList()
-// (at sign-out) starts over, which also cancels a look-up still on its way, so a late reply never marks the next
-// user's list as loaded. This base reads nothing; ContactAndroid reads the Java contact list. One instance, made on
-// first use and kept until the engine stops. GL thread, but for getInstance().
+// (at sign-out) starts over, which also cancels a look-up still on its way and makes an address book still being read
+// count for nothing, so that neither marks the next user's list as loaded. This base reads nothing; ContactAndroid
+// reads the Java contact list. One instance, made on first use and kept until the engine stops. GL thread, but for
+// getInstance().
 class Contact : public Ref, public Owner {
 public:
     static constexpr const char* kLookupPath = "/api/member/getFriendsMID";

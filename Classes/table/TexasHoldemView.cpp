@@ -52,6 +52,16 @@
 #include "table/UIGameTooltip.h"
 #include "table/UIMenu.h"
 #include "table/UIMyOperate.h"
+#include "table/panels/UIBuyScore.h"
+#include "table/panels/UIBuyScoreApply.h"
+#include "table/panels/UIClosing.h"
+#include "table/panels/UICurrentPlayer.h"
+#include "table/panels/UIExpression.h"
+#include "table/panels/UIGameInfo.h"
+#include "table/panels/UIHandPatterns.h"
+#include "table/panels/UIHostSetting.h"
+#include "table/panels/UISoundRecord.h"
+#include "table/panels/UIUserInfo.h"
 
 namespace zavolo {
 namespace {
@@ -146,6 +156,16 @@ void clearMarks(ImageView* image) {
     image->removeAllChildren();
 }
 
+// The voice panel, which also plays the table's voice messages, when the table has one.
+UISoundRecord* voicePanel(UIBase* panel) {
+    return static_cast<UISoundRecord*>(panel);
+}
+
+template <class Panel, class Panels, class Which>
+Panel* panelIn(const Panels& panels, Which which) {
+    return dynamic_cast<Panel*>(panels[static_cast<int>(which)]);
+}
+
 }  // namespace
 
 TexasHoldemView* TexasHoldemView::create(GameConfig* config) {
@@ -232,6 +252,7 @@ void TexasHoldemView::initTableUI(Node* root) {
     }
     m_gameNotice = addPanel<UIGameNotice>(*root, "ly_gamenotice", 10);
     m_gameTooltip = addPanel<UIGameTooltip>(*root, "ly_gametooltip", 10);
+    initInfoPanels(*root);
     m_shareHand = child<Layout>(*root, "ly_shareHand");
     if (m_shareHand) {
         m_shareHand->setVisible(true);
@@ -239,9 +260,12 @@ void TexasHoldemView::initTableUI(Node* root) {
     }
 
     initButtons(*root);
+    initChipPanels(*root);
     m_messageText = child<Text>(*root, "txt_message");
     if (m_messageText)
         m_messageText->setString(text("WaitNext"));
+    if (UISoundRecord* voice = voicePanel(m_panels[static_cast<int>(TablePanel::SoundRecord)]))
+        voice->setSoundRecordData(gameCode(), m_voiceButton, m_messageText);
     initSeats(*root);
     initBoard(*root);
 
@@ -259,6 +283,30 @@ void TexasHoldemView::initTableUI(Node* root) {
     if (m_pendingPause) {
         const RefPtr<StatePause> pause = std::move(m_pendingPause);
         onStatePause(pause.get());
+    }
+}
+
+// The player card, the hand rankings, the expressions, the live record, the review and the voice messages.
+void TexasHoldemView::initInfoPanels(Node& root) {
+    const auto slot = [this](TablePanel which) -> UIBase*& { return m_panels[static_cast<int>(which)]; };
+    auto* userInfo = addPanel<UIUserInfo>(root, "ly_user_info", 24);
+    if (userInfo)
+        userInfo->setPlayLastSound([this](int chair) { playLastSound(chair); });
+    slot(TablePanel::UserInfo) = userInfo;
+    slot(TablePanel::HandPatterns) = addPanel<UIHandPatterns>(root, "ly_hand_patterns", 23);
+    slot(TablePanel::Expression) = addPanel<UIExpression>(root, "ly_expression", 24);
+    auto* record = addPanel<UICurrentPlayer>(root, "ly_current_player", 23);
+    if (record) {
+        record->updateGameTime(m_config->getCreateTime(), m_config->getGameTime());
+        record->setGameCode(gameCode());
+    }
+    slot(TablePanel::CurrentPlayer) = record;
+    slot(TablePanel::GameReview) = addPanel<UIGameInfo>(root, "ly_game_info", 23);
+    if (auto* area = child<Layout>(root, "ly_voice")) {
+        if (UISoundRecord* voice = UISoundRecord::create(area)) {
+            addChild(voice);
+            slot(TablePanel::SoundRecord) = voice;
+        }
     }
 }
 
@@ -310,6 +358,32 @@ void TexasHoldemView::initButtons(Node& root) {
         });
         m_startButton->setVisible(false);
     }
+}
+
+void TexasHoldemView::initChipPanels(Node& root) {
+    const auto place = [this](TablePanel which, UIBase* panel) { m_panels[static_cast<int>(which)] = panel; };
+    place(TablePanel::BuyScore, addPanel<UIBuyScore>(root, "ly_auto_buy_chip", 24));
+    auto* apply = addPanel<UIBuyScoreApply>(root, "ly_buy_chip_apply", 24);
+    place(TablePanel::BuyScoreApply, apply);
+    if (apply) {
+        const GameConfig::CreateType origin = m_config->getCreateType();
+        apply->setBuyScoreApplyData(
+            gameCode(), m_config->getGameName(),
+            origin == GameConfig::CreateInHall ? m_config->getCreaterName() : m_config->getGameFromName(), origin,
+            m_buyScoreApplyButton);
+    }
+    auto* closing = addPanel<UIClosing>(root, "ly_closing", 24);
+    place(TablePanel::Closing, closing);
+    if (closing)
+        closing->setGameCode(gameCode());
+    auto* insure = addPanel<UIInsure>(root, "ly_insure", 21);
+    place(TablePanel::Insure, insure);
+    if (insure)
+        insure->getRootLayout()->setSwallowTouches(true);
+    auto* host = addPanel<UIHostSetting>(root, "ly_host_setting", 24);
+    place(TablePanel::HostSetting, host);
+    if (host)
+        host->setGameCode(gameCode());
 }
 
 void TexasHoldemView::initSeats(Node& root) {
@@ -441,12 +515,11 @@ void TexasHoldemView::openUserInfo(int chair) {
     TableChair* seat = getChair(chair);
     if (!seat)
         return;
-    auto* data = make<ViewData>();
-    data->setValue("PlayerID", seat->getPlayerID());
-    data->setValue("PlayerName", seat->getPlayerName());
-    data->setValue("Gender", seat->getPlayerGender());
-    data->setValue("ChairNum", seat->getChairNumber());
-    showPanel(TablePanel::UserInfo, data);
+    UIUserInfo::UserInfoData player{.userID = seat->getPlayerID(),
+                                    .nickname = seat->getPlayerName(),
+                                    .gender = seat->getPlayerGender(),
+                                    .chair = seat->getChairNumber()};
+    showPanel(TablePanel::UserInfo, &player);
 }
 
 void TexasHoldemView::startVoiceRecord() {
@@ -605,10 +678,9 @@ void TexasHoldemView::onBuyScoreApply(GameState* state) {
         noticeBuyScoreApply(record);
 }
 
-// The approval panel lists the request and shows its button; until the table has one, the request is only logged.
 void TexasHoldemView::noticeBuyScoreApply(GameBuyScoreApply* record) {
-    logInfo("TexasHoldemView: {} asks to buy {} chips, {} s left", record->getPlayerName(), record->getScore(),
-            record->getLeftTime());
+    if (auto* apply = panelIn<UIBuyScoreApply>(m_panels, TablePanel::BuyScoreApply))
+        apply->noticeApply(record->getPlayerID(), record->getPlayerName(), record->getScore(), record->getLeftTime());
 }
 
 void TexasHoldemView::onBuyScoreWait(GameState* state) {
@@ -784,6 +856,9 @@ void TexasHoldemView::onGameStart(GameState* state) {
     state->pause(kHoldSeconds);
     m_handEnded = false;
     m_sharedCards = {-1, -1};
+    // What was insured in the last hand counts no more.
+    if (auto* insure = panelIn<UIInsure>(m_panels, TablePanel::Insure))
+        insure->forgetInsureData();
     m_inHand = isChair(m_ownChair) && record->m_chairState[m_ownChair] == 1;
     m_smallBlind = record->getSmallBlindScore();
     if (m_centerPort)
@@ -1316,7 +1391,8 @@ void TexasHoldemView::restoreInsurance(const GameScene& record) {
         switch (record.m_chairInsureState[i]) {
             case InsureStateData::Deciding:
                 if (i == m_ownChair) {
-                    m_insureWait = {record.getInsureWaitTime(), record.getInsureRemainWaitTime()};
+                    if (auto* insure = panelIn<UIInsure>(m_panels, TablePanel::Insure))
+                        insure->setInsureWaitTime(record.getInsureWaitTime(), record.getInsureRemainWaitTime());
                     auto* offer = new InsurePlayer();
                     offer->setGameCode(gameCode());
                     offer->setChairID(i);
@@ -1353,7 +1429,8 @@ void TexasHoldemView::onGameClosingData(GameState* state) {
 }
 
 void TexasHoldemView::openClosing(GameClosingData* record) {
-    showPanel(TablePanel::Closing, record);
+    if (auto* closing = panelIn<UIClosing>(m_panels, TablePanel::Closing))
+        closing->gameClosing(record);
 }
 
 // Insurance
@@ -1362,7 +1439,8 @@ void TexasHoldemView::onInsureMode(GameState* state) {
     auto* record = recordOf<InsureMode>(state);
     if (!record)
         return;
-    m_insureWait = {record->getWaitTime(), 0};
+    if (auto* insure = panelIn<UIInsure>(m_panels, TablePanel::Insure))
+        insure->setInsureWaitTime(record->getWaitTime(), 0);
     for (int i = 0; i < kChairCount; ++i) {
         if (record->m_chairFlag[i] != 0 && m_chairs[i])
             m_chairs[i]->showInsureState(InsureStateData::createWaitTimeData(record->getWaitTime()));
@@ -1377,14 +1455,15 @@ void TexasHoldemView::onInsurePlayer(GameState* state) {
     if (!own)
         return;
     own->showInsureState(InsureStateData{});
-    m_insureOffer = buildInsureOffer(*record);
-    showPanel(TablePanel::Insure, &m_insureOffer);
+    // The panel takes the offer over.
+    if (auto* insure = panelIn<UIInsure>(m_panels, TablePanel::Insure))
+        insure->show(buildInsureOffer(*record).release());
 }
 
-TexasHoldemView::InsureOffer TexasHoldemView::buildInsureOffer(const InsurePlayer& record) const {
-    InsureOffer offer;
-    offer.gameCode = record.getGameCode();
-    offer.userID = ownUserID();
+std::unique_ptr<UIInsure::InsureData> TexasHoldemView::buildInsureOffer(const InsurePlayer& record) const {
+    auto offer = std::make_unique<UIInsure::InsureData>();
+    offer->gameCode = record.getGameCode();
+    offer->userID = ownUserID();
     TableChair* own = ownSeat();
     const std::uint8_t hand[2] = {static_cast<std::uint8_t>(cardOrNone(own->getHandPoker(0))),
                                   static_cast<std::uint8_t>(cardOrNone(own->getHandPoker(1)))};
@@ -1395,8 +1474,8 @@ TexasHoldemView::InsureOffer TexasHoldemView::buildInsureOffer(const InsurePlaye
         if (tag > 0 && tag <= kBoardTagLimit && isCard(tag))
             board[boardCount++] = static_cast<std::uint8_t>(tag);
     }
-    offer.stage = boardCount == 3 ? 0 : 1;
-    std::copy_n(board, 4, offer.board.begin());
+    offer->stage = boardCount == 3 ? 0 : 1;
+    std::copy_n(board, UIInsure::kBoardCount, offer->board.begin());
 
     std::vector<std::uint8_t> dead;
     for (int i = 0; i < kChairCount; ++i) {
@@ -1408,7 +1487,9 @@ TexasHoldemView::InsureOffer TexasHoldemView::buildInsureOffer(const InsurePlaye
     dead.resize(std::min<std::size_t>(dead.size(), CGameLogic::kMaxDeadCards));
 
     const CGameLogic logic;
-    for (const int pot : record.m_sidePortIndex) {
+    const auto* insure = panelIn<UIInsure>(m_panels, TablePanel::Insure);
+    for (int slot = 0; slot < UIInsure::kPotCount; ++slot) {
+        const int pot = record.m_sidePortIndex[slot];
         if (pot < 0 || pot >= UICenterPort::kPotCount || !m_centerPort)
             continue;
         int players[kChairCount] = {};
@@ -1427,29 +1508,21 @@ TexasHoldemView::InsureOffer TexasHoldemView::buildInsureOffer(const InsurePlaye
         logic.GetOuts(hand, 2, board, boardCount, dead.data(), static_cast<int>(dead.size()), opponents.data(),
                       static_cast<int>(opponents.size()), outs);
 
-        InsurePotOffer entry;
-        entry.potIndex = pot;
-        entry.potValue = m_centerPort->getSidePortValue(pot);
-        entry.outsCount = static_cast<int>(std::min<std::size_t>(outs.size(), kMaxOuts));
-        std::copy_n(outs.begin(), entry.outsCount, entry.outs.begin());
-        entry.odds = insureOdds(entry.outsCount);
-        const float stake = static_cast<float>(m_centerPort->getSidePortRaise(m_ownChair, pot) + preBuyScore(pot));
+        auto entry = std::make_unique<UIInsure::InsureSidePortData>();
+        entry->potIndex = pot;
+        entry->potValue = m_centerPort->getSidePortValue(pot);
+        entry->outsCount = static_cast<int>(std::min<std::size_t>(outs.size(), UIInsure::kMaxOuts));
+        std::copy_n(outs.begin(), entry->outsCount, entry->outs.begin());
+        entry->odds = UIInsure::getOdds(entry->outsCount);
+        entry->winScore = 0;
+        entry->buyScore = 0;
+        const int before = insure ? insure->getPreBuyScore(pot) : 0;
+        const float stake = static_cast<float>(m_centerPort->getSidePortRaise(m_ownChair, pot) + before);
         // With no outs there is nothing to insure, and no break-even amount.
-        entry.breakEven = entry.odds > 0 ? static_cast<int>(std::ceil(stake / entry.odds)) : 0;
-        offer.pots.push_back(entry);
+        entry->breakEven = entry->odds > 0 ? static_cast<int>(std::ceil(stake / entry->odds)) : 0;
+        offer->sidePorts[slot] = std::move(entry);
     }
     return offer;
-}
-
-float TexasHoldemView::insureOdds(int outs) {
-    static constexpr float kOdds[] = {31,   16, 10,   8,    6,    5,    4,    3.5F, 3,    2.5F,
-                                      2.3F, 2,  1.8F, 1.6F, 1.4F, 1.3F, 1.2F, 1.1F, 1.0F, 0.8F};
-    return outs >= 1 && outs <= static_cast<int>(std::size(kOdds)) ? kOdds[outs - 1] : 0;
-}
-
-int TexasHoldemView::preBuyScore(int pot) const {
-    const auto bought = std::ranges::find(m_insureOffer.pots, pot, &InsurePotOffer::potIndex);
-    return bought != m_insureOffer.pots.end() ? bought->bought : 0;
 }
 
 void TexasHoldemView::onInsurePlayerState(GameState* state) {
@@ -1590,7 +1663,20 @@ void TexasHoldemView::playLastSound(int chair) {
 }
 
 void TexasHoldemView::playSoundRecord(VoiceClip clip) {
-    showPanel(TablePanel::SoundPlayback, &clip);
+    UISoundRecord* voice = voicePanel(m_panels[static_cast<int>(TablePanel::SoundRecord)]);
+    if (!voice) {
+        showPanel(TablePanel::SoundPlayback, &clip);
+        return;
+    }
+    UISoundRecord::SoundRecordData entry{.userID = clip.userID,
+                                         .userName = std::move(clip.userName),
+                                         .chair = clip.chair,
+                                         .soundFile = std::move(clip.soundFile),
+                                         .length = clip.seconds,
+                                         .onStart = {}};
+    if (clip.onStart)
+        entry.onStart = [started = std::move(clip.onStart)](const UISoundRecord::SoundRecordData&) { started(); };
+    voice->playSoundRecord(std::move(entry));
 }
 
 // The connection

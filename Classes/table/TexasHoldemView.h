@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/view/ViewBase.h"
 #include "protocol/records/GameOperate.h"
 #include "protocol/table/IGame.h"
+#include "table/panels/UIInsure.h"
 
 namespace engine {
 class Button;
@@ -57,38 +59,12 @@ public:
     static constexpr Vec2 kDeckPoint{375, 1076};
     // Where the dealer button comes from after a rebuild when there was none.
     static constexpr Vec2 kSceneButtonPoint{375, 1000};
-    // An insurance offer lists at most this many outs.
-    static constexpr int kMaxOuts = 14;
 
     // A deal of board cards: positions first .. first + count - 1 of `cards`.
     struct CenterPokerData {
         int first = 0;
         int count = 0;
         int cards[kBoardCount] = {};
-    };
-
-    // One pot of an insurance offer to the player: the outs that would lose it and what insuring it costs.
-    struct InsurePotOffer {
-        int potIndex = 0;
-        int potValue = 0;
-        // The payout multiple for the number of outs; 0 when there is none.
-        float odds = 0;
-        int outsCount = 0;
-        // The smallest amount whose payout covers the player's stake in the pot and what was insured on it before.
-        int breakEven = 0;
-        // What the player insured on this pot.
-        int bought = 0;
-        std::array<int, kMaxOuts> outs{};
-    };
-
-    // The insurance offer to the player: the board before the turn or the river and up to two pots.
-    struct InsureOffer {
-        int gameCode = 0;
-        int userID = 0;
-        // 0 with three board cards out (the turn is to come), 1 otherwise.
-        int stage = 0;
-        std::array<int, 4> board{};
-        std::vector<InsurePotOffer> pots;
     };
 
     // A voice message to play, and what to do as it starts.
@@ -134,8 +110,6 @@ public:
     void sendShareHandPoker(int cardIndex, int card);
     // "A", "2" .. "10", "J", "Q", "K" by the card's rank; "" for no card.
     static std::string pokerRankName(int card);
-    // The payout multiple of an insurance with `outs` outs; 0 for a count with none.
-    static float insureOdds(int outs);
     // Replays the last voice message of the seat of `chair`.
     void playLastSound(int chair);
 
@@ -151,7 +125,6 @@ public:
     ImageView* getBoardImage(int position) const;
     ImageView* getWinBadge() const { return m_winBadge; }
     const std::array<int, 2>& getSharedCards() const { return m_sharedCards; }
-    const InsureOffer& getInsureOffer() const { return m_insureOffer; }
     UIMenu* getMenu() const { return m_menu; }
     UICenterPort* getCenterPort() const { return m_centerPort; }
     UIMyOperate* getMyOperate() const { return m_myOperate; }
@@ -181,6 +154,10 @@ private:
     void initGameConfig();
     template <class Panel>
     Panel* addPanel(Node& root, const char* layoutName, int z);
+    // The live record, the review, the hand rankings, the expressions, the voice panel and the player card.
+    void initInfoPanels(Node& root);
+    // Buy-in, its approval, insurance, the host's settings and the results.
+    void initChipPanels(Node& root);
     void initButtons(Node& root);
     void initSeats(Node& root);
     void initBoard(Node& root);
@@ -245,8 +222,7 @@ private:
     void settleHand(const GameEnd& record);
     void showVictory(const RefPtr<GameEnd>& record);
     void restoreInsurance(const GameScene& record);
-    InsureOffer buildInsureOffer(const InsurePlayer& record) const;
-    int preBuyScore(int pot) const;
+    std::unique_ptr<UIInsure::InsureData> buildInsureOffer(const InsurePlayer& record) const;
 
     // Notifications.
     void onShareHandPoker(const Payload& payload);
@@ -305,10 +281,6 @@ private:
     bool m_reconnectFailed = false;
     std::array<int, 2> m_sharedCards{-1, -1};
     RefPtr<TexasHoldemConfig> m_config;
-
-    // The insurance clock (total and remaining seconds) and the last offer to the player.
-    std::pair<int, int> m_insureWait{};
-    InsureOffer m_insureOffer;
 
     bool m_built = false;
     // A pause that came before the table was built, applied once it is.

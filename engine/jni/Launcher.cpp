@@ -49,12 +49,12 @@ bool runFrame(float elapsed) {
         application->didEnterBackground();
     if (events.cameToForeground)
         application->willEnterForeground();
-    if (events.quit)
+    if (events.quit || engine::quitRequest())
         return false;
     engine::step(elapsed);
     engine::window::present();
     engine::endFrame();
-    return true;
+    return !engine::quitRequest();
 }
 
 }  // namespace
@@ -63,12 +63,13 @@ extern "C" {
 
 JNIEXPORT jboolean JNICALL Java_com_zavolo_host_Launcher_start(JNIEnv* env, jclass, jbyteArray packageFolder,
                                                                jbyteArray overlayFolder, jbyteArray dataFolder,
-                                                               jbyteArray locale) {
+                                                               jbyteArray locale, jboolean offscreen) {
     return guarded("start", false, [&] {
         return launch({.packageFolder = utf8(env, packageFolder),
                        .overlayFolder = utf8(env, overlayFolder),
                        .dataFolder = utf8(env, dataFolder),
-                       .locale = utf8(env, locale)});
+                       .locale = utf8(env, locale),
+                       .headless = offscreen == JNI_TRUE});
     });
 }
 
@@ -78,6 +79,11 @@ JNIEXPORT jboolean JNICALL Java_com_zavolo_host_Launcher_frame(JNIEnv*, jclass, 
 
 JNIEXPORT jfloat JNICALL Java_com_zavolo_host_Launcher_frameInterval(JNIEnv*, jclass) {
     return guarded("frameInterval", 1.0F / 60, [] { return engine::director().frameInterval(); });
+}
+
+// The exit status that the program asked for, 0 when it asked for none; answered before stop(), which forgets it.
+JNIEXPORT jint JNICALL Java_com_zavolo_host_Launcher_exitStatus(JNIEnv*, jclass) {
+    return guarded("exitStatus", 0, [] { return engine::quitRequest().value_or(0); });
 }
 
 JNIEXPORT void JNICALL Java_com_zavolo_host_Launcher_stop(JNIEnv*, jclass) {

@@ -40,7 +40,8 @@ constexpr std::uint8_t kChatFromWaitingRoom = 3;
 constexpr std::uint8_t kChatFromTable = 4;
 constexpr std::int32_t kNoPot = 255;
 
-constexpr const char* kComputerNames[] = {"Ada", "Bruno", "Chen", "Dara", "Emil", "Farah", "Goran", "Hana", "Ivo"};
+// None of them is the name of a made-up player, who would otherwise meet a namesake at the table.
+constexpr const char* kComputerNames[] = {"Farah", "Goran", "Hana", "Ivo", "Jonas", "Kira", "Lev", "Mira", "Noor"};
 
 // The payout multiple of an insurance on that many outs, as the client's insurance panel shows it.
 float oddsFor(std::size_t outs) {
@@ -120,7 +121,8 @@ wire::TableRecord Table::record() const {
         .gameState = static_cast<std::uint16_t>(m_state),
         .gameCode = m_code,
         .createrID = m_owner.id,
-        .createTime = clampInt(std::chrono::duration_cast<std::chrono::seconds>(m_createdAt).count()),
+        .createTime = clampInt(m_world.options.startEpoch +
+                               std::chrono::duration_cast<std::chrono::seconds>(m_createdAt).count()),
         .createrName = m_owner.name,
         .gameName = m_request.gameName,
         .enterScore = m_request.enterScore,
@@ -142,7 +144,14 @@ TableSummary Table::summary() const {
                         .name = m_request.gameName.str(),
                         .seated = static_cast<std::int32_t>(seated),
                         .chairs = kChairs,
-                        .state = m_state};
+                        .state = m_state,
+                        .gameID = kGameId,
+                        .smallBlind = m_request.smallBlind,
+                        .bigBlind = m_request.bigBlind,
+                        .gameTime = m_request.gameTime,
+                        .enterScore = m_request.enterScore,
+                        .minEnterRate = m_request.minEnterRate,
+                        .maxEnterRate = m_request.maxEnterRate};
 }
 
 std::int64_t Table::chips() const {
@@ -728,11 +737,16 @@ void Table::cancelBuy(UserId from) {
 }
 
 void Table::setAutoBuy(UserId from, const wire::SetAutoBuyScoreReq& request) {
-    if (from != m_owner.id || request.minRate < 1 || request.maxRate < request.minRate || request.maxRate > 1000)
+    // Multiples of 0 and 0 switch control alone and keep the table's buy-in range, as the host's settings send it.
+    const bool keepRange = request.minRate == 0 && request.maxRate == 0;
+    if (from != m_owner.id ||
+        (!keepRange && (request.minRate < 1 || request.maxRate < request.minRate || request.maxRate > 1000)))
         return;
     m_request.isControlBuyScore = request.isControl ? 1 : 0;
-    m_request.minEnterRate = request.minRate;
-    m_request.maxEnterRate = request.maxRate;
+    if (!keepRange) {
+        m_request.minEnterRate = request.minRate;
+        m_request.maxEnterRate = request.maxRate;
+    }
     toViewers(kGameUser, cmd::game_user::kAutoBuyScore,
               wire::AutoBuyScore{.gameCode = m_code,
                                  .isControl = m_request.isControlBuyScore,
@@ -1219,6 +1233,9 @@ void Table::close() {
     ClosedGame game{.gameCode = m_code,
                     .clubId = clubId(),
                     .name = m_request.gameName.str(),
+                    .creator = m_owner.id,
+                    .smallBlind = m_request.smallBlind,
+                    .biggestPot = m_biggestPot,
                     .startedAt = m_startedAt,
                     .endedAt = m_world.now};
     std::int64_t totalBought = 0;
@@ -1234,6 +1251,7 @@ void Table::close() {
                 {.id = id, .buyIn = account.bought, .won = account.cashedOut - account.bought, .hands = account.hands});
     }
 
+    game.insurance = insurance;
     std::vector<ClosedGame::Result> ranked = game.results;
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const ClosedGame::Result& a, const ClosedGame::Result& b) { return a.won > b.won; });

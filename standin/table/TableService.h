@@ -44,6 +44,8 @@ struct TableOptions {
     // Whether a table created by a person is filled with computer players, and how many take a chair when it starts.
     bool computerPlayers = true;
     int computerSeats = 4;
+    // The wall-clock second (since 1970) at which the tables' clock reads 0, for the times that tables report.
+    std::int64_t startEpoch = 0;
 };
 
 // A played game, as the hall's standings and game history keep it.
@@ -51,6 +53,11 @@ struct ClosedGame {
     std::int32_t gameCode = 0;
     std::int32_t clubId = 0;
     std::string name;
+    UserId creator = 0;
+    std::int32_t smallBlind = 0;
+    std::int64_t biggestPot = 0;
+    // What the insurance won or lost for the players, all of them together.
+    std::int64_t insurance = 0;
     std::chrono::milliseconds startedAt{0};
     std::chrono::milliseconds endedAt{0};
     struct Result {
@@ -70,6 +77,14 @@ struct TableSummary {
     std::int32_t seated = 0;
     std::int32_t chairs = 9;
     std::int32_t state = 0;
+    // The blinds, length and rules, as the table was made.
+    std::int32_t gameID = 0;
+    std::int32_t smallBlind = 0;
+    std::int32_t bigBlind = 0;
+    std::int32_t gameTime = 0;
+    std::int32_t enterScore = 0;
+    std::int32_t minEnterRate = 1;
+    std::int32_t maxEnterRate = 1;
 };
 
 class TableService {

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "core/Languages.h"
@@ -84,6 +85,19 @@ TEST_F(LanguagesTest, BothTablesHoldEveryKeyThatTheLayoutsName) {
          {std::tuple(&english, &chinese, "Chinese"), {&chinese, &english, "English"}}) {
         for (const auto& [key, text] : *one)
             EXPECT_TRUE(other->contains(key)) << "the " << name << " table lacks " << key;
+    }
+
+    // A key written twice, as two screens' texts merged side by side leave it, would show only one of the two texts.
+    for (const int language : {Languages::kEnglish, Languages::kChinese}) {
+        std::ifstream file(std::string(ZAVOLO_SOURCE_DIR "/") + Languages::getLanguageFileByKey(language));
+        const std::regex entry(R"re(^\s*<([A-Za-z0-9_]+)>)re");
+        std::set<std::string> keys;
+        for (std::string line; std::getline(file, line);) {
+            std::smatch key;
+            if (std::regex_search(line, key, entry))
+                EXPECT_TRUE(keys.insert(key[1]).second) << key[1] << " stands twice in table " << language;
+        }
+        EXPECT_GT(keys.size(), 100U);
     }
 
     const std::regex named(R"re((?:text|title|placeholder)Key="([^"]+)")re");

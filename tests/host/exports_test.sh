@@ -9,7 +9,7 @@ shift 2
 
 mapfile -t exported < <("$nm" -D --defined-only "$library" | awk '{ print $3 }')
 status=0
-for name in Java_com_zavolo_host_Launcher_{start,frame,frameInterval,stop} "$@"; do
+for name in Java_com_zavolo_host_Launcher_{start,frame,frameInterval,exitStatus,stop} "$@"; do
     printf '%s\n' "${exported[@]}" | grep -qx "$name" || { echo "Not exported: $name"; status=1; }
 done
 for name in "${exported[@]}"; do

@@ -21,10 +21,11 @@ public:
     void didLogoutFinished(_AccountLogoutFrom from) override { hear("signed out from " + std::to_string(from)); }
 
 private:
+    // Notes what it heard after its own reaction, which may drop it, as a screen goes on after its reaction.
     void hear(std::string what) {
-        heard.push_back(std::move(what));
         if (onHeard)
             onHeard();
+        heard.push_back(std::move(what));
     }
 };
 
@@ -125,6 +126,14 @@ TEST_F(SocialSignIn, DelegatesAreRetainedWhileInstalledAndOneMayDropItselfFromIt
     EXPECT_EQ(installed->referenceCount(), 1);
     account.login();
     ASSERT_TRUE(waitUntil([&] { return account.getDelegate() == nullptr; }));
+
+    // The program's own sign-out tells the delegate at once, which may drop itself there too.
+    RefPtr<SignIn> signingOut = makeRef<SignIn>();
+    account.setDelegate(signingOut);
+    signingOut->onHeard = [this] { account.setDelegate(nullptr); };
+    signingOut = nullptr;
+    account.logout();
+    EXPECT_EQ(account.getDelegate(), nullptr);
 }
 
 TEST_F(SocialSignIn, AFaultySdkAnswersNeutrallyAndLeavesNoExceptionPending) {

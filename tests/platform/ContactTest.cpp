@@ -3,11 +3,14 @@
 
 #include "core/Notifications.h"
 #include "engine/io/Files.h"
+#include "engine/io/HttpClient.h"
 #include "engine/io/Settings.h"
+#include "engine/jni/Jni.h"
 #include "hall/data/UserData.h"
 #include "hall/data/friends/ContactsDataManager.h"
 #include "net/web/WebApiConfig.h"
 #include "platform/Contact.h"
+#include "platform/QzNotification.h"
 #include "tests/platform/JavaHost.h"
 #include "tests/support/WebServer.h"
 
@@ -130,6 +133,26 @@ TEST_F(PhoneContacts, SigningOutCancelsThePendingLookUpSoTheNextUserStillGetsCon
     contacts.getContactList();
     ASSERT_TRUE(waitUntil([&] { return announced == 1; })) << "the next user's list is read again";
     EXPECT_EQ(lookupCount(), 2U);
+    EXPECT_EQ(contacts.getContactCount(), 1);
+}
+
+TEST_F(PhoneContacts, AnAddressBookReadForTheUserWhoSignedOutIsNotLoadedForTheNext) {
+    writeAddressBook("Ann\t13800138000\n");
+    contacts.getContactList();
+    contacts.cleanContactList();
+    // The push service reports on the same Java thread, after the address book: once its token is here, the book's
+    // report has been handled too.
+    engine::jni::callStaticVoid("com/lib/sdk/firebase/MyFirebaseInstanceIDService", "start", "()V");
+    ASSERT_TRUE(waitUntil([] { return !QzNotification::getInstance()->getDevToken().empty(); }));
+    ASSERT_TRUE(waitUntil([] { return engine::http().isIdle(); }));
+    step(5);
+    EXPECT_EQ(lookupCount(), 0U) << "no look-up with the signed-out user's key";
+    EXPECT_EQ(announced, 0);
+
+    UserData::getInstance()->setSigninKey("key-2");
+    contacts.getContactList();
+    ASSERT_TRUE(waitUntil([&] { return announced == 1; })) << "the next user's list is read for that user";
+    EXPECT_EQ(lookupCount(), 1U);
     EXPECT_EQ(contacts.getContactCount(), 1);
 }
 

@@ -1,11 +1,13 @@
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "core/Languages.h"
 #include "core/util/Format.h"
 #include "core/view/IViewFactory.h"
 #include "core/view/MessageBox.h"
 #include "core/view/ViewManager.h"
+#include "engine/jni/Jni.h"
 #include "engine/ui/Text.h"
 #include "hall/data/UserData.h"
 #include "platform/Purchase.h"
@@ -100,7 +102,9 @@ TEST_F(StorePurchase, AnUnreachableServiceAndACancelAreFailuresToo) {
     step(2);
     ASSERT_FALSE(MessageBox::IsShow());
 
-    PurchaseRunLoopObserver("didPruchaseCancel", "").operate();
+    // The SDK reports a cancel from a Java thread of its own.
+    std::thread([] { engine::jni::callStaticVoid(Purchase::kClass, "didPruchaseCancel", "()V"); }).join();
+    ASSERT_TRUE(waitUntil([] { return MessageBox::IsShow(); }));
     EXPECT_EQ(shown(), Languages::getInstance()->getStringForKey("PurchaseFailure"));
     EXPECT_FALSE(logged("attribution SDK"));
 }

@@ -79,6 +79,22 @@ TEST_F(VoiceMessage, ReleasedBeforeTheRecorderStartedOrWithNothingToListenToItRe
     clearLog();
 }
 
+TEST_F(VoiceMessage, AQuickReleaseAfterARecordingThatEndedByItselfStopsTheNextOne) {
+    speakInto(0.3, 8000, 1);
+    record(clipPath("short.spx"));
+    ASSERT_TRUE(waitUntil([&] { return finished.size() == 1; })) << "it ends with the file's sound";
+
+    speakInto(12, 8000, 1);
+    const auto started = std::chrono::steady_clock::now();
+    record(clipPath("tapped.spx"));
+    recorder.stopRecord();
+    ASSERT_TRUE(waitUntil([&] { return finished.size() == 2; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(6)) << "the release stopped it";
+    step(5);
+    EXPECT_EQ(finished.size(), 2U);
+    clearLog();
+}
+
 TEST_F(VoiceMessage, OnlyTheLatestCallbackHearsAndOnlyOnce) {
     std::vector<std::string> first;
     recorder.startRecord("/nowhere/p", [&](const char* path) { first.emplace_back(path); });

@@ -136,6 +136,23 @@ TEST_F(Hall, LetsOnlyTheFounderRemoveMembersOrChangeTheClub) {
     EXPECT_FALSE(clubOf(chen, kRiverRats));
 }
 
+TEST_F(Hall, ListsTheClubsThatFitAFrameWhenThereAreMore) {
+    RawPeer ada(standIn.gamePort());
+    const auto adaId = ada.signIn(standIn, kAda);
+    constexpr std::size_t kFitting = frame::kMaxPayload / sizeof(wire::CMD_CS_GetClubListBack);
+    // More clubs than a founder may make himself, and more than fit one frame.
+    ASSERT_NE(
+        standIn.hook("/standin/club?mid=" + std::to_string(adaId) + "&name=Another&count=" + std::to_string(kFitting)),
+        "");
+    for (const int subId : {cmd::club::kGetMyClubs, cmd::club::kClubRecommend}) {
+        ada.send(cmd::kMainClub, static_cast<std::uint16_t>(subId));
+        const auto clubs = ada.next(
+            cmd::kMainClub, subId == cmd::club::kGetMyClubs ? cmd::club::kMyClubs : cmd::club::kRecommendedClubs);
+        ASSERT_TRUE(clubs) << subId;
+        EXPECT_EQ(clubs->body.size(), kFitting * sizeof(wire::CMD_CS_GetClubListBack));
+    }
+}
+
 TEST_F(Hall, ASecondSignInLogsTheFirstConnectionOut) {
     RawPeer first(standIn.gamePort()), second(standIn.gamePort());
     first.signIn(standIn, kAda);

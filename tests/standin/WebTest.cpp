@@ -105,6 +105,18 @@ TEST_F(Web, ChecksTheHashAndTheSigninKey) {
     EXPECT_EQ(errcode(get("/api/payconfig/get", "geid=&pmid=1&signin_key=" + key)), -6);
 }
 
+TEST_F(Web, LooksUpContactsPostedAsAFormWithOnlyTheQuerySigned) {
+    const std::string query = "signin_key=" + signIn(kAda);
+    const std::string url =
+        "/api/member/getFriendsMID?" + query + "&hash=" + MD5::MakeMD5(StandInProcess::kSalt + query);
+    // The client's transfer names no type, which makes the body a form.
+    const auto found =
+        parsed(client.Post(url.c_str(), "clist=008613800000002|008613999999999", "application/x-www-form-urlencoded"));
+    ASSERT_EQ(errcode(found), 0);
+    ASSERT_EQ(found["data"].Size(), 1U);
+    EXPECT_STREQ(found["data"][0]["mid"].GetString(), "10002");
+}
+
 TEST_F(Web, KeepsAnUploadedHeadPictureAndServesIt) {
     const std::string key = signIn(kAda);
     const std::string png = "\x89PNG\r\n\x1a\n-the-rest";

@@ -19,6 +19,7 @@
 #include "protocol/table/TexasHoldemManager.h"
 #include "table/TableChair.h"
 #include "table/TexasHoldemView.h"
+#include "table/panels/UIInsure.h"
 #include "tests/protocol/TableTestSupport.h"
 #include "tests/support/EngineTest.h"
 
@@ -164,6 +165,16 @@ protected:
     }
 
     TableChair* seat(int chair) const { return view->getChair(chair); }
+
+    // The table's panel of the class T.
+    template <class T>
+    T* panel() const {
+        for (const RefPtr<Node>& node : view->children()) {
+            if (auto* found = dynamic_cast<T*>(node.get()))
+                return found;
+        }
+        return nullptr;
+    }
 
     RecordingServer server;
     RefPtr<TexasHoldemView> view;

@@ -425,11 +425,6 @@ TEST_F(TableView, AnExpressionShowsOnlyOnTheSendersOwnSeat) {
 }
 
 TEST_F(TableView, TheInsuranceOfferCountsTheOutsAndTheBreakEven) {
-    EXPECT_FLOAT_EQ(TexasHoldemView::insureOdds(4), 8);
-    EXPECT_FLOAT_EQ(TexasHoldemView::insureOdds(14), 1.6F);
-    EXPECT_FLOAT_EQ(TexasHoldemView::insureOdds(0), 0);
-    EXPECT_FLOAT_EQ(TexasHoldemView::insureOdds(21), 0);
-
     openTable();
     seatThreePlayers();
     auto* start = handStart({2, 4}, 2);
@@ -459,16 +454,18 @@ TEST_F(TableView, TheInsuranceOfferCountsTheOutsAndTheBreakEven) {
     offer->m_sidePortIndex[1] = InsurePlayer::kNoPort;
     give(offer);
     secondsUntilIdle();
-    const TexasHoldemView::InsureOffer& made = view->getInsureOffer();
-    EXPECT_EQ(made.stage, 1);
-    EXPECT_THAT(made.board, ElementsAre(0x02, 0x17, 0x29, 0x34));
-    ASSERT_EQ(made.pots.size(), 1U);
-    // Two queens are left: 31 to 1 each... two outs, odds 16.
-    EXPECT_EQ(made.pots[0].outsCount, 2);
-    EXPECT_FLOAT_EQ(made.pots[0].odds, 16);
-    EXPECT_EQ(made.pots[0].potValue, 600);
+    const UIInsure::InsureData* made = panel<UIInsure>()->getInsureData();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->stage, 1);
+    EXPECT_THAT(made->board, ElementsAre(0x02, 0x17, 0x29, 0x34));
+    ASSERT_NE(made->sidePorts[0], nullptr);
+    EXPECT_EQ(made->sidePorts[1], nullptr);
+    // Two queens are left: two outs, odds 16.
+    EXPECT_EQ(made->sidePorts[0]->outsCount, 2);
+    EXPECT_FLOAT_EQ(made->sidePorts[0]->odds, 16);
+    EXPECT_EQ(made->sidePorts[0]->potValue, 600);
     // 300 / 16 = 18.75, rounded up.
-    EXPECT_EQ(made.pots[0].breakEven, 19);
+    EXPECT_EQ(made->sidePorts[0]->breakEven, 19);
 }
 
 TEST_F(TableView, ThePlayerWhoStandsUpBecomesASpectator) {

@@ -2,6 +2,8 @@
 
 #include <fmt/printf.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <sstream>
 
@@ -97,6 +99,16 @@ std::string Util::getStrWithWidthLimit(const std::string& text, const std::strin
     }
     // Only the last character overflows: the text up to it still fits with the ellipsis.
     return fitting == 0 ? "" : text.substr(0, fitting) + std::string(kEllipsis);
+}
+
+bool Util::isWebAddress(std::string_view url) {
+    const auto startsWith = [url](std::string_view scheme) {
+        return url.size() > scheme.size() &&
+               std::equal(scheme.begin(), scheme.end(), url.begin(), [](char wanted, char given) {
+                   return wanted == std::tolower(static_cast<unsigned char>(given));
+               });
+    };
+    return startsWith("http://") || startsWith("https://");
 }
 
 std::string Util::getStrWithCountLimit(const std::string& text, int maxCount) {

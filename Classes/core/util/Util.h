@@ -24,6 +24,8 @@ public:
                                             float maxWidth);
     // The longest prefix of whole characters of at most `maxCount` bytes.
     static std::string getStrWithCountLimit(const std::string& text, int maxCount);
+    // Whether `url` is an http or https address, whatever the case of its scheme.
+    static bool isWebAddress(std::string_view url);
     // Removes the spaces, and only the spaces, at both ends.
     static std::string& trim(std::string& text);
     // Whether the text is one number, optionally with white space around it.

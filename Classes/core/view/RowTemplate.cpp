@@ -35,6 +35,16 @@ Layout* RowTemplate::fromFile(std::string_view file) {
     return row;
 }
 
+Node* RowTemplate::cloneChild(Layout& row, const Node& templ, std::string_view name) {
+    const Node* original = child<Node>(templ, name);
+    if (!original)
+        return nullptr;
+    Node* copy = original->clone();
+    copy->setVisible(true);
+    row.addChild(copy);
+    return copy;
+}
+
 void RowTemplate::setRecord(Widget& button, void* record) {
     button.setUserData(record);
 }

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Layout;
+class Node;
 class Widget;
 }  // namespace engine
 
@@ -24,6 +25,10 @@ public:
     static Layout* fromTemplate(const Widget& templ);
     // A new autoreleased row holding the tree of the layout file `file`; null when the file gives none.
     static Layout* fromFile(std::string_view file);
+
+    // Adds to `row` a shown copy of the child `name` of `templ`, for rows that take only some of a template's
+    // children or arrange them in their own order; null when the template has no such child.
+    static Node* cloneChild(Layout& row, const Node& templ, std::string_view name);
 
     // Puts `record` on the row's button, and reads it back.
     static void setRecord(Widget& button, void* record);

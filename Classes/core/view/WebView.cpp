@@ -1,5 +1,7 @@
 #include "core/view/WebView.h"
 
+#include <utility>
+
 #include "core/Languages.h"
 #include "core/view/ViewData.h"
 #include "engine/io/Settings.h"
@@ -27,7 +29,7 @@ WebView::~WebView() = default;
 bool WebView::init() {
     if (!ViewBase::init())
         return false;
-    Node* page = loadLayout(kLayout);
+    Node* page = loadLayout(layoutFile());
     if (!page)
         return false;
     addChild(page, kOverPage);
@@ -39,6 +41,18 @@ bool WebView::init() {
         return false;
     buildContent();
     return true;
+}
+
+const char* WebView::layoutFile() const {
+    return kLayout;
+}
+
+std::string WebView::pageAddress(const std::string& url) const {
+    return url.empty() ? defaultPage() : url;
+}
+
+std::string WebView::defaultPage() {
+    return settings().string(kDefaultPageSetting);
 }
 
 // The title, and two ways back: the arrow and the word beside it.
@@ -73,9 +87,7 @@ void WebView::onEnter() {
     ViewBase::onEnter();
     const ViewData* data = viewData();
     showTitle(data ? data->getString("Title") : "");
-    std::string url = data ? data->getString("URL") : "";
-    if (url.empty())
-        url = settings().string(kDefaultPageSetting);
+    const std::string url = pageAddress(data ? data->getString("URL") : "");
 
     auto* page = make<engine::WebView>();
     page->setTag(kWebTag);
@@ -84,7 +96,9 @@ void WebView::onEnter() {
     page->setContentSize(m_content->contentSize());
     // The page scrolls itself; the scroll view around it must not take its drags.
     page->setPropagateTouches(false);
-    page->setShouldStartLoading([](const std::string&) { return true; });
+    page->setShouldStartLoading([this, ownLoad = true](const std::string& address) mutable {
+        return std::exchange(ownLoad, false) || mayNavigate(address);
+    });
     page->loadUrl(url);
     m_content->addChild(page);
     // What was handed over has been read; a later showing starts afresh.

@@ -32,6 +32,16 @@ public:
     void onEnter() override;
     void onExit() override;
 
+protected:
+    // The file that draws the page's bar.
+    virtual const char* layoutFile() const;
+    // Whether the page may go on to `url`, after the first load of a showing, which is the view's own.
+    virtual bool mayNavigate(const std::string& /*url*/) const { return true; }
+    // The address to load for the one handed over.
+    virtual std::string pageAddress(const std::string& url) const;
+    // The address shown when none is handed over.
+    static std::string defaultPage();
+
 private:
     void bindTitleBar(Node& bar);
     void showTitle(const std::string& title);

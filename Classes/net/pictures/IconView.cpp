@@ -30,8 +30,31 @@ IconView* IconView::create(const IconData& data) {
     return create(data, "");
 }
 
+IconView* IconView::createInPlaceOf(Node& place, const IconData& data) {
+    place.setVisible(false);
+    IconView* picture = create(data);
+    if (!picture || !place.parent())
+        return nullptr;
+    const Size size = picture->contentSize();
+    picture->setScale(place.contentSize().width / size.width, place.contentSize().height / size.height);
+    picture->setPosition(place.position());
+    place.parent()->addChild(picture, place.z());
+    return picture;
+}
+
 IconView* IconView::create() {
     return create({.id = 0, .type = IconTypeUser, .path = ""});
+}
+
+IconView* IconView::addInPlaceOf(Node& parent, const Node& place, const IconData& data) {
+    IconView* avatar = create();
+    if (!avatar)
+        return nullptr;
+    avatar->setScale(place.contentSize().width / avatar->contentSize().width);
+    avatar->setPosition(place.position());
+    parent.addChild(avatar);
+    avatar->updateIcon(data);
+    return avatar;
 }
 
 IconView::~IconView() {

@@ -39,6 +39,12 @@ public:
     static IconView* create(const IconData& data);
     // The default user picture, fetching nothing.
     static IconView* create();
+    // An avatar in the place that a layout keeps for it: of the size of `place` and at its position, added to
+    // `parent`, fetching the picture of `data`.
+    static IconView* addInPlaceOf(Node& parent, const Node& place, const IconData& data);
+    // A row's picture: hides the image that marks its place in the layout and puts a new view there, beside it in
+    // the same parent, scaled on each axis to the image's size. Null when it cannot be made.
+    static IconView* createInPlaceOf(Node& place, const IconData& data);
 
     IconView() = default;
     ~IconView() override;

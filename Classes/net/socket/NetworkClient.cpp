@@ -170,8 +170,7 @@ void NetworkClient::socketMsg(int flag, const char* frame, int len) {
 }
 
 void NetworkClient::pushMsg(RefPtr<MsgBase> msg) {
-    const std::lock_guard lock(m_queueMutex);
-    m_queue.push_back(std::move(msg));
+    m_queue.push(std::move(msg));
 }
 
 void NetworkClient::pushState(int flag, NET_STATE_TYPE state) {
@@ -179,24 +178,15 @@ void NetworkClient::pushState(int flag, NET_STATE_TYPE state) {
 }
 
 RefPtr<MsgBase> NetworkClient::getMsg() {
-    const std::lock_guard lock(m_queueMutex);
-    if (m_queue.empty())
-        return nullptr;
-    RefPtr<MsgBase> oldest = std::move(m_queue.front());
-    m_queue.pop_front();
-    return oldest;
+    return m_queue.pop();
 }
 
 void NetworkClient::pushReleaseMsg(RefPtr<MsgBase> msg) {
-    m_releaseList.push_back(std::move(msg));
+    m_queue.keepDelivered(std::move(msg));
 }
 
 RefPtr<MsgBase> NetworkClient::getReleaseMsg() {
-    if (m_releaseList.empty())
-        return nullptr;
-    RefPtr<MsgBase> oldest = std::move(m_releaseList.front());
-    m_releaseList.pop_front();
-    return oldest;
+    return m_queue.popDelivered();
 }
 
 void NetworkClient::dispatch(MsgBase* msg) {
@@ -231,11 +221,12 @@ void NetworkClient::autoReconnect(float dt) {
             continue;
         logInfo("NetworkClient::autoReconnect try to reconnect flag is {}", flag);
         // Queued under the lock that the attempt's own reports need, so that they cannot overtake it.
-        const std::lock_guard lock(m_queueMutex);
-        if (client->tryStart()) {
-            m_queue.push_back(makeRef<NetworkStateMsg>(flag, NET_STATE_AUTO_RECONNECT));
+        m_queue.pushFrom([&]() -> RefPtr<MsgBase> {
+            if (!client->tryStart())
+                return nullptr;
             started = true;
-        }
+            return makeRef<NetworkStateMsg>(flag, NET_STATE_AUTO_RECONNECT);
+        });
     }
     // A connection lost meanwhile has set the timer to come due again; that stands.
     m_reconnectTimer.compare_exchange_strong(next, started ? kRetryTimer : 0.0F);

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "core/Singleton.h"
+#include "net/socket/MessageQueue.h"
 #include "net/socket/MsgBase.h"
 #include "net/socket/NetworkStateMsg.h"
 #include "net/socket/SocketClient.h"
@@ -88,10 +89,7 @@ private:
     std::atomic<bool> m_probeOutstanding = false;
     float m_checkTimer = 0;
 
-    std::mutex m_queueMutex;
-    std::deque<RefPtr<MsgBase>> m_queue;
-    // What was delivered, kept until a later frame. GL thread only.
-    std::deque<RefPtr<MsgBase>> m_releaseList;
+    MessageQueue m_queue;
 };
 
 }  // namespace zavolo

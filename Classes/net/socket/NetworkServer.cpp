@@ -96,29 +96,19 @@ void NetworkServer::socketMsg(int peer, const char* frame, int len) {
 }
 
 void NetworkServer::pushMsg(RefPtr<MsgBase> msg) {
-    const std::lock_guard lock(m_queueMutex);
-    m_queue.push_back(std::move(msg));
+    m_queue.push(std::move(msg));
 }
 
 RefPtr<MsgBase> NetworkServer::getMsg() {
-    const std::lock_guard lock(m_queueMutex);
-    if (m_queue.empty())
-        return nullptr;
-    RefPtr<MsgBase> oldest = std::move(m_queue.front());
-    m_queue.pop_front();
-    return oldest;
+    return m_queue.pop();
 }
 
 void NetworkServer::pushReleaseMsg(RefPtr<MsgBase> msg) {
-    m_releaseList.push_back(std::move(msg));
+    m_queue.keepDelivered(std::move(msg));
 }
 
 RefPtr<MsgBase> NetworkServer::getReleaseMsg() {
-    if (m_releaseList.empty())
-        return nullptr;
-    RefPtr<MsgBase> oldest = std::move(m_releaseList.front());
-    m_releaseList.pop_front();
-    return oldest;
+    return m_queue.popDelivered();
 }
 
 void NetworkServer::dispatch(MsgBase* msg) {

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "core/Singleton.h"
+#include "net/socket/MessageQueue.h"
 #include "net/socket/MsgBase.h"
 #include "net/socket/NetworkStateMsg.h"
 #include "net/socket/SocketServer.h"
@@ -51,10 +52,7 @@ private:
 
     Listener m_listener;
     RefPtr<SocketServer> m_server;
-    std::deque<RefPtr<MsgBase>> m_queue;
-    // GL thread only.
-    std::deque<RefPtr<MsgBase>> m_releaseList;
-    std::mutex m_queueMutex;
+    MessageQueue m_queue;
 };
 
 }  // namespace zavolo

@@ -5,7 +5,6 @@
 
 #include "core/Notifications.h"
 #include "core/view/ViewData.h"
-#include "engine/io/Files.h"
 #include "hall/data/UserData.h"
 #include "hall/data/clubs/ClubDataManager.h"
 #include "hall/data/friends/ContactsDataManager.h"
@@ -15,6 +14,7 @@
 #include "hall/data/shop/ShopDataManager.h"
 #include "hall/data/standings/GameStandingsList.h"
 #include "hall/data/standings/PlayerStandingsData.h"
+#include "platform/QzSoundRecord.h"
 #include "protocol/table/GameMessageController.h"
 #include "protocol/wire/ChatRecords.h"
 #include "protocol/wire/CommandIds.h"
@@ -100,8 +100,8 @@ GameStandingsData* gameStandingsOf(const wire::GameStandings& record, ByteView p
 
 void writeVoiceClip(ChatMsgSound* sound, ByteView clip) {
     const std::string path = user()->getLocalChatMsgDataFolder() + sound->getLocalSoundFileKey();
-    if (!files().write(path, textOf(clip)))
-        logError("HallMessageController::subChatMsg cannot write {}", path);
+    Bytes bytes(clip.begin(), clip.end());
+    QzSoundRecord::writeToStreamFile(bytes.data(), path.c_str(), static_cast<long>(bytes.size()));
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 
 #include "core/Notifications.h"
 #include "core/view/ViewData.h"
-#include "engine/io/Files.h"
 #include "hall/data/UserData.h"
 #include "hall/data/message/ChatMsgFactory.h"
 #include "hall/data/message/ChatMsgSound.h"
 #include "hall/data/message/MsgDataManager.h"
 #include "hall/data/message/NoticeGameChatData.h"
+#include "platform/QzSoundRecord.h"
 #include "protocol/TexasHoldemConfig.h"
 #include "protocol/records/GameBuyScorePlayerClass.h"
 #include "protocol/records/GameClosingData.h"
@@ -111,8 +111,8 @@ void keep(const wire::ChatHead& head, ChatMsgData* message) {
 
 void writeVoiceClip(ChatMsgSound* sound, ByteView clip) {
     const std::string path = UserData::getInstance()->getLocalChatMsgDataFolder() + sound->getLocalSoundFileKey();
-    if (!files().write(path, textOf(clip)))
-        logError("TexasHoldemController::subGameChat cannot write {}", path);
+    Bytes bytes(clip.begin(), clip.end());
+    QzSoundRecord::writeToStreamFile(bytes.data(), path.c_str(), static_cast<long>(bytes.size()));
 }
 
 }  // namespace

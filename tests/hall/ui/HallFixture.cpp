@@ -1,5 +1,7 @@
 #include "tests/hall/ui/HallFixture.h"
 
+#include <set>
+
 #include "core/Languages.h"
 #include "core/ZavoloConfig.h"
 #include "core/view/MessageBox.h"
@@ -15,25 +17,37 @@
 namespace zavolo {
 
 ViewBase* HallViews::GetView(std::string name, Ref* data) {
-    if (name == "LoginView" || name == "MainView" || name == "WebView" || name == "ChatRoomView")
+    static const std::set<std::string> built = {"LoginView",         "MainView",
+                                                "WebView",           "EditNicknameView",
+                                                "TelephoneCodeView", "PermissionView",
+                                                "RegisterView",      "RegisterVerifyView",
+                                                "ResetPasswordView", "ResetPasswordVerifyView",
+                                                "SettingView",       "SelfSettingView",
+                                                "ShopExchangeLayer", "ShopRechargeLayer",
+                                                "ChatRoomView"};
+    if (built.contains(name))
         return ViewFactory().GetView(name, data);
     return make<ViewBase>();
 }
 
 HallRoad::HallRoad()
     : web([this](httplib::Server& routes) {
-          routes.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+          const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
               const std::lock_guard lock(m_mutex);
               Request arrival{.path = request.path, .target = request.target};
               for (const auto& [key, value] : request.params)
                   arrival.params[key] = value;
+              for (const auto& [field, file] : request.files)
+                  arrival.files[field] = file.content;
               m_requests.push_back(arrival);
               const auto found = m_answers.find(request.path);
               if (found == m_answers.end())
                   response.status = 404;
               else
                   response.set_content(found->second, "application/json");
-          });
+          };
+          routes.Get(".*", serve);
+          routes.Post(".*", serve);
       }) {
     const std::string base = web.url("");
     for (const char* setting : {WebApiConfig::kAccountBaseUrlSetting, WebApiConfig::kPayBaseUrlSetting,

@@ -22,7 +22,7 @@ public:
 
 // The road from the login view into the hall, against the web services on a loopback web server and the game
 // server on a loopback frame server. The packaged game server is the frame server; the web services answer what
-// each test says (404 for the rest) and keep what came.
+// each test says, to GET and POST alike (404 for the rest), and keep what came.
 class HallRoad : public EngineTest {
 protected:
     static constexpr const char* kSalt = "Salt-For-Tests-17";
@@ -34,6 +34,7 @@ protected:
         std::string path;
         std::string target;  // Path and query as they came, still encoded.
         std::map<std::string, std::string> params;
+        std::map<std::string, std::string> files;  // A multipart form's files by field, as they came.
     };
 
     HallRoad();

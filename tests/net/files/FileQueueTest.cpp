@@ -7,6 +7,7 @@ namespace zavolo {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 // A plain listener, owned by the items it listens to, that writes what it hears into the test's list and may act
 // on what it hears.
@@ -72,9 +73,13 @@ TEST_F(FileQueue, ItemsDownloadOneAfterAnotherAndEachListenerHearsOnce) {
 
     ASSERT_TRUE(waitUntil([&] { return VxHttpFileQueue::getInstance()->itemCount() == 0; }));
     step(2);
-    EXPECT_THAT(heard, ElementsAre("first ok 0 first", "second listener ok 0 first", "missing failed 404 missing",
-                                   "missing deleted", "existing ok 0 existing", "existing deleted", "last ok 0 last",
-                                   "last deleted"));
+    ASSERT_EQ(heard.size(), 8U);
+    // An item's listeners are a set, heard in no fixed order; the items themselves are heard in queue order.
+    EXPECT_THAT(std::vector(heard.begin(), heard.begin() + 2),
+                UnorderedElementsAre("first ok 0 first", "second listener ok 0 first"));
+    EXPECT_THAT(std::vector(heard.begin() + 2, heard.end()),
+                ElementsAre("missing failed 404 missing", "missing deleted", "existing ok 0 existing",
+                            "existing deleted", "last ok 0 last", "last deleted"));
     EXPECT_EQ(arrivalCount("/c"), 0U) << "a file in place is taken as it is";
     EXPECT_EQ(first->getPath(), engine::files().writablePath() + "first.png");
     EXPECT_EQ(engine::files().read(first->getPath()), std::string(2000, 'a'));

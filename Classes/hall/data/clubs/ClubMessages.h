@@ -37,6 +37,25 @@ struct CMD_SC_GetGMClubListBack {
 static_assert(sizeof(CMD_SC_GetGMClubListBack) == 612);
 static_assert(offsetof(CMD_SC_GetGMClubListBack, introduction) == 92);
 
+// 32 and 33: one club that a search by name or by region found.
+struct CMD_SC_SearchClubByAreaBack {
+    WireInt clubID;
+    FixedText<64> clubName;
+    WireInt memberCount;
+    WireInt memberLimit;
+    std::uint8_t unread76[12];
+    FixedText<512> introduction;
+};
+static_assert(sizeof(CMD_SC_SearchClubByAreaBack) == 600);
+static_assert(offsetof(CMD_SC_SearchClubByAreaBack, introduction) == 88);
+
+// 42: how many clubs the user has created, and how many the user may create.
+struct ClubCountBack {
+    WireInt created;
+    WireInt allowed;
+};
+static_assert(sizeof(ClubCountBack) == 8);
+
 // 29: the club the user has just created.
 struct ClubCreatedBack {
     CMD_CS_GetClubListBack club;

@@ -50,6 +50,21 @@ struct FriendInfoHead {
 static_assert(sizeof(FriendInfoHead) == 211);
 static_assert(offsetof(FriendInfoHead, gender) == 9 && offsetof(FriendInfoHead, nickname) == 11);
 
+// 10: one user that a search found; the reply is a whole number of them. The friend request screen takes the same
+// record for its target, and its openers that have only an id and a name fill those two and leave the rest zero.
+struct CMD_SC_SearchFriendBack {
+    std::uint8_t isFriend;
+    // Handed to the profile screen, with secondValue, and not read otherwise.
+    std::uint8_t firstValue;
+    WireInt userID;
+    WireInt secondValue;
+    std::uint8_t unread10[9];
+    FixedText<64> nickname;
+    std::uint8_t unread83[128];
+};
+static_assert(sizeof(CMD_SC_SearchFriendBack) == 211);
+static_assert(offsetof(CMD_SC_SearchFriendBack, userID) == 2 && offsetof(CMD_SC_SearchFriendBack, nickname) == 19);
+
 // 14 and 17: one club of a friend.
 inline constexpr std::size_t kFriendClubRecordSize = 88;
 

@@ -1,22 +1,12 @@
 #include "hall/ui/club/RecommendClubItem.h"
 
-#include "core/Languages.h"
-#include "core/util/Format.h"
-#include "core/util/Util.h"
-#include "core/view/ViewManager.h"
+#include "engine/base/Payload.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutLoader.h"
-#include "engine/ui/Text.h"
-#include "hall/data/clubs/clubBaseInfo.h"
-#include "net/pictures/IconView.h"
+#include "engine/ui/ListView.h"
+#include "hall/data/ReceivedRecords.h"
+#include "hall/ui/club/ClubRow.h"
 
 namespace zavolo {
-namespace {
-
-constexpr float kSeconds = 0.35F;
-
-}  // namespace
 
 RecommendClubItem* RecommendClubItem::create(const wire::CMD_SC_GetGMClubListBack& record,
                                              std::function<bool()> mayTap) {
@@ -34,51 +24,44 @@ RecommendClubItem::~RecommendClubItem() = default;
 bool RecommendClubItem::initWithInfo(const wire::CMD_SC_GetGMClubListBack& record, std::function<bool()> mayTap) {
     if (!Layout::init())
         return false;
-    m_mayTap = std::move(mayTap);
     m_record = record;
-    Node* root = loadLayout(kLayout);
-    if (!root)
-        return false;
-    addChild(root);
-    setAnchor({0, 0});
-    setContentSize(root->contentSize());
-
-    m_button = child<Button>(root, "btnItem");
+    m_button = ClubRow::build(*this, std::move(mayTap), [this] { onClickClubItem(); });
     if (!m_button)
         return false;
-    m_button->onClick([this] { onClickClubItem(); });
-    m_button->setSwallowTouches(false);
-    child<Node>(root, "btnMail")->setVisible(false);
-    child<Node>(root, "tfCity")->setVisible(false);
-
-    if (auto* place = child<ImageView>(root, "imgItem")) {
-        place->setVisible(false);
-        if (IconView* picture = IconView::create({.id = record.clubID, .type = IconTypeClub})) {
-            picture->setScale(place->contentSize().width / picture->contentSize().width,
-                              place->contentSize().height / picture->contentSize().height);
-            picture->setPosition(place->position());
-            m_button->addChild(picture, place->z());
-        }
-    }
-    child<Text>(root, "tfName")->setString(record.clubName.str());
-    child<Text>(root, "tfPeopleCount")
-        ->setString(formatText("%d/%d", static_cast<int>(record.memberCount), static_cast<int>(record.memberLimit)));
-    if (auto* introduction = child<Text>(root, "tfIntroduce")) {
-        const std::string words = record.introduction.empty() ? text("ClubNoIntroduction") : record.introduction.str();
-        introduction->setString(Util::getStrWithWidthLimit(words, introduction->fontName(), introduction->fontSize(),
-                                                           introduction->contentSize().width));
-    }
+    child<Node>(m_button, "btnMail")->setVisible(false);
+    child<Node>(m_button, "tfCity")->setVisible(false);
+    ClubRow::show(*m_button, {.id = record.clubID,
+                              .name = record.clubName.str(),
+                              .memberCount = record.memberCount,
+                              .memberLimit = record.memberLimit,
+                              .introduction = record.introduction.str()});
     return true;
 }
 
+std::vector<RecommendClubItem*> RecommendClubItem::appendSection(ListView& list, const std::string& title,
+                                                                 const Payload& payload, std::function<bool()> mayTap) {
+    const auto* reply = payload.object<ReceivedRecords>();
+    const ByteView bytes = reply ? reply->bytes() : ByteView();
+    std::vector<RecommendClubItem*> rows;
+    if (bytes.size() % sizeof(wire::CMD_SC_GetGMClubListBack) != 0) {
+        logError(
+            "[error] RecommendClubItem::appendSection failed \"strlength % sizeof(CMD_SC_GetGMClubListBack) == 0\" "
+            "({} bytes)",
+            bytes.size());
+        return rows;
+    }
+    list.pushBackItem(ClubRow::sectionHeader(title));
+    for (const auto& record : readRecords<wire::CMD_SC_GetGMClubListBack>(bytes)) {
+        if (RecommendClubItem* row = create(record, mayTap)) {
+            list.pushBackItem(row);
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
 void RecommendClubItem::onClickClubItem() {
-    if (m_mayTap && !m_mayTap())
-        return;
-    clubBaseInfo* club = clubBaseInfo::create();
-    club->m_clubID = m_record.clubID;
-    club->m_clubName = m_record.clubName.str();
-    club->m_clubType = "SearchClub";
-    ViewManager::getInstance()->GotoView("ClubInfoLayer", club, ViewManager::Default, kSeconds);
+    ClubRow::openDetail(m_record.clubID, m_record.clubName.str());
 }
 
 }  // namespace zavolo

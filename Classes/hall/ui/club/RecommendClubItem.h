@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/Zavolo.h"
 #include "engine/ui/Layout.h"
@@ -8,6 +10,8 @@
 
 namespace engine {
 class Button;
+class ListView;
+class Payload;
 }  // namespace engine
 
 namespace zavolo {
@@ -17,14 +21,18 @@ namespace zavolo {
 // ask to join, unless the list's tap guard says the finger was scrolling. GL thread only.
 class RecommendClubItem : public Layout {
 public:
-    static constexpr const char* kLayout = "res/ClubItem.csb";
-
     static RecommendClubItem* create(const wire::CMD_SC_GetGMClubListBack& record, std::function<bool()> mayTap);
 
     RecommendClubItem() = default;
     ~RecommendClubItem() override;
 
     virtual bool initWithInfo(const wire::CMD_SC_GetGMClubListBack& record, std::function<bool()> mayTap);
+
+    // Puts a list of suggested clubs (a reply lent as `ReceivedRecords`) at the end of `list`: a header with
+    // `title`, then a row for each club in the order received. The rows added; none, and no header, when the
+    // reply is not a whole number of records.
+    static std::vector<RecommendClubItem*> appendSection(ListView& list, const std::string& title,
+                                                         const Payload& payload, std::function<bool()> mayTap);
 
     int clubID() const { return m_record.clubID; }
 
@@ -33,7 +41,6 @@ private:
 
     wire::CMD_SC_GetGMClubListBack m_record{};
     Button* m_button = nullptr;
-    std::function<bool()> m_mayTap;
 };
 
 }  // namespace zavolo

@@ -95,39 +95,9 @@ void MyContactView::onClubNewMsgBack() {
 // Each list comes once: its header, and its clubs in the order received, at the end of the list.
 void MyContactView::addSection(std::string_view notificationName, const char* textKey, const Payload& payload) {
     stopObserving(notificationName);
-    const auto* reply = payload.object<ReceivedRecords>();
-    const ByteView bytes = reply ? reply->bytes() : ByteView();
-    if (bytes.size() % sizeof(wire::CMD_SC_GetGMClubListBack) != 0) {
-        logError(
-            "[error] MyContactView::addSection failed \"strlength % sizeof(CMD_SC_GetGMClubListBack) == 0\" ({} "
-            "bytes)",
-            bytes.size());
-        return;
-    }
-    const int start = m_list->itemCount();
-    if (Node* header = sectionHeader(textKey))
-        m_list->insertItem(header, start);
-    int index = start + 1;
-    for (const auto& record : readRecords<wire::CMD_SC_GetGMClubListBack>(bytes)) {
-        RecommendClubItem* row = RecommendClubItem::create(record, [this] { return getClickItemFlag(); });
-        if (!row)
-            continue;
-        m_list->insertItem(row, index++);
-        m_clubRows.try_emplace(record.clubID, row);
-    }
-}
-
-Node* MyContactView::sectionHeader(const char* textKey) const {
-    Node* header = loadLayout(kHeaderLayout);
-    if (!header)
-        return nullptr;
-    child<Text>(header, "tfRegion")->setString(text(textKey));
-    auto* holder = make<Layout>();
-    holder->setAnchor({0, 0});
-    holder->setContentSize(header->contentSize());
-    header->setPosition(0, 0);
-    holder->addChild(header);
-    return holder;
+    for (RecommendClubItem* row :
+         RecommendClubItem::appendSection(*m_list, text(textKey), payload, [this] { return getClickItemFlag(); }))
+        m_clubRows.try_emplace(row->clubID(), row);
 }
 
 bool MyContactView::getClickItemFlag() const {

@@ -22,7 +22,6 @@ class RedSign;
 class MyContactView : public Layer {
 public:
     static constexpr const char* kLayout = "res/ContactLayer.csb";
-    static constexpr const char* kHeaderLayout = "res/signItem.csb";
 
     static MyContactView* create();
 
@@ -41,7 +40,6 @@ private:
     void onNewFriendNewMsgBack();
     void onClubNewMsgBack();
     void addSection(std::string_view notificationName, const char* textKey, const Payload& payload);
-    Node* sectionHeader(const char* textKey) const;
 
     Node* m_root = nullptr;
     ListView* m_list = nullptr;

@@ -1,7 +1,5 @@
 #include "hall/ui/lobby/HallGamePage.h"
 
-#include <cstdio>
-
 #include "core/Languages.h"
 #include "core/Notifications.h"
 #include "core/util/Format.h"
@@ -22,9 +20,9 @@
 #include "hall/data/message/NoticeGameChatData.h"
 #include "hall/ui/MainView.h"
 #include "hall/ui/lobby/games/UIGameList.h"
+#include "hall/ui/lobby/join/InviteCode.h"
 #include "protocol/GameConfig.h"
 #include "protocol/table/PrepareGameManager.h"
-#include "protocol/table/TexasHoldemSender.h"
 
 namespace zavolo {
 namespace {
@@ -39,14 +37,6 @@ constexpr const char* kToCentre = "am_tocenter";
 
 void gotoView(const char* name, Ref* data) {
     ViewManager::getInstance()->GotoView(name, data, ViewManager::Default, kSeconds);
-}
-
-// As a decimal scan reads it: leading spaces and a sign are taken, and text that starts with no number is 0.
-int tableCodeOf(const std::string& typed) {
-    int code = 0;
-    if (std::sscanf(typed.c_str(), "%d", &code) != 1)
-        return 0;
-    return code;
 }
 
 }  // namespace
@@ -145,21 +135,10 @@ void HallGamePage::onJoin() {
         ViewManager::getInstance()->GotoView("JoinGameView", ViewManager::Default, kSeconds);
 }
 
+// Unlike the join screen, the hall sends any six bytes, also those that give no table code.
 void HallGamePage::joinByCode() {
-    const std::string typed = m_inviteCode ? m_inviteCode->string() : std::string();
-    if (typed.empty()) {
-        MessageBox::Show(text("JoinGameMessage1"));
-        return;
-    }
-    if (typed.size() != kCodeBytes) {
-        MessageBox::Show(text("JoinGameMessage2"));
-        return;
-    }
-    Loading::Show();
-    if (!TexasHoldemSender::sendEnterTable(0, tableCodeOf(typed), UserData::getInstance()->getUserID(), 0)) {
-        Loading::Hide();
-        MessageBox::Show(text("NetworkError"));
-    }
+    if (const std::optional<int> code = InviteCode::read(m_inviteCode ? m_inviteCode->string() : std::string()))
+        InviteCode::sendGetGameConfig(*code);
 }
 
 void HallGamePage::onCreate() {

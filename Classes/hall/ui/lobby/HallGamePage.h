@@ -24,7 +24,6 @@ class HallGamePage : public Layer {
 public:
     static constexpr const char* kLayout = "res/MainGamePage.csb";
     static constexpr const char* kName = "game_page";
-    static constexpr int kCodeBytes = 6;
     static constexpr float kDragTravel = 50;
     enum Position : int { Centre = 0, Top = 1 };
 

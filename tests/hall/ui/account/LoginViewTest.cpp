@@ -15,6 +15,7 @@
 #include "hall/data/UserData.h"
 #include "hall/ui/account/LoginView.h"
 #include "platform/Account.h"
+#include "platform/AccountFriend.h"
 #include "platform/SDKCenter.h"
 #include "protocol/wire/HallCommands.h"
 #include "protocol/wire/HallMessages.h"
@@ -285,6 +286,16 @@ TEST_F(LoginViewTest, ASocialSignInGoesThroughTheAccountBridgeWhichLetsTheViewGo
     acceptHallLogin(0, kMember, "Sam");
     ASSERT_TRUE(waitUntil([this] { return stack() == std::vector<std::string>{"MainView"}; }));
     EXPECT_EQ(account->getDelegate(), nullptr);
+}
+
+TEST_F(LoginViewTest, TheNextUserFindsNoneOfThePreviousUsersSocialFriends) {
+    Account* account = SDKCenter::getAccount();
+    const RefPtr<AccountFriend> previous = makeRef<AccountFriend>();
+    previous->setId("friend-of-the-last-user");
+    account->addFriend(previous.get());
+    ASSERT_EQ(account->getFriendCount(), 1);
+    arrive();
+    EXPECT_EQ(account->getFriendCount(), 0);
 }
 
 TEST_F(LoginViewTest, AGameServerThatCannotBeReachedEndsTheWaitWithAMessage) {

@@ -33,10 +33,18 @@ protected:
         tap("chb_me");
     }
 
-    // Other tabs have labels of the same names.
+    // The Me tab's own widget: other tab pages have some of the same names.
     Text* label(std::string_view name) const {
-        auto* hall = dynamic_cast<MainView*>(views().GetView("MainView"));
-        return dynamic_cast<Text*>(hall->tabPage(kMeTab)->descendantByName(name));
+        const Node* page = meTab(views().GetCurrentView());
+        return page ? dynamic_cast<Text*>(page->descendantByName(name)) : nullptr;
+    }
+    static const Node* meTab(const Node* node) {
+        if (!node || dynamic_cast<const MyGroupView*>(node))
+            return node;
+        for (const Node* child : node->children())
+            if (const Node* found = meTab(child))
+                return found;
+        return nullptr;
     }
     void openedBy(std::string_view control, const char* view) {
         tap(control);

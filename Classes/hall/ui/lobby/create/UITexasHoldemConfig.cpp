@@ -7,6 +7,7 @@
 #include "core/Notifications.h"
 #include "core/view/Loading.h"
 #include "core/view/MessageBox.h"
+#include "core/view/OnOffSwitch.h"
 #include "core/view/ViewData.h"
 #include "core/view/ViewManager.h"
 #include "engine/action/Action.h"
@@ -40,10 +41,6 @@ constexpr int kTimeGlideMaxStep = 3;
 constexpr int kTimeGlideSpan = 15;
 constexpr const char* kChipGlideKey = "SLIDE_CHIP";
 constexpr const char* kTimeGlideKey = "SLIDE_TIMER";
-
-constexpr const char* kSwitchOn = "res/ui/texasholdem/qucik_game_switch_on.png";
-constexpr const char* kSwitchOff = "res/ui/texasholdem/qucik_game_switch_off.png";
-constexpr const char* kSwitchThumb = "res/ui/texasholdem/qucik_game_switch_thumb.png";
 
 constexpr int kFirstTimePercent = UITexasHoldemConfig::kPlayTimes.front().percent;
 constexpr int kLastTimePercent = UITexasHoldemConfig::kPlayTimes.back().percent;
@@ -195,7 +192,7 @@ Switch* UITexasHoldemConfig::makeSwitch(Node& root, const char* placeName) {
     if (!place)
         return nullptr;
     place->setVisible(false);
-    auto* control = make<Switch>(kSwitchOn, kSwitchOff, kSwitchThumb);
+    auto* control = makeOnOffSwitch();
     control->setName(std::string(placeName) + "_switch");
     control->setPosition(place->position());
     root.addChild(control, place->z());

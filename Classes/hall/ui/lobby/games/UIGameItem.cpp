@@ -1,12 +1,12 @@
 #include "hall/ui/lobby/games/UIGameItem.h"
 
 #include "core/Languages.h"
-#include "core/util/Format.h"
-#include "core/util/TimeSpan.h"
+#include "core/view/RowTemplate.h"
 #include "core/view/RowTouchLayer.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "hall/data/message/GameMsgData.h"
+#include "hall/ui/lobby/games/TimeLeft.h"
 #include "net/pictures/IconView.h"
 #include "protocol/TexasHoldemConfig.h"
 #include "protocol/table/GameFactory.h"
@@ -17,16 +17,6 @@ namespace {
 // Cloned from the template in this order, above the highlight and the avatar.
 constexpr const char* kClonedWidgets[] = {"txt_name", "img_blinds", "txt_blinds",    "img_time",
                                           "txt_time", "txt_from",   "txt_timeLimit", "img_split"};
-
-Node* cloneInto(Layout& row, const Layout& templ, const char* name) {
-    Node* original = child<Node>(templ, name);
-    if (!original)
-        return nullptr;
-    Node* copy = original->clone();
-    copy->setVisible(true);
-    row.addChild(copy);
-    return copy;
-}
 
 void setText(Layout& row, const char* name, const std::string& value) {
     if (auto* label = dynamic_cast<Text*>(row.childByName(name)))
@@ -52,20 +42,15 @@ bool UIGameItem::initWithData(GameMsgData* game, Layout* templ) {
     setContentSize(templ->contentSize());
     setAnchor({0, 0});
 
-    Node* highlight = cloneInto(*this, *templ, "img_bg");
+    Node* highlight = RowTemplate::cloneChild(*this, *templ, "img_bg");
     if (highlight)
         RowTouchLayer::add(*this, *highlight, [this] { clickEnterGame(); });
 
     const RefPtr<TexasHoldemConfig> config(new TexasHoldemConfig(m_configText));
-    if (auto* place = child<ImageView>(*templ, "img_gameico")) {
-        IconView* avatar = IconView::create();
-        avatar->setScale(place->contentSize().width / avatar->contentSize().width);
-        avatar->setPosition(place->position());
-        addChild(avatar);
-        avatar->updateIcon({.id = config->getCreaterID(), .type = IconTypeUser});
-    }
+    if (auto* place = child<ImageView>(*templ, "img_gameico"))
+        IconView::addInPlaceOf(*this, *place, {.id = config->getCreaterID(), .type = IconTypeUser});
     for (const char* name : kClonedWidgets)
-        cloneInto(*this, *templ, name);
+        RowTemplate::cloneChild(*this, *templ, name);
     m_timeLeft = dynamic_cast<Text*>(childByName("txt_timeLimit"));
 
     setText(*this, "txt_name", config->getGameName());
@@ -80,22 +65,11 @@ bool UIGameItem::initWithData(GameMsgData* game, Layout* templ) {
     return true;
 }
 
-// Minutes are counted up, so that "1 minute left" is never shown while more than a minute is; the last minute
-// counts seconds.
 bool UIGameItem::checkGameClose() {
-    const double seconds = std::max(0.0, (m_endTime - DateTime::Now()).TotalSeconds());
-    std::string left;
-    const bool ended = seconds <= 0;
-    if (ended) {
-        left = text("GameIsEnd");
-    } else if (const int minutes = static_cast<int>(seconds / 60); minutes != 0) {
-        left = formatText(text("MinuteTimeToEnd"), minutes + 1);
-    } else {
-        left = formatText(text("SecondTimeToEnd"), static_cast<int>(seconds));
-    }
+    const TimeLeft left = TimeLeft::until(m_endTime);
     if (m_timeLeft)
-        m_timeLeft->setString(left);
-    return ended;
+        m_timeLeft->setString(left.text);
+    return left.ended;
 }
 
 void UIGameItem::clickEnterGame() {

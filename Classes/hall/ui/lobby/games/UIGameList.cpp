@@ -6,6 +6,7 @@
 #include "engine/ui/ListView.h"
 #include "hall/data/message/GameMsgData.h"
 #include "hall/data/message/MsgDataManager.h"
+#include "hall/ui/lobby/games/GameRows.h"
 #include "hall/ui/lobby/games/UIGameItem.h"
 
 namespace zavolo {
@@ -87,33 +88,15 @@ void UIGameList::initLocalGameMsgList(const std::vector<RefPtr<GameMsgData>>& ga
 
 // A row whose time is up is removed here, once, together with its notice.
 void UIGameList::checkGames() {
-    std::vector<RefPtr<UIGameItem>> rows;
-    for (int index = 0; index < m_list->itemCount(); ++index) {
-        if (auto* row = dynamic_cast<UIGameItem*>(m_list->item(index)))
-            rows.emplace_back(row);
-    }
-    for (const RefPtr<UIGameItem>& row : rows) {
-        if (row->checkGameClose())
-            deleteItem(row.get());
-    }
+    GameRows::checkClosed<UIGameItem>(*m_list, [this](UIGameItem* row) { deleteItem(row); });
 }
 
-// The rows above keep their place on the screen.
 void UIGameList::deleteItem(UIGameItem* row) {
     if (!row)
         return;
-    const int index = m_list->indexOf(row);
     MsgDataManager::getInstance()->removeGameMsgData(row->getDataKey());
-    if (index < 0)
-        return;
-    const float height = row->contentSize().height;
-    const Size inner = m_list->innerContainerSize();
-    const Vec2 position = m_list->innerContainerPosition();
-    if (Node* removed = m_list->removeItem(index))
-        removed->cleanup();
-    m_list->setInnerContainerSize({inner.width, inner.height - height});
-    m_list->setInnerContainerPosition(position);
-    reportCount();
+    if (GameRows::removeKeepingPlace(*m_list, *row))
+        reportCount();
 }
 
 UIGameItem* UIGameList::getItemByGameCode(int code) const {

@@ -6,6 +6,7 @@
 #include "core/Languages.h"
 #include "core/Notifications.h"
 #include "core/util/XmlAnalyser.h"
+#include "core/view/RowTemplate.h"
 #include "core/view/RowTouchLayer.h"
 #include "core/view/ViewData.h"
 #include "core/view/ViewManager.h"
@@ -72,16 +73,6 @@ std::string percentOf(int part, int whole) {
 void setText(Node* pane, const char* name, const std::string& value) {
     if (auto* label = child<Text>(pane, name))
         label->setString(value);
-}
-
-Node* cloneInto(Layout& row, const Layout& templ, const char* name) {
-    Node* original = child<Node>(templ, name);
-    if (!original)
-        return nullptr;
-    Node* copy = original->clone();
-    copy->setVisible(true);
-    row.addChild(copy);
-    return copy;
 }
 
 }  // namespace
@@ -318,8 +309,8 @@ Layout* UIGameStandings::getItemTime(DateTime time) {
     auto* row = make<Layout>();
     row->setAnchor({0, 0});
     row->setContentSize(m_timeTemplate->contentSize());
-    cloneInto(*row, *m_timeTemplate, "img_bg");
-    auto* label = dynamic_cast<Text*>(cloneInto(*row, *m_timeTemplate, "txt_time"));
+    RowTemplate::cloneChild(*row, *m_timeTemplate, "img_bg");
+    auto* label = dynamic_cast<Text*>(RowTemplate::cloneChild(*row, *m_timeTemplate, "txt_time"));
     if (!label)
         return nullptr;
     const DateTime now = DateTime::Now();
@@ -342,18 +333,13 @@ Layout* UIGameStandings::getItemContent(GameStandingsData* game) {
     auto* row = make<Layout>();
     row->setAnchor({0, 0});
     row->setContentSize(m_contentTemplate->contentSize());
-    Node* highlight = cloneInto(*row, *m_contentTemplate, "img_bg");
+    Node* highlight = RowTemplate::cloneChild(*row, *m_contentTemplate, "img_bg");
     auto* place = child<ImageView>(*m_contentTemplate, "img_ico");
     if (!highlight || !place)
         return nullptr;
-    IconView* avatar = IconView::create({.id = game->getCreaterID(), .type = IconTypeUser});
-    if (avatar) {
-        avatar->setScale(place->contentSize().width / avatar->contentSize().width);
-        avatar->setPosition(place->position());
-        row->addChild(avatar);
-    }
+    IconView::addInPlaceOf(*row, *place, {.id = game->getCreaterID(), .type = IconTypeUser});
     for (const char* name : kRowWidgets) {
-        if (!cloneInto(*row, *m_contentTemplate, name))
+        if (!RowTemplate::cloneChild(*row, *m_contentTemplate, name))
             return nullptr;
     }
 

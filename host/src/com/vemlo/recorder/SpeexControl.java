@@ -32,6 +32,8 @@ public final class SpeexControl {
 
     private final Object lock = new Object();
     private File wavInput;
+    /** A start has been asked for and the native side has not answered yet. */
+    private boolean startAsked;
     private boolean stoppedBeforeStart;
     private Recording recording;
     private Thread recordingThread;
@@ -54,6 +56,7 @@ public final class SpeexControl {
         String wav = Device.settingOf(WAV_SETTING);
         synchronized (lock) {
             wavInput = wav.isEmpty() ? null : new File(wav);
+            startAsked = true;
             stoppedBeforeStart = false;
         }
         Device.post(SpeexControl::noticeBeginStartRecord);
@@ -71,6 +74,7 @@ public final class SpeexControl {
                 recording.replace();
             }
             started = new Recording(path == null ? "" : path, wavInput);
+            startAsked = false;
             if (stoppedBeforeStart) {
                 // Released before the hand-shake was done: it ends at once, and says so.
                 started.stop();
@@ -83,12 +87,14 @@ public final class SpeexControl {
         }
     }
 
+    /** Stops the recording that runs, and the one asked for whose start is still on its way. */
     public void stopRecord() {
         synchronized (lock) {
             if (recording != null) {
                 recording.stop();
                 recording = null;
-            } else {
+            }
+            if (startAsked) {
                 stoppedBeforeStart = true;
             }
         }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+
+#include "core/Zavolo.h"
+
+namespace engine {
+class ListView;
+}  // namespace engine
+
+namespace zavolo {
+
+// Loads a list a page at a time: when the list is scrolled to its bottom end it asks for the page that follows the
+// records it holds, one request at a time, while more may come. More may come until a page holds fewer records
+// than were asked for or, when the whole count is known, while fewer are held than there are. The list's owner
+// builds the rows and reports each page, and each row it removes, here. It takes the list's scroll events. GL
+// thread only.
+class PagedList {
+public:
+    using Request = std::function<void(int offset, int count)>;
+
+    PagedList(int pageSize, Request request) : m_pageSize(pageSize), m_request(std::move(request)) {}
+
+    // Asks for the next page when `list` reports its bottom end.
+    void bind(ListView& list);
+
+    // Asks for the page after the held records unless one is asked for already or no more can come.
+    void requestNext();
+    // A page came with `received` records, of which `added` were new to the list (the others were held already).
+    void pageArrived(int received, int added);
+    void pageArrived(int received) { pageArrived(received, received); }
+    // The list holds `count` records without having asked for them, such as a first page that came with the screen.
+    void setHeld(int count) { m_held = count; }
+    // How many records there are in all, when the server says; paging then goes on while fewer are held.
+    void setTotal(int total) { m_total = total; }
+    void rowRemoved();
+
+    int held() const { return m_held; }
+    int pageSize() const { return m_pageSize; }
+    bool hasMore() const;
+    bool isWaiting() const { return m_waiting; }
+
+private:
+    int m_pageSize;
+    Request m_request;
+    int m_held = 0;
+    int m_total = -1;
+    bool m_exhausted = false;
+    bool m_waiting = false;
+};
+
+}  // namespace zavolo

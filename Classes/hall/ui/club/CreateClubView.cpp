@@ -1,0 +1,128 @@
+#include "hall/ui/club/CreateClubView.h"
+
+#include "core/Languages.h"
+#include "core/Notifications.h"
+#include "core/util/Format.h"
+#include "core/util/Util.h"
+#include "core/view/KeyboardLift.h"
+#include "core/view/Loading.h"
+#include "core/view/TopBar.h"
+#include "engine/action/Action.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Widget.h"
+#include "hall/data/clubs/ClubMessages.h"
+#include "hall/ui/club/ClubRow.h"
+#include "protocol/hall/SendHallMsg.h"
+
+namespace zavolo {
+namespace {
+
+constexpr Color kCountWhite{255, 255, 255, 255};
+constexpr Color kCountRed{231, 76, 60, 255};
+// The name box comes to rest on the keyboard's top edge.
+constexpr float kLiftMargin = 0;
+
+}  // namespace
+
+CreateClubView* CreateClubView::create() {
+    return make<CreateClubView>();
+}
+
+CreateClubView::~CreateClubView() {
+    KeyboardLift::stop();
+}
+
+bool CreateClubView::init() {
+    if (!ViewBase::init())
+        return false;
+    m_root = loadLayout(kLayout);
+    if (!m_root)
+        return false;
+    addChild(m_root);
+    m_content = child<Node>(m_root, "ly_content");
+    Node* bar = child<Node>(m_root, "imgTopBack");
+    Node* nameBox = child<Node>(m_content, "imgClubName");
+    m_name = child<TextField>(nameBox, "editClubName");
+    auto* createButton = child<Button>(m_content, "btnCreate");
+    if (!m_content || !bar || !nameBox || !m_name || !createButton)
+        return false;
+
+    TopBar top(*bar, TopBar::kSocialNames);
+    top.setTitle(text("ClubEstablishClub"));
+    top.addBackWord();
+
+    child<Text>(m_content, "tfNameTitle")->setString(text("ClubName"));
+    m_name->setPlaceholder(text("ClubNameTXT"));
+    m_name->onEvent([this, nameBox](TextFieldEvent event) {
+        if (event == TextFieldEvent::Attach)
+            KeyboardLift::follow(*this, *m_content, *nameBox, kLiftMargin);
+    });
+    createButton->onClick([this] { onClickCreate(); });
+    child<Text>(createButton, "tfCreate")->setString(text("ClubEstablishBtn"));
+    child<Text>(m_content, "tfCreatePrompt")->setString(text("ClubUpperlimitTXT"));
+    for (const char* waiting : {"tfNameTitle", "imgClubName", "btnCreate", "tfCreatePrompt"})
+        child<Node>(m_content, waiting)->setVisible(false);
+
+    observe(notification::kClubCreateUpdate, [this](const Payload& payload) {
+        if (const auto created = payload.record<wire::ClubCreatedBack>())
+            createClubCallBack(created->club.clubID, created->club.clubName.str());
+    });
+    observe(notification::kClubCountUpdate, [this](const Payload& payload) {
+        if (const auto counts = payload.record<wire::ClubCountBack>())
+            clubCountCallBack(counts->created, counts->allowed);
+    });
+    SendHallMsg::sendGetClubCountReq();
+    return true;
+}
+
+// Leaving takes the keyboard's lift away with it.
+void CreateClubView::onExit() {
+    stopObservingAll();
+    KeyboardLift::stop();
+    m_content->stopAllActions();
+    m_content->setPosition(0, 0);
+    ViewBase::onExit();
+}
+
+void CreateClubView::onClickCreate() {
+    if (m_name->string().empty())
+        return;
+    SendHallMsg::sendCreateClubReq(Util::getStrWithCountLimit(m_name->string(), kNameBytes), m_area);
+    Loading::Show();
+}
+
+void CreateClubView::clubCountCallBack(int created, int allowed) {
+    m_createdCount = created;
+    m_allowedCount = allowed;
+    initViewFromClubCount();
+}
+
+void CreateClubView::createClubCallBack(int clubID, const std::string& name) {
+    m_clubID = clubID;
+    Loading::Hide();
+    ClubRow::openChat(clubID, name, ViewManager::Replace);
+    ++m_createdCount;
+    initViewFromClubCount();
+}
+
+void CreateClubView::initViewFromClubCount() {
+    auto* label = child<Text>(m_content, "tfCreatedClub");
+    auto* count = child<Text>(m_content, "tfClubCount");
+    label->setString(text("CulbEstablishClubTXT"));
+    count->setString(formatText("%d/%d", m_createdCount, m_allowedCount));
+
+    const bool mayCreate = m_createdCount < m_allowedCount;
+    for (const char* form : {"tfNameTitle", "imgClubName", "btnCreate", "imgClubIcon"})
+        child<Node>(m_content, form)->setVisible(mayCreate);
+    child<Node>(m_content, "imgSorry")->setVisible(!mayCreate);
+    if (!mayCreate)
+        child<Node>(m_content, "tfCreatePrompt")->setVisible(true);
+    label->setPosition(label->position().x, mayCreate ? kFormCountY : kLimitCountY);
+    count->setTextColor(mayCreate ? kCountWhite : kCountRed);
+    count->setPosition(label->position().x + label->contentSize().width / 2 + kCountGap, label->position().y);
+}
+
+}  // namespace zavolo

@@ -1,0 +1,95 @@
+#include "hall/ui/friends/ContactMailLayer.h"
+
+#include "core/Languages.h"
+#include "core/Notifications.h"
+#include "core/view/Loading.h"
+#include "core/view/TopBar.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/ListView.h"
+#include "hall/ui/friends/ContactMailItem.h"
+#include "hall/ui/friends/FriendVerificationLayer.h"
+#include "platform/Contact.h"
+
+namespace zavolo {
+
+ContactMailLayer* ContactMailLayer::create() {
+    return make<ContactMailLayer>();
+}
+
+bool ContactMailLayer::init() {
+    if (!ViewBase::init())
+        return false;
+    Node* root = loadLayout(kLayout);
+    if (!root)
+        return false;
+    addChild(root);
+    m_list = child<ListView>(root, "listNewFriend");
+    Node* bar = child<Node>(root, "imgTopBack");
+    if (!m_list || !bar)
+        return false;
+    m_list->setScrollBarEnabled(false);
+    // The next page waits for the finger that reached the bottom to lift, once for each lift.
+    m_list->onEvent([this](ScrollEvent event) {
+        if (event == ScrollEvent::BottomReached && !m_moreWanted && m_shown < m_total)
+            m_moreWanted = true;
+    });
+    m_list->onTouch([this](TouchPhase phase) {
+        if ((phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) && m_moreWanted && m_ready) {
+            m_ready = false;
+            initContactMailList();
+        }
+    });
+
+    TopBar top(*bar, TopBar::kSocialNames);
+    top.setTitle(text("FriendsMailFriends"));
+    top.addBackWord();
+
+    observe(notification::kContactMailSortUpdate, [this] { initContactMailList(); });
+    Contact::getInstance()->getContactList();
+    return true;
+}
+
+void ContactMailLayer::onEnter() {
+    ViewBase::onEnter();
+    if (Contact::getInstance()->getContactCount() == 0)
+        Loading::Show(kLoadingSeconds);
+}
+
+void ContactMailLayer::initContactMailList() {
+    Contact& contacts = *Contact::getInstance();
+    m_total = contacts.getContactCount();
+    const int count = std::min(m_total - m_shown, kPageRows);
+    if (count <= 0)
+        return;
+    for (int i = 0; i < count; ++i) {
+        const int index = m_shown + i;
+        ContactMailItem* row = ContactMailItem::create(
+            index, [this](int memberID, const char* name) { friendItemAddClick(memberID, name); });
+        if (!row)
+            continue;
+        m_list->insertItem(row, m_list->itemCount());
+        m_rows.try_emplace(contacts.getContactInfo(index)->getNumber(), row);
+    }
+    if (m_shown - kRowsBack > 0)
+        centreRow(m_shown - kRowsBack);
+    m_shown += count;
+    m_moreWanted = false;
+    m_ready = true;
+    Loading::Hide();
+}
+
+// Puts the middle of the row at the middle of the list, at once.
+void ContactMailLayer::centreRow(int index) {
+    m_list->doLayout();
+    const Node* row = m_list->item(index);
+    if (!row)
+        return;
+    const float middle = row->position().y + row->contentSize().height / 2;
+    m_list->jumpTo({0, m_list->contentSize().height / 2 - middle});
+}
+
+void ContactMailLayer::friendItemAddClick(int memberID, const char* name) {
+    m_request.toggle(FriendVerificationLayer::recordFor(memberID, name));
+}
+
+}  // namespace zavolo

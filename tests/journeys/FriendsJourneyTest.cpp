@@ -1,0 +1,251 @@
+#include <optional>
+
+#include "core/Languages.h"
+#include "core/Notifications.h"
+#include "core/view/IViewFactory.h"
+#include "core/view/ViewData.h"
+#include "core/view/ViewFactory.h"
+#include "core/view/ViewManager.h"
+#include "core/view/WebView.h"
+#include "engine/io/Files.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/WebView.h"
+#include "hall/data/UserData.h"
+#include "hall/data/message/MsgDataManager.h"
+#include "hall/data/message/SystemMsgData.h"
+#include "hall/ui/friends/ApplyAddPromptLayer.h"
+#include "hall/ui/friends/FriendVerificationLayer.h"
+#include "hall/ui/friends/SearchFriendLayer.h"
+#include "hall/ui/notices/SystemMsgListView.h"
+#include "net/web/HttpHelper.h"
+#include "net/web/WebApiConfig.h"
+#include "net/web/WebApiReply.h"
+#include "net/web/WebApiSign.h"
+#include "protocol/hall/MainMessageController.h"
+#include "protocol/hall/SendHallMsg.h"
+#include "protocol/wire/CommandIds.h"
+#include "tests/standin/RawPeer.h"
+#include "tests/standin/StandInProcess.h"
+#include "tests/support/EngineTest.h"
+
+namespace zavolo {
+namespace {
+
+constexpr const char* kAdaPhone = "008613800000001";
+constexpr const char* kDanaPhone = "008613800000004";
+
+// The friend and notice screens of the program; the screens of others are plain views of their names.
+class FriendViews : public IViewFactory {
+public:
+    ViewBase* GetView(std::string name, Ref* data) override {
+        for (const char* built : {"AddFriendView", "SearchFriendLayer", "SystemMsgListView", "WebView"}) {
+            if (name == built)
+                return ViewFactory().GetView(name, data);
+        }
+        return make<ViewBase>();
+    }
+};
+
+// Ada, signed in to the stand-in program on the web and on its game server, in a plain hall, in the language of
+// the test's parameter.
+class FriendsJourney : public EngineTest, public testing::WithParamInterface<int> {
+protected:
+    FriendsJourney() : standIn({"--manual-clock", "--seed", "7"}) {
+        Languages::getInstance()->setLocalLanguage(GetParam());
+        for (const char* setting : {WebApiConfig::kAccountBaseUrlSetting, WebApiConfig::kPayBaseUrlSetting,
+                                    WebApiConfig::kConfigBaseUrlSetting, WebApiConfig::kCollectionBaseUrlSetting})
+            engine::settings().setString(setting, standIn.webBase());
+        engine::settings().setString(WebApiConfig::kSignSaltSetting, StandInProcess::kSalt);
+        overlay("pages/home.html", "<html><body><h1>Zavolo</h1></body></html>");
+        engine::settings().setString(WebView::kDefaultPageSetting, "pages/home.html");
+        for (const std::string_view name : {notification::kNetworkSuccess, notification::kLoginSuccess})
+            listener.observe(name, [this, name] { posts.emplace_back(name); });
+        views().SetViewFactory(new FriendViews);
+        views().GotoView("MainView", ViewManager::Default, 0);
+        step(2);
+    }
+    ~FriendsJourney() override {
+        if (HasFailure()) {
+            for (const std::string& line : standIn.output())
+                std::printf("stand-in: %s\n", line.c_str());
+        }
+        HttpHelper::clean(&listener);
+        MainMessageController::getInstance()->stop();
+        Languages::getInstance()->setLocalLanguage(Languages::kEnglish);
+    }
+
+    static ViewManager& views() { return *ViewManager::getInstance(); }
+    std::string shot(const std::string& name) const {
+        return name + (GetParam() == Languages::kChinese ? "_zh" : "_en");
+    }
+    static std::string text(const std::string& key) { return Languages::getInstance()->getStringForKey(key); }
+    std::string textOf(std::string_view name) const {
+        auto* found = dynamic_cast<Text*>(find(name));
+        return found ? found->string() : "";
+    }
+    [[nodiscard]] bool waitForView(const std::string& name) {
+        const bool shown = waitUntil([&] { return views().IsCurrentView(name); });
+        advance(1);
+        return shown;
+    }
+    bool posted(std::string_view name) const { return std::ranges::find(posts, name) != posts.end(); }
+
+    void signInAda() {
+        std::optional<std::string> body;
+        bool answered = false;
+        const auto form =
+            WebApiSign::Form().add("m", "").addTyped("password", "zavolo").addTyped("username", kAdaPhone);
+        HttpHelper::createByGet(WebApiSign::url(WebApiConfig::accountBaseUrl(), "/api/member/login", form), &listener,
+                                [&](bool ok, std::string reply) {
+                                    answered = true;
+                                    if (ok)
+                                        body = std::move(reply);
+                                });
+        ASSERT_TRUE(waitUntil([&] { return answered; }));
+        const WebApiReply reply(body.value_or(""));
+        ASSERT_TRUE(reply.succeeded());
+        UserData::getInstance()->setSigninKey(WebApiReply::stringOf(reply.data(), "signin_key"));
+        const int ada = WebApiReply::intOf(reply.data(), "member_id");
+        ASSERT_TRUE(SendHallMsg::connectServer("127.0.0.1", standIn.gamePort()));
+        ASSERT_TRUE(waitUntil([&] { return posted(notification::kNetworkSuccess); }));
+        ASSERT_TRUE(SendHallMsg::sendLoginReq(ada, "", 0, 0));
+        ASSERT_TRUE(waitUntil([&] { return posted(notification::kLoginSuccess); }));
+    }
+
+    static engine::WebView* webPage(const Node& view) {
+        for (const RefPtr<Node>& below : view.children()) {
+            if (below->tag() == WebView::kWebTag)
+                return dynamic_cast<engine::WebView*>(below.get());
+            if (engine::WebView* found = webPage(*below))
+                return found;
+        }
+        return nullptr;
+    }
+
+    void search(std::string_view key) {
+        tap("editSearchFriend");
+        type(key);
+        tap("btnSearch");
+    }
+
+    StandInProcess standIn;
+    Owner listener;
+    std::vector<std::string> posts;
+};
+
+TEST_P(FriendsJourney, AdaFindsDanaAndSendsHerAFriendRequest) {
+    signInAda();
+    RawPeer dana(standIn.gamePort());
+    ASSERT_NE(dana.signIn(standIn, kDanaPhone), 0);
+
+    views().GotoView("AddFriendView", ViewManager::Default, 0.35F);
+    ASSERT_TRUE(waitForView("AddFriendView"));
+    EXPECT_EQ(textOf("tfTtile"), text("FriendsAddfriends"));
+    saveScreen(shot("add_friend"));
+    tap("btnSearch");
+    EXPECT_TRUE(views().IsCurrentView("AddFriendView")) << "an empty field searches for nobody";
+
+    search("n");
+    ASSERT_TRUE(waitForView("SearchFriendLayer"));
+    auto* results = dynamic_cast<SearchFriendLayer*>(views().GetCurrentView());
+    ASSERT_NE(results, nullptr);
+    auto* list = dynamic_cast<ListView*>(find("listNewFriend"));
+    // Bruno, Chen Wei and Dana have an "n" in their names.
+    ASSERT_TRUE(waitUntil([&] { return list->itemCount() == 3; }));
+    std::vector<std::string> names;
+    std::vector<bool> askable;
+    for (int i = 0; i < list->itemCount(); ++i) {
+        names.push_back(child<Text>(list->item(i), "tfName")->string());
+        askable.push_back(child<Button>(list->item(i), "btnAdd")->isVisible());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Bruno", "Chen Wei", "Dana"}));
+    EXPECT_EQ(askable, (std::vector<bool>{false, false, true})) << "Bruno and Chen are friends already";
+    advance(1);
+    saveScreen(shot("search_results"));
+
+    tapAt(child<Button>(list->item(2), "btnAdd")->worldBox().centre());
+    ASSERT_NE(results->requestSlot().open(), nullptr);
+    EXPECT_EQ(dynamic_cast<TextField*>(find("editVerification"))->string(), text("VerifyClubMessage") + "Ada");
+    saveScreen(shot("friend_request"));
+
+    tap("item_action");
+    const auto asked = dana.next(cmd::kMainLogin, cmd::login::kRedSignBack);
+    ASSERT_TRUE(asked) << "Dana hears of the request";
+    const auto prompt = [&]() -> Node* {
+        FriendVerificationLayer* request = results->requestSlot().open();
+        if (!request)
+            return nullptr;
+        for (const RefPtr<Node>& below : request->children()) {
+            if (dynamic_cast<ApplyAddPromptLayer*>(below.get()))
+                return below.get();
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return prompt() != nullptr; }));
+    EXPECT_EQ(child<Text>(prompt(), "tfName")->string(), "Dana");
+    EXPECT_EQ(child<Text>(prompt(), "tfPrompt")->string(), text("SendFriendApply"));
+    saveScreen(shot("request_sent"));
+    advance(1.2F);
+    EXPECT_EQ(results->requestSlot().open(), nullptr) << "the prompt closes the request screen";
+    EXPECT_TRUE(views().IsCurrentView("SearchFriendLayer"));
+}
+
+TEST_P(FriendsJourney, AMessageCardOpensItsPageAndOnlyWebLinksAreFollowed) {
+    signInAda();
+    const struct {
+        int id;
+        int type;
+        const char* title;
+        std::string picture;
+        const char* url;
+    } messages[] = {
+        {41, 2, "Shop opens", "", "http://127.0.0.1:9/"},
+        {42, 3, "Weekend tables", standIn.webBase() + "/pictures/1", "file:///etc/hostname"},
+    };
+    for (const auto& each : messages) {
+        auto* message = make<SystemMsgData>();
+        message->setID(each.id);
+        message->setType(each.type);
+        message->setTitle(each.title);
+        message->setSubTitle("Exchange diamonds for chips in the shop, and play double stacks at the weekend.");
+        message->setPicUrl(each.picture);
+        message->setUrl(each.url);
+        message->setNotice(DateTime::Now());
+        MsgDataManager::getInstance()->updateSystemMsg(message);
+    }
+    views().GotoView("SystemMsgListView", ViewManager::Default, 0.35F);
+    ASSERT_TRUE(waitForView("SystemMsgListView"));
+    const std::string picture = SystemMsgListView::getLocalImage(42);
+    ASSERT_TRUE(waitUntil([&] { return files().exists(picture); })) << "the card's picture is kept";
+    advance(1);
+    saveScreen(shot("system_messages"));
+
+    // The newest card stands first.
+    auto* cards = dynamic_cast<ListView*>(dynamic_cast<SystemMsgListView*>(views().GetCurrentView())
+                                              ->descendantByName("ly_datalist")
+                                              ->children()
+                                              .front()
+                                              .get());
+    ASSERT_EQ(cards->itemCount(), 2);
+    tapAt(child<Text>(cards->item(0), "txt_view")->worldBox().centre());
+    ASSERT_TRUE(waitForView("WebView"));
+    auto* data = views().GetCurrentView();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(child<Text>(find("img_top_bg"), "txt_title")->string(), text("TitleActivityMessage"));
+    auto* page = webPage(*data);
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->url().find("home.html"), std::string::npos) << "a link to a local file shows the default page";
+    ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }));
+    advance(1);
+    saveScreen(shot("system_message_page"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FriendsJourney, testing::Values(Languages::kEnglish, Languages::kChinese));
+
+}  // namespace
+}  // namespace zavolo
