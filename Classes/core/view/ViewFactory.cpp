@@ -30,9 +30,9 @@
 #include "hall/ui/lobby/manage/GameManageView.h"
 #include "hall/ui/lobby/standings/GameResultView.h"
 #include "hall/ui/lobby/waiting/PrepareGameView.h"
+#include "hall/ui/notices/SystemMsgListView.h"
 #include "hall/ui/shop/ShopExchangeLayer.h"
 #include "hall/ui/shop/ShopRechargeLayer.h"
-#include "hall/ui/notices/SystemMsgListView.h"
 #include "protocol/table/GameFactory.h"
 
 namespace zavolo {
