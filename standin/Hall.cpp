@@ -129,6 +129,7 @@ void Hall::login(ConnectionId from, Body body) {
     }
     m_server.bind(from, account->id);
     sendLoginSuccess(*account);
+    deliverWaitingChat(account->id);
 }
 
 void Hall::sendLoginSuccess(const Account& account) {
@@ -155,6 +156,8 @@ void Hall::reLogin(ConnectionId from, Body body) {
         m_server.bind(from, account->id);
     m_server.sendTo(from, cmd::kMainLogin, cmd::login::kReLoginBack,
                     engine::bytesOf(wire::ByteCode{static_cast<std::uint8_t>(accepted)}));
+    if (accepted)
+        deliverWaitingChat(account->id);
 }
 
 void Hall::command(UserId from, std::uint16_t mainId, std::uint16_t subId, Body body) {
@@ -650,8 +653,28 @@ void Hall::chat(UserId from, Body body) {
     Bytes message;
     append(message, relayed);
     engine::append(message, body.subspan(sizeof(wire::ChatReqHead), head->bodyLength));
-    for (const UserId receiver : receivers)
-        m_server.send(receiver, cmd::kMainChat, cmd::chat::kChatMessages, message);
+    for (const UserId receiver : receivers) {
+        if (m_server.online(receiver))
+            m_server.send(receiver, cmd::kMainChat, cmd::chat::kChatMessages, message);
+        else
+            keepChat(receiver, message);
+    }
+}
+
+void Hall::keepChat(UserId to, Bytes message) {
+    std::vector<Bytes>& waiting = m_waitingChat[to];
+    if (waiting.size() >= kWaitingChatLimit)
+        waiting.erase(waiting.begin());
+    waiting.push_back(std::move(message));
+}
+
+void Hall::deliverWaitingChat(UserId to) {
+    const auto found = m_waitingChat.find(to);
+    if (found == m_waitingChat.end())
+        return;
+    for (const Bytes& message : found->second)
+        m_server.send(to, cmd::kMainChat, cmd::chat::kChatMessages, message);
+    m_waitingChat.erase(found);
 }
 
 void Hall::clubGames(UserId from, std::uint16_t subId, Body body) {

@@ -11,13 +11,15 @@
 #include "standin/World.h"
 
 // The hall's side of the game server: signing in and re-login, the user's own data, the daily reward, the shop's
-// exchange, friends, clubs, hall chat, standings and club game lists, each answered from the world. Tables (199, 200)
-// go to the table service. A command is always taken as from the user bound to its connection: an id in a record
+// exchange, friends, clubs, hall chat, standings and club game lists, each answered from the world. Hall chat for
+// somebody who is not connected waits for that user's next sign-in, as many messages as kWaitingChatLimit. Tables (199,
+// 200) go to the table service. A command is always taken as from the user bound to its connection: an id in a record
 // that names somebody else as its sender is refused. Single-threaded, on the server's event loop.
 namespace standin {
 
 class Hall {
 public:
+    static constexpr std::size_t kWaitingChatLimit = 500;
     // How many clubs one account may found.
     static constexpr int kClubsPerFounder = 3;
     // A search answers at most this many clubs at a time, however many are asked for.
@@ -44,6 +46,9 @@ private:
     void friends(UserId from, std::uint16_t subId, Body body);
     void clubs(UserId from, std::uint16_t subId, Body body);
     void chat(UserId from, Body body);
+    // Chat sent to a user who was not connected, oldest first; it goes out after the user's next sign-in.
+    void keepChat(UserId to, std::vector<std::uint8_t> message);
+    void deliverWaitingChat(UserId to);
     void clubGames(UserId from, std::uint16_t subId, Body body);
     void sendScore(const Account& account);
     void sendClubList(UserId to, std::uint16_t subId, const std::vector<const Club*>& clubs);
@@ -56,6 +61,7 @@ private:
     GameServer& m_server;
     TableService& m_tables;
     const Clock& m_clock;
+    std::map<UserId, std::vector<std::vector<std::uint8_t>>> m_waitingChat;
     // When the hall first saw each club table, in seconds since the epoch.
     std::map<std::int32_t, std::int64_t> m_tableSeen;
 };

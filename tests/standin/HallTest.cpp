@@ -81,6 +81,23 @@ TEST_F(Hall, RelaysChatToFriendsAndClubMembersUnchangedButNeverBackToTheSender) 
     EXPECT_EQ(chatTexts(chen.drain()), std::vector<std::string>{R"({"text":"hi club"})"});
 }
 
+TEST_F(Hall, KeepsChatForAUserWhoIsAwayUntilTheNextSignIn) {
+    RawPeer ada(standIn.gamePort());
+    const auto adaId = ada.signIn(standIn, kAda);
+    constexpr std::int32_t brunoId = 10002;
+    ada.send(cmd::kMainChat, cmd::chat::kSendChat, chatFrom(adaId, brunoId, kFriendChat, R"({"text":"first"})"));
+    ada.send(cmd::kMainChat, cmd::chat::kSendChat, chatFrom(adaId, kRiverRats, kClubChat, R"({"text":"club"})"));
+    ada.drain();
+
+    RawPeer bruno(standIn.gamePort());
+    ASSERT_EQ(bruno.signIn(standIn, kBruno), brunoId);
+    EXPECT_EQ(chatTexts(bruno.drain()), (std::vector<std::string>{R"({"text":"first"})", R"({"text":"club"})"}));
+
+    RawPeer again(standIn.gamePort());
+    again.signIn(standIn, kBruno);
+    EXPECT_TRUE(chatTexts(again.drain()).empty()) << "once delivered, gone";
+}
+
 TEST_F(Hall, DropsChatInAnotherUsersNameAndRefusesAStranger) {
     RawPeer ada(standIn.gamePort()), bruno(standIn.gamePort()), dana(standIn.gamePort());
     const auto adaId = ada.signIn(standIn, kAda);

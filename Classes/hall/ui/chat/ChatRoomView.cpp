@@ -224,6 +224,8 @@ void ChatRoomView::onUpdateChatData(const Payload& payload) {
     if (!msg || !isThisRoom(msg->getReceiverID(), msg->getChatMsgFrom()))
         return;
     if (!m_historyLoaded) {
+        // Read, as the box marks what it shows, before the store files it.
+        msg->setIsRead(true);
         m_early.emplace_back(msg);
         return;
     }

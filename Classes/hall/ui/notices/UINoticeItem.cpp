@@ -254,11 +254,13 @@ void UINoticeItem::updateNewCountUI() {
     playNoticeSound();
 }
 
-// Never at the table, and at most about once a second however many rows draw unread messages.
+// Never at the table, and at most about once a second however many rows draw unread messages. A clock set back
+// would otherwise silence it until it caught up.
 void UINoticeItem::playNoticeSound() {
     const DateTime now = DateTime::Now();
-    if ((now - m_noticeTime).TotalSeconds() <= kSoundGapSeconds ||
-        ViewManager::getInstance()->IsCurrentView("GameView") || !UserData::getInstance()->getIsPlayNoticeSound())
+    const double sinceLast = (now - m_noticeTime).TotalSeconds();
+    if ((sinceLast >= 0 && sinceLast <= kSoundGapSeconds) || ViewManager::getInstance()->IsCurrentView("GameView") ||
+        !UserData::getInstance()->getIsPlayNoticeSound())
         return;
     m_noticeTime = now;
     Sounds::getInstance()->playEffect(kNoticeSound);

@@ -192,9 +192,10 @@ void UINoticeList::addItem(NoticeMsgData& notice) {
     UINoticeItem* row = UINoticeItem::create(notice.getNoticeMsgType(), templateOf(notice.getNoticeMsgType()));
     if (!row)
         return;
-    row->setUpdateNewCountCallback([this] { updateItemNewCount(); });
     row->updateNoticeData(&notice);
     insertAndSort(*row);
+    row->setUpdateNewCountCallback([this] { updateItemNewCount(); });
+    updateItemNewCount();
 }
 
 const Widget* UINoticeList::templateOf(int kind) const {

@@ -140,6 +140,22 @@ TEST_F(MessageStore, AMessageWithoutAReceiverNameKeepsTheKnownTitleAndIcon) {
     EXPECT_EQ(notice->getContent(), "still there?");
 }
 
+// The count is the store's, so whoever shows a notice, and a notice announced again, takes it as it stands.
+TEST_F(MessageStore, ANoticeKeepsTheRunningCountOfItsUnreadMessages) {
+    store().updateChatMsg(ChatMsgData::FromFriend, message("one", kFriend, kBob, "Bob"));
+    store().updateChatMsg(ChatMsgData::FromFriend, message("two", kFriend, kBob, "Bob"));
+    ChatMsgText* read = message("seen at once", kFriend, kBob, "Bob");
+    read->setIsRead(true);
+    store().updateChatMsg(ChatMsgData::FromFriend, read);
+    EXPECT_EQ(store().getNoticeMsgFromLocal("1_57")->getNewCount(), 2);
+    EXPECT_EQ(read->getChatMsgFrom(), ChatMsgData::FromFriend) << "the message names its conversation";
+
+    store().updateGameChatMsg(message("welcome", kTable, kBob, "Bob"), table());
+    store().updateGameChatMsg(message("hi all", kTable, kBob, "Bob"), kTable);
+    store().updateGameChatMsg(message("seats?", kTable, kBob, "Bob"), table());
+    EXPECT_EQ(store().getNoticeMsgFromLocal("2_880123")->getNewCount(), 3);
+}
+
 TEST_F(MessageStore, PagesWalkNewestFirstFromBeforeTheStartKey) {
     EXPECT_THAT(conversation(), IsEmpty());
     EXPECT_TRUE(files().exists(chatFolder() + "57_0.xml"));
