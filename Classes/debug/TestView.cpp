@@ -345,9 +345,9 @@ void TestView::runChinese() {
 
 // The key/value store finds a user's entries by matching their keys this way.
 void TestView::runRegexTest() {
-    const int id = 35;
+    const std::string id = "35";
     const std::string key = "ChatMsg_1001_35_20160101";
-    const std::regex pattern(formatText(".*(%d).*", id), std::regex::ECMAScript);
+    const std::regex pattern(formatText(".*(%s).*", id), std::regex::ECMAScript);
     AppLog::debug("TestView::runRegexTest %d", std::regex_match(key, pattern) ? 1 : 0);
 }
 

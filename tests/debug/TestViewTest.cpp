@@ -177,7 +177,7 @@ TEST_F(TestViewTest, EveryRoutineRunsOnTheScreen) {
     // The routines log to the developer log's file.
     const std::string saved = files().read(files().writablePath() + "Log/AppLog.txt").value_or("");
     for (const char* line : {"123", "TestView::runChinese zgpk", "TestView::runTimeTest 32 32", "TestView::runMD5Test",
-                             "TestView::runTemephoneCodeTest",
+                             "TestView::runRegexTest 1", "TestView::runTemephoneCodeTest",
                              "TestView::runExpressString Well playedexpression_1@2x.pngexpression_5@2x.png[nothing]"}) {
         EXPECT_NE(saved.find(line), std::string::npos) << line;
     }
