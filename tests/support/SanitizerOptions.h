@@ -7,6 +7,14 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
     return "leak:libfontconfig\nleak:_dri.so\nleak:libEGL\nleak:libdbus\n";
 }
 
+// The leak check reads the thread-local blocks of libraries loaded at run time (the GL driver's) from a record
+// that the address sanitizer keeps of them. With this C library that record now and then holds a block at a bogus
+// address, more often on a busy machine, and the check then crashes the program after all of its tests have passed.
+// It is not kept: those libraries' blocks go unread, and what the driver allocates is left out of the check anyway.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
     return "print_suppressions=0";
 }

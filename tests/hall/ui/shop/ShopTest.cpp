@@ -60,7 +60,10 @@ protected:
     ListView* list(std::string_view name) const { return dynamic_cast<ListView*>(find(name)); }
     std::string label(std::string_view name) const { return dynamic_cast<Text*>(find(name))->string(); }
     Node* row(std::string_view list, int index) const { return this->list(list)->item(index); }
+    // A list lays out rows added in a frame at the next one, where they are first drawn: a row that has just come
+    // is tapped where the screen shows it after that frame.
     void tapRow(std::string_view list, int index) {
+        step();
         tapAt(row(list, index)->descendantByName("btnItem")->worldBox().centre());
     }
     std::string rowText(std::string_view list, int index, std::string_view name) const {
