@@ -399,7 +399,8 @@ void Web::submitOrder(const httplib::Request& request, httplib::Response& respon
     Account* account = signedIn(request);
     if (!account)
         return reply(response, kStaleSigninKey);
-    const std::string offerId = param(request, "pcc_id");
+    // The store sends "pcc_id" as "1" whatever was bought; the offer is the one its "cc_id" names.
+    const std::string offerId = param(request, "cc_id");
     for (const PayOffer& offer : m_world.payOffers()) {
         if (offer.id == offerId) {
             account->diamond += offer.diamonds;

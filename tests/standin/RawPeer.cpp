@@ -140,5 +140,6 @@ std::int32_t RawPeer::signIn(const StandInProcess& standIn, const std::string& p
     if (!success)
         throw std::runtime_error("the game server did not take " + phone);
     m_scoreAtSignIn = success->score.value();
+    m_diamondAtSignIn = success->diamond.value();
     return id;
 }

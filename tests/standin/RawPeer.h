@@ -47,8 +47,9 @@ public:
 
     // Signs in on the web with the phone number and "zavolo", then on this connection; the user id.
     std::int32_t signIn(const StandInProcess& standIn, const std::string& phone);
-    // The balance that the game server's sign-in answer gave, 0 before it.
+    // The balances that the game server's sign-in answer gave, 0 before it.
     std::int64_t scoreAtSignIn() const { return m_scoreAtSignIn; }
+    std::int64_t diamondAtSignIn() const { return m_diamondAtSignIn; }
 
 private:
     std::optional<Frame> read(std::chrono::steady_clock::time_point deadline);
@@ -57,4 +58,5 @@ private:
     bool m_closed = false;
     std::vector<std::uint8_t> m_pending;
     std::int64_t m_scoreAtSignIn = 0;
+    std::int64_t m_diamondAtSignIn = 0;
 };

@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include "core/util/MD5.h"
+#include "tests/standin/RawPeer.h"
 #include "tests/standin/StandInProcess.h"
 
 namespace zavolo {
@@ -142,6 +143,19 @@ TEST_F(Web, RefusesAClubPictureFromAMemberWhoDidNotFoundIt) {
         parsed(client.Post(("/api/club/uploadheadimg?cid=800001&signin_key=" + key).c_str(),
                            httplib::MultipartFormDataItems{{"clubheadimg", "\x89PNG", "h.png", "image/png"}}));
     EXPECT_LT(errcode(reply), 0);
+}
+
+TEST_F(Web, CreditsTheOfferThatAnOrderNamesByItsCcId) {
+    RawPeer before(standIn.gamePort());
+    before.signIn(standIn, kAda);
+    const std::string key = signIn(kAda);
+    const auto order =
+        client.Post("/api/order/google/submit", "signin_key=" + key + "&pcc_id=1&cc_flag=diamond_300&cc_id=2&pm_id=1",
+                    "application/x-www-form-urlencoded");
+    ASSERT_EQ(errcode(parsed(order)), 0);
+    RawPeer after(standIn.gamePort());
+    after.signIn(standIn, kAda);
+    EXPECT_EQ(after.diamondAtSignIn() - before.diamondAtSignIn(), 300);
 }
 
 }  // namespace
