@@ -8,6 +8,7 @@
 #include "engine/ui/ListView.h"
 #include "hall/ui/friends/ContactMailItem.h"
 #include "hall/ui/friends/FriendVerificationLayer.h"
+#include "hall/ui/friends/PeopleList.h"
 #include "platform/Contact.h"
 
 namespace zavolo {
@@ -19,15 +20,9 @@ ContactMailLayer* ContactMailLayer::create() {
 bool ContactMailLayer::init() {
     if (!ViewBase::init())
         return false;
-    Node* root = loadLayout(kLayout);
-    if (!root)
+    m_list = addPeopleList(*this, text("FriendsMailFriends"));
+    if (!m_list)
         return false;
-    addChild(root);
-    m_list = child<ListView>(root, "listNewFriend");
-    Node* bar = child<Node>(root, "imgTopBack");
-    if (!m_list || !bar)
-        return false;
-    m_list->setScrollBarEnabled(false);
     // The next page waits for the finger that reached the bottom to lift, once for each lift.
     m_list->onEvent([this](ScrollEvent event) {
         if (event == ScrollEvent::BottomReached && !m_moreWanted && m_shown < m_total)
@@ -39,10 +34,6 @@ bool ContactMailLayer::init() {
             initContactMailList();
         }
     });
-
-    TopBar top(*bar, TopBar::kSocialNames);
-    top.setTitle(text("FriendsMailFriends"));
-    top.addBackWord();
 
     observe(notification::kContactMailSortUpdate, [this] { initContactMailList(); });
     Contact::getInstance()->getContactList();

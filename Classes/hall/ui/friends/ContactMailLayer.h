@@ -20,7 +20,6 @@ class ContactMailItem;
 // reached its bottom. Until the first list has come the loading indicator shows. GL thread only.
 class ContactMailLayer : public ViewBase {
 public:
-    static constexpr const char* kLayout = "res/NewFriendLayer.csb";
     static constexpr int kPageRows = 20;
     // After a page is added, the row this far above the old end stands in the middle of the list.
     static constexpr int kRowsBack = 4;

@@ -10,6 +10,7 @@
 #include "engine/ui/ListView.h"
 #include "hall/ui/friends/FaceBookFriendItem.h"
 #include "hall/ui/friends/FriendVerificationLayer.h"
+#include "hall/ui/friends/PeopleList.h"
 #include "net/web/MyHttpCenter.h"
 #include "net/web/MyHttpRequest.h"
 #include "net/web/WebApiConfig.h"
@@ -31,19 +32,9 @@ FaceBookFriendLayer::~FaceBookFriendLayer() {
 bool FaceBookFriendLayer::init() {
     if (!ViewBase::init())
         return false;
-    Node* root = loadLayout(kLayout);
-    if (!root)
+    m_list = addPeopleList(*this, text("FriendsFBFriendsTXT"));
+    if (!m_list)
         return false;
-    addChild(root);
-    m_list = child<ListView>(root, "listNewFriend");
-    Node* bar = child<Node>(root, "imgTopBack");
-    if (!m_list || !bar)
-        return false;
-    m_list->setScrollBarEnabled(false);
-
-    TopBar top(*bar, TopBar::kSocialNames);
-    top.setTitle(text("FriendsFBFriendsTXT"));
-    top.addBackWord();
 
     initFaceBookFriendList();
     return true;

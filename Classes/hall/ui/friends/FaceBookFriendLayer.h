@@ -22,7 +22,6 @@ class FaceBookFriendItem;
 // GL thread only.
 class FaceBookFriendLayer : public ViewBase {
 public:
-    static constexpr const char* kLayout = "res/NewFriendLayer.csb";
     static constexpr const char* kLookupPath = "/api/fb/getFriendsMID";
     static constexpr const char* kLookupCommand = "GetUserByFaceBook";
 

@@ -14,6 +14,7 @@
 #include "hall/data/ReceivedRecords.h"
 #include "hall/data/UserData.h"
 #include "hall/data/friends/friendLayerInfo.h"
+#include "hall/ui/friends/PeopleList.h"
 
 namespace zavolo {
 namespace {
@@ -29,19 +30,9 @@ SearchFriendLayer* SearchFriendLayer::create() {
 bool SearchFriendLayer::init() {
     if (!ViewBase::init())
         return false;
-    Node* root = loadLayout(kLayout);
-    if (!root)
+    m_list = addPeopleList(*this, text("FriendsSearchResult"));
+    if (!m_list)
         return false;
-    addChild(root);
-    m_list = child<ListView>(root, "listNewFriend");
-    Node* bar = child<Node>(root, "imgTopBack");
-    if (!m_list || !bar)
-        return false;
-    m_list->setScrollBarEnabled(false);
-
-    TopBar top(*bar, TopBar::kSocialNames);
-    top.setTitle(text("FriendsSearchResult"));
-    top.addBackWord();
 
     observe(notification::kFriendSearchUpdate, [this](const Payload& payload) { loadSearchFriendFinish(payload); });
     return true;

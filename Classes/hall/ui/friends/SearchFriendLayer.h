@@ -19,7 +19,6 @@ namespace zavolo {
 // of each shown record, the first of an id. GL thread only.
 class SearchFriendLayer : public ViewBase {
 public:
-    static constexpr const char* kLayout = "res/NewFriendLayer.csb";
     static constexpr const char* kRowLayout = "res/searchFriendItem.csb";
     static constexpr const char* kOrigin = "SearchFriend";
 
