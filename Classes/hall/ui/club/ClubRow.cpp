@@ -52,6 +52,17 @@ void ClubRow::show(Button& button, const Club& club) {
     }
 }
 
+Button* ClubRow::buildSummary(Layout& row, const Club& club, std::function<bool()> mayTap,
+                              std::function<void()> onTap) {
+    Button* button = build(row, std::move(mayTap), std::move(onTap));
+    if (!button)
+        return nullptr;
+    child<Node>(button, "btnMail")->setVisible(false);
+    child<Node>(button, "tfCity")->setVisible(false);
+    show(*button, club);
+    return button;
+}
+
 Layout* ClubRow::sectionHeader(const std::string& title) {
     auto* holder = make<Layout>();
     holder->setAnchor({0, 0});

@@ -36,6 +36,19 @@ struct ClubRow {
     // The club's picture where "imgItem" marks it, its name, "members/limit" and its introduction on one line.
     static void show(Button& button, const Club& club);
 
+    // A row that only sums the club up, with no mail button and no city: built, shown, and its button returned.
+    static Button* buildSummary(Layout& row, const Club& club, std::function<bool()> mayTap,
+                                std::function<void()> onTap);
+    // The summary of a club record that names it, counts its members and gives its introduction.
+    template <class Record>
+    static Club of(const Record& record) {
+        return {.id = record.clubID,
+                .name = record.clubName.str(),
+                .memberCount = record.memberCount,
+                .memberLimit = record.memberLimit,
+                .introduction = record.introduction.str()};
+    }
+
     // A section's header for a list of clubs, with its title: a row of the header layout's size.
     static Layout* sectionHeader(const std::string& title);
 

@@ -21,17 +21,8 @@ bool SearchClubItem::initWithInfo(const wire::CMD_SC_SearchClubByAreaBack& recor
     if (!Layout::init())
         return false;
     m_record = record;
-    m_button = ClubRow::build(*this, std::move(mayTap), [this] { onClickClubItem(); });
-    if (!m_button)
-        return false;
-    child<Node>(m_button, "btnMail")->setVisible(false);
-    child<Node>(m_button, "tfCity")->setVisible(false);
-    ClubRow::show(*m_button, {.id = record.clubID,
-                              .name = record.clubName.str(),
-                              .memberCount = record.memberCount,
-                              .memberLimit = record.memberLimit,
-                              .introduction = record.introduction.str()});
-    return true;
+    m_button = ClubRow::buildSummary(*this, ClubRow::of(record), std::move(mayTap), [this] { onClickClubItem(); });
+    return m_button != nullptr;
 }
 
 void SearchClubItem::onClickClubItem() {
