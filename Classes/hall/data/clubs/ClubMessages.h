@@ -93,4 +93,15 @@ struct ClubAlertSetting {
 };
 static_assert(sizeof(ClubAlertSetting) == 12);
 
+// 47 (a page) and 37 (one who joined): one member of a club. The two head values go to the head and the profile.
+struct CMD_SC_GetClubMemberInfoBack {
+    WireInt userID;
+    FixedText<64> name;
+    FixedText<20> lastSignIn;
+    WireInt headSecond;
+    WireInt headFirst;
+};
+static_assert(sizeof(CMD_SC_GetClubMemberInfoBack) == 96);
+static_assert(offsetof(CMD_SC_GetClubMemberInfoBack, headSecond) == 88);
+
 }  // namespace zavolo::wire
