@@ -103,6 +103,14 @@ TEST_F(UIGameStandingsTest, TheTotalsShowRatesInWholePercent) {
     EXPECT_EQ(dynamic_cast<Text*>(find("txt_data_3"))->string(), "42%");
     EXPECT_EQ(dynamic_cast<Text*>(find("txt_data_4"))->string(), "20");
     saveScreen("GameStandings_totals_en");
+
+    // A long career: the counts times 100 pass what an int holds.
+    totals.totalHandCount = 40'000'000;
+    totals.enterPool = 30'000'000;
+    totals.enterPoolWin = 25'000'000;
+    hall.sendFrame(0, 107, 1, bytesOf(totals));
+    ASSERT_TRUE(waitUntil([this] { return dynamic_cast<Text*>(find("txt_data_2"))->string() == "75%"; }));
+    EXPECT_EQ(dynamic_cast<Text*>(find("txt_data_3"))->string(), "83%");
 }
 
 }  // namespace

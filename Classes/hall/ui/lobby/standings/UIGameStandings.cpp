@@ -64,10 +64,11 @@ bool passesGuard(DateTime& stamp) {
     return true;
 }
 
+// Whole percent, truncated; the product is taken wide, since a career's counts times 100 need not fit an int.
 std::string percentOf(int part, int whole) {
     if (whole < 1)
         return "0%";
-    return std::to_string(part * 100 / whole) + "%";
+    return std::to_string(static_cast<long long>(part) * 100 / whole) + "%";
 }
 
 void setText(Node* pane, const char* name, const std::string& value) {
