@@ -1,6 +1,7 @@
 #include "hall/ui/notices/UINoticeList.h"
 
 #include "core/Notifications.h"
+#include "core/util/JsonHelper.h"
 #include "core/util/Util.h"
 #include "core/view/Loading.h"
 #include "core/view/MessageBox.h"
@@ -145,14 +146,16 @@ void UINoticeList::refreshSystemMsg(DateTime since) {
                             [this](bool ok, std::string body) { onSystemMsgCallback(ok, body); });
 }
 
-// Each new message goes to the store, whose system notice then reaches the list like any other.
+// Each new message goes to the store, whose system notice then reaches the list like any other. A reply without an
+// integer "errcode" counts as a success.
 void UINoticeList::onSystemMsgCallback(bool ok, const std::string& body) {
-    if (!ok)
+    JsonHelper reply;
+    if (!ok || !reply.parse(body) || reply.getInt("errcode", 0) != 0)
         return;
-    const WebApiReply reply(body);
-    if (!reply.succeeded() || !reply.data().IsArray())
+    const JsonHelper::Value& data = reply.getJsonObject("data");
+    if (!data.IsArray())
         return;
-    for (const JsonHelper::Value& element : reply.data().GetArray()) {
+    for (const JsonHelper::Value& element : data.GetArray()) {
         if (element.IsObject())
             MsgDataManager::getInstance()->updateSystemMsg(systemMsgOf(element));
     }

@@ -175,8 +175,9 @@ TEST_F(UINoticeListTest, TheFirstEntryDropsEndedTablesAndAsksForSystemMessagesSi
     messages().updateGameChatMsg(waitingRoomLine("Long gone", 27182), table(120, 60, GameConfig::Started, 27182));
     const std::string gameFile = UserData::getInstance()->getLocalChatMsgDataFolder() + "27182_3.xml";
     ASSERT_TRUE(files().exists(gameFile));
+    // The service leaves the code out of this reply, which is a success all the same.
     answer(UINoticeList::kSystemMsgPath,
-           R"({"errcode":0,"data":[{"msg_id":"12","msg_type":"1","msg_title":"New season","msg_intro":"Ranks reset",
+           R"({"data":[{"msg_id":"12","msg_type":"1","msg_title":"New season","msg_intro":"Ranks reset",
                "start_time":"2017-03-06 10:00:00"},{"msg_id":"13x","msg_title":"Second"}]})");
 
     openHall();
