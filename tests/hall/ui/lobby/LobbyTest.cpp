@@ -78,6 +78,38 @@ TEST_F(LobbyTest, TheFormChecksTheNameAndTheChipsBeforeItAsksForTheTable) {
     saveScreen("CreateGameView_en");
 }
 
+// Where a finger on a slider stands at `share` of its track.
+Vec2 onTrack(const Node& slider, float share) {
+    const Rect box = slider.worldBox();
+    return {box.minX() + box.size.width * share, box.centre().y};
+}
+
+// The play time's thumb glides to the touched place and settles on the nearest stop; the blind level's follows the
+// finger and settles on its nearest step when let go.
+TEST_F(LobbyTest, TheSlidersSettleOnTheStopNearestToWhereTheyAreLetGo) {
+    signIn();
+    openCreateTable();
+    Node* chips = find("sld_chip");
+    Node* time = find("sld_time");
+    ASSERT_NE(chips, nullptr);
+    ASSERT_NE(time, nullptr);
+    tapAt(onTrack(*time, 0.79F));
+    advance(2);
+    drag(onTrack(*chips, 0.5F), onTrack(*chips, 0.09F));
+    advance(2);
+    EXPECT_EQ(label("txt_blinds")->string(), "2/4");
+    EXPECT_EQ(label("txt_chip")->string(), "400");
+
+    typeInto("txf_gamename", "Long Night");
+    tap("btn_start");
+    ASSERT_TRUE(waitForFrames(0, 199, 1, 1));
+    const auto request = readRecord<wire::CreateTableReq>(lastFrame(0, 199, 1).payload);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->gameTime, 240);
+    EXPECT_EQ(request->smallBlind, 2);
+    EXPECT_EQ(request->enterScore, 400);
+}
+
 TEST_F(LobbyTest, ATableMadeInTheHallReplacesTheFormWithItsWaitingRoom) {
     signIn();
     createTable();

@@ -133,8 +133,18 @@ bool UITexasHoldemConfig::initWithNormal(GameConfig::CreateType type, int fromID
     m_timeSlider = child<Slider>(root, "sld_time");
     if (m_timeSlider) {
         m_timeSlider->setPercent(m_timePercent);
-        m_timeSlider->onPercentChanged([this](int) { onPercentgeChanged(); });
+        // The slider tells where a press landed as its first change after the press, before any move: that is
+        // where the thumb glides to, rather than a change to follow.
+        m_timeSlider->onPercentChanged([this](int percent) {
+            if (m_awaitingPressPercent) {
+                m_awaitingPressPercent = false;
+                onSlideballDown(percent);
+            } else {
+                onPercentgeChanged();
+            }
+        });
         m_timeSlider->onTouch([this](TouchPhase phase) {
+            m_awaitingPressPercent = phase == TouchPhase::Began;
             if (phase == TouchPhase::Began)
                 onSlideballDown(m_timeSlider->percent());
             else if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)

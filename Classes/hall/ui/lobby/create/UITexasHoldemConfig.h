@@ -113,6 +113,8 @@ private:
     int m_timePercent = kPlayTimes[0].percent;
     int m_timeTarget = kPlayTimes[0].percent;
     bool m_isTimeSliding = false;
+    // From a press on the time slider until the slider reports where it landed, or the finger moves.
+    bool m_awaitingPressPercent = false;
     float m_timeLabelUpY = 0;
     float m_timeLabelDownY = 0;
     int m_score = 0;
