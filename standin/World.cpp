@@ -11,6 +11,7 @@ namespace standin {
 
 World::World(std::uint64_t seed) : m_random(seed) {
     this->seed();
+    linkSocialAccounts();
 }
 
 void World::seed() {
@@ -106,6 +107,15 @@ void World::seed() {
     m_payOffers = {{"1", "diamond_60", 60, 6},       {"2", "diamond_300", 300, 30},
                    {"3", "diamond_680", 680, 68},    {"4", "diamond_1280", 1280, 128},
                    {"5", "diamond_3280", 3280, 328}, {"6", "diamond_6480", 6480, 648}};
+}
+
+// Some of the people also sign in through the social network, so that a social account's friends can be members.
+void World::linkSocialAccounts() {
+    for (const auto& [id, socialId] : {std::pair<UserId, const char*>{10001, "100200301"},
+                                       {10002, "100200302"},
+                                       {10003, "100200303"},
+                                       {10004, "100200304"}})
+        m_accounts[id].socialId = socialId;
 }
 
 Picture World::addPicture(std::string bytes, const std::string& base) {

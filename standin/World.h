@@ -145,6 +145,7 @@ public:
 
 private:
     void seed();
+    void linkSocialAccounts();
 
     std::mt19937_64 m_random;
     std::map<UserId, Account> m_accounts;

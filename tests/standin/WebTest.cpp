@@ -118,6 +118,16 @@ TEST_F(Web, LooksUpContactsPostedAsAFormWithOnlyTheQuerySigned) {
     EXPECT_STREQ(found["data"][0]["mid"].GetString(), "10002");
 }
 
+TEST_F(Web, LooksUpSocialFriendsOfTheSeededPeopleByTheirSocialIds) {
+    const auto found = get("/api/fb/getFriendsMID", "fbids=100200302|999|100200304");
+    ASSERT_EQ(errcode(found), 0);
+    ASSERT_EQ(found["data"].Size(), 2U);
+    EXPECT_STREQ(found["data"][0]["fbid"].GetString(), "100200302");
+    EXPECT_STREQ(found["data"][0]["mid"].GetString(), "10002");
+    EXPECT_STREQ(found["data"][1]["mid"].GetString(), "10004");
+    EXPECT_EQ(get("/api/fb/getFriendsMID", "fbids=")["data"].Size(), 0U) << "no friends, no members";
+}
+
 TEST_F(Web, KeepsAnUploadedHeadPictureAndServesIt) {
     const std::string key = signIn(kAda);
     const std::string png = "\x89PNG\r\n\x1a\n-the-rest";
