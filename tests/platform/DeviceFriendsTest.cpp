@@ -161,6 +161,13 @@ TEST_P(DeviceFriends, PhoneContactsListMembersFirstAskOneAndInviteAnother) {
     })) << "the device composes the invitation";
 }
 
+TEST_P(DeviceFriends, TheHubInvitesThroughTheDevice) {
+    openHub();
+    tap("btnShareFriend");
+    EXPECT_TRUE(waitUntil([&] { return logged("invite SDK: would invite friends to the application"); }));
+    EXPECT_TRUE(views().IsCurrentView("AddFriendView"));
+}
+
 TEST_P(DeviceFriends, SocialFriendsShowWhoIsAMemberAndAskOne) {
     openHub();
     writeFile(files().writablePath() + "SocialAccount.properties",
