@@ -17,14 +17,26 @@
 namespace zavolo {
 
 ViewBase* HallViews::GetView(std::string name, Ref* data) {
-    static const std::set<std::string> built = {"LoginView",         "MainView",
-                                                "WebView",           "EditNicknameView",
-                                                "TelephoneCodeView", "PermissionView",
-                                                "RegisterView",      "RegisterVerifyView",
-                                                "ResetPasswordView", "ResetPasswordVerifyView",
-                                                "SettingView",       "SelfSettingView",
-                                                "ShopExchangeLayer", "ShopRechargeLayer",
-                                                "ChatRoomView"};
+    static const std::set<std::string> built = {"LoginView",
+                                                "MainView",
+                                                "WebView",
+                                                "EditNicknameView",
+                                                "TelephoneCodeView",
+                                                "PermissionView",
+                                                "RegisterView",
+                                                "RegisterVerifyView",
+                                                "ResetPasswordView",
+                                                "ResetPasswordVerifyView",
+                                                "SettingView",
+                                                "SelfSettingView",
+                                                "ShopExchangeLayer",
+                                                "ShopRechargeLayer",
+                                                "ChatRoomView",
+                                                "AddFriendView",
+                                                "SearchFriendLayer",
+                                                "ContactMailLayer",
+                                                "FaceBookFriendLayer",
+                                                "SystemMsgListView"};
     if (built.contains(name))
         return ViewFactory().GetView(name, data);
     return make<ViewBase>();

@@ -1,0 +1,96 @@
+#include "core/Notifications.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/TextField.h"
+#include "hall/data/UserData.h"
+#include "hall/data/friends/FriendMessages.h"
+#include "hall/ui/friends/FriendVerificationLayer.h"
+#include "hall/ui/friends/SearchFriendLayer.h"
+#include "protocol/hall/SendHallMsg.h"
+#include "protocol/wire/CommandIds.h"
+#include "protocol/wire/HallCommands.h"
+#include "tests/hall/ui/HallFixture.h"
+
+namespace zavolo {
+namespace {
+
+constexpr int kNora = 5123;
+
+// The search results of a signed-in user on a live hall connection, with Nora found and her request screen open.
+class FriendRequestTest : public HallRoad {
+protected:
+    FriendRequestTest() {
+        UserData::getInstance()->setUserID(kMember);
+        UserData::getInstance()->setUserName("Ada");
+        EXPECT_TRUE(SendHallMsg::connectServer("127.0.0.1", hall.port()));
+        EXPECT_TRUE(waitUntil([this] { return hall.peers() == 1; }));
+        openAsRoot("SearchFriendLayer");
+        wire::CMD_SC_SearchFriendBack nora{};
+        nora.userID = kNora;
+        nora.nickname = "Nora";
+        bool came = false;
+        Owner listener;
+        listener.observe(notification::kFriendSearchUpdate, [&] { came = true; });
+        hall.sendFrame(0, cmd::kMainFriend, cmd::friends::kSearchResult, bytesOf(nora));
+        EXPECT_TRUE(waitUntil([&] { return came; }));
+        step(2);
+        tap("btnAdd");
+    }
+
+    SearchFriendLayer* results() const {
+        return dynamic_cast<SearchFriendLayer*>(views().GetView("SearchFriendLayer"));
+    }
+    TextField* words() const { return dynamic_cast<TextField*>(find("editVerification")); }
+    // The requests that reached the server, as (target, words).
+    std::vector<std::pair<int, std::string>> sent() const {
+        std::vector<std::pair<int, std::string>> requests;
+        for (const FrameServer::Frame& frame : hall.frames(0)) {
+            if (frame.mainId != cmd::kMainFriend || frame.subId != cmd::friends::kApplyAddFriend)
+                continue;
+            const auto record = readRecord<wire::ApplyReq>(frame.payload);
+            if (record)
+                requests.emplace_back(record->targetID, record->text.str());
+        }
+        return requests;
+    }
+};
+
+TEST_F(FriendRequestTest, SendAfterTheScreenWasCoveredStillNamesItsTarget) {
+    ASSERT_NE(results()->requestSlot().open(), nullptr);
+    views().GotoView("UserInfoLayer", ViewManager::Default, 0);
+    settle();
+    views().Back(ViewManager::Default, 0);
+    settle();
+    ASSERT_NE(results()->requestSlot().open(), nullptr) << "coming back finds the request screen open";
+    tap("item_action");
+    ASSERT_TRUE(waitForFrames(0, cmd::kMainFriend, cmd::friends::kApplyAddFriend, 1));
+    EXPECT_EQ(sent(), (std::vector<std::pair<int, std::string>>{{kNora, text("VerifyClubMessage") + "Ada"}}));
+    advance(1.2F);
+    EXPECT_EQ(results()->requestSlot().open(), nullptr) << "the prompt came and closed the request screen";
+}
+
+TEST_F(FriendRequestTest, TheWordsAreCutTo90BytesOfWholeCharacters) {
+    const std::string ascii(100, 'a');
+    std::string wide;
+    for (int i = 0; i < 31; ++i)
+        wide += "好";
+    for (const std::string& typed : {ascii, wide}) {
+        words()->setString(typed);
+        tap("item_action");
+        advance(1.2F);
+        tap("btnAdd");
+    }
+    ASSERT_TRUE(waitForFrames(0, cmd::kMainFriend, cmd::friends::kApplyAddFriend, 2));
+    EXPECT_EQ(sent(),
+              (std::vector<std::pair<int, std::string>>{{kNora, ascii.substr(0, 90)}, {kNora, wide.substr(0, 90)}}));
+}
+
+TEST_F(FriendRequestTest, CancelClosesTheScreenAndSendsNothing) {
+    tap("item_back");
+    EXPECT_EQ(results()->requestSlot().open(), nullptr);
+    step(5);
+    EXPECT_TRUE(sent().empty());
+}
+
+}  // namespace
+}  // namespace zavolo
