@@ -117,16 +117,6 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return posted(notification::kLoginSuccess); }));
     }
 
-    static engine::WebView* webPage(const Node& view) {
-        for (const RefPtr<Node>& below : view.children()) {
-            if (below->tag() == WebView::kWebTag)
-                return dynamic_cast<engine::WebView*>(below.get());
-            if (engine::WebView* found = webPage(*below))
-                return found;
-        }
-        return nullptr;
-    }
-
     void search(std::string_view key) {
         tap("editSearchFriend");
         type(key);
@@ -234,10 +224,10 @@ TEST_P(FriendsJourney, AMessageCardOpensItsPageAndOnlyWebLinksAreFollowed) {
     ASSERT_EQ(cards->itemCount(), 2);
     tapAt(child<Text>(cards->item(0), "txt_view")->worldBox().centre());
     ASSERT_TRUE(waitForView("WebView"));
-    auto* data = views().GetCurrentView();
-    ASSERT_NE(data, nullptr);
+    auto* shown = dynamic_cast<WebView*>(views().GetCurrentView());
+    ASSERT_NE(shown, nullptr);
     EXPECT_EQ(child<Text>(find("img_top_bg"), "txt_title")->string(), text("TitleActivityMessage"));
-    auto* page = webPage(*data);
+    engine::WebView* page = shown->page();
     ASSERT_NE(page, nullptr);
     EXPECT_NE(page->url().find("home.html"), std::string::npos) << "a link to a local file shows the default page";
     ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }));

@@ -106,11 +106,15 @@ void WebView::onEnter() {
 }
 
 void WebView::onExit() {
-    if (auto* page = dynamic_cast<engine::WebView*>(m_content->childByTag(kWebTag))) {
-        page->loadUrl(settings().string(kLeavePageSetting));
-        page->removeFromParent();
+    if (engine::WebView* shown = page()) {
+        shown->loadUrl(settings().string(kLeavePageSetting));
+        shown->removeFromParent();
     }
     ViewBase::onExit();
+}
+
+engine::WebView* WebView::page() const {
+    return m_content ? dynamic_cast<engine::WebView*>(m_content->childByTag(kWebTag)) : nullptr;
 }
 
 }  // namespace zavolo

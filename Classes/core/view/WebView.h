@@ -8,6 +8,7 @@
 namespace engine {
 class Layout;
 class Text;
+class WebView;
 }  // namespace engine
 
 namespace zavolo {
@@ -31,6 +32,9 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
+
+    // The web widget while the view is on stage; null otherwise.
+    engine::WebView* page() const;
 
 protected:
     // The file that draws the page's bar.

@@ -60,18 +60,9 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return page() && !page()->isLoading(); }));
     }
 
-    // The web widget, found by its tag inside the view.
     engine::WebView* page() const {
-        std::vector<Node*> nodes{views().GetView("WebView")};
-        while (!nodes.empty() && nodes.back()) {
-            Node* node = nodes.back();
-            nodes.pop_back();
-            if (node->tag() == WebView::kWebTag)
-                return dynamic_cast<engine::WebView*>(node);
-            for (const RefPtr<Node>& below : node->children())
-                nodes.push_back(below.get());
-        }
-        return nullptr;
+        auto* view = dynamic_cast<WebView*>(views().GetView("WebView"));
+        return view ? view->page() : nullptr;
     }
 
     std::string title() const { return child<Text>(find("img_top_bg"), "txt_title")->string(); }
