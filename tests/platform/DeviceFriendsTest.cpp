@@ -185,6 +185,7 @@ TEST_P(DeviceFriends, SocialFriendsShowWhoIsAMemberAndAskOne) {
     ASSERT_NE(people(), nullptr);
     EXPECT_EQ(people()->itemCount(), 3) << "every friend shows by name at once";
     ASSERT_TRUE(waitUntil([&] { return rows().back() == "Dana Dias add"; })) << "the members are looked up";
+    ASSERT_TRUE(waitUntil([] { return engine::http().isIdle(); })) << "the members' pictures have come";
     advance(1);
     EXPECT_EQ(rows(), (std::vector<std::string>{"Bruno Braga added", "Zoë Sommer", "Dana Dias add"}));
     saveScreen(shot("social_friends"));
