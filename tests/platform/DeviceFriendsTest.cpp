@@ -161,6 +161,55 @@ TEST_P(DeviceFriends, PhoneContactsListMembersFirstAskOneAndInviteAnother) {
     })) << "the device composes the invitation";
 }
 
+// Each lift of the finger after the list has reached its bottom adds a page of up to 20, with the row four above the
+// old end in the middle; once every contact has a row, reaching the bottom adds nothing.
+TEST_P(DeviceFriends, PhoneContactsComeInPagesOfTwentyAsTheFingerLiftsAtTheBottom) {
+    openHub();
+    std::string book;
+    for (int i = 0; i < 45; ++i)
+        book += fmt::format("Player {:02}\t139{:08}\n", i, i);
+    writeFile(files().writablePath() + "Contacts.txt", book);
+    tap("btnContactMail");
+    ASSERT_TRUE(waitForView("ContactMailLayer"));
+    ASSERT_TRUE(waitUntil([&] { return people() && people()->itemCount() == 20; }));
+    const auto nameAt = [&](int row) { return child<Text>(people()->item(row), "tfName")->string(); };
+    const std::string first = nameAt(0);
+    const auto middleRow = [&] {
+        const Rect list = people()->worldBox();
+        for (int i = 0; i < people()->itemCount(); ++i) {
+            const Rect row = people()->item(i)->worldBox();
+            const float middle = (list.minY() + list.maxY()) / 2;
+            if (row.minY() <= middle && middle < row.maxY())
+                return i;
+        }
+        return -1;
+    };
+    // Drags up, lifting the finger each time, until a page comes; the row in the middle of the list as it came.
+    const auto dragToTheBottom = [&] {
+        const int before = people()->itemCount();
+        for (int i = 0; i < 6; ++i) {
+            drag({375, 300}, {375, 1100});
+            step(1);
+            if (people()->itemCount() != before)
+                return middleRow();
+            advance(0.5F);
+        }
+        return -1;
+    };
+
+    EXPECT_EQ(dragToTheBottom(), 16);
+    EXPECT_EQ(people()->itemCount(), 40);
+    EXPECT_EQ(nameAt(0), first) << "the new page goes below the first";
+    saveScreen(shot("phone_contacts_second_page"));
+    advance(1);
+    EXPECT_EQ(dragToTheBottom(), 36);
+    EXPECT_EQ(people()->itemCount(), 45);
+    advance(1);
+    EXPECT_EQ(dragToTheBottom(), -1);
+    EXPECT_EQ(people()->itemCount(), 45);
+    EXPECT_EQ(dynamic_cast<ContactMailLayer*>(views().GetCurrentView())->shownCount(), 45);
+}
+
 TEST_P(DeviceFriends, TheHubInvitesThroughTheDevice) {
     openHub();
     tap("btnShareFriend");

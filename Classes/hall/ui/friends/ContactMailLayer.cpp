@@ -28,11 +28,13 @@ bool ContactMailLayer::init() {
         if (event == ScrollEvent::BottomReached && !m_moreWanted && m_shown < m_total)
             m_moreWanted = true;
     });
-    m_list->onTouch([this](TouchPhase phase) {
-        if ((phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) && m_moreWanted && m_ready) {
-            m_ready = false;
-            initContactMailList();
-        }
+    // The finger mostly lands on a row, whose touch is not the list's own; the list's scrolling finger tells when
+    // any finger that moved it is lifted.
+    scheduleEveryFrame("lift", [this](float /*elapsed*/) {
+        const bool down = m_list->scrollTouch().down;
+        if (m_fingerDown && !down)
+            listFingerLifted();
+        m_fingerDown = down;
     });
 
     observe(notification::kContactMailSortUpdate, [this] { initContactMailList(); });
@@ -67,6 +69,13 @@ void ContactMailLayer::initContactMailList() {
     m_moreWanted = false;
     m_ready = true;
     Loading::Hide();
+}
+
+void ContactMailLayer::listFingerLifted() {
+    if (!m_moreWanted || !m_ready)
+        return;
+    m_ready = false;
+    initContactMailList();
 }
 
 // Puts the middle of the row at the middle of the list, at once.

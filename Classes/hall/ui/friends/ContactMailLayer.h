@@ -35,6 +35,7 @@ public:
 
 private:
     void initContactMailList();
+    void listFingerLifted();
     void centreRow(int index);
     void friendItemAddClick(int memberID, const char* name);
 
@@ -45,6 +46,7 @@ private:
     int m_shown = 0;
     bool m_moreWanted = false;
     bool m_ready = true;
+    bool m_fingerDown = false;
 };
 
 }  // namespace zavolo
