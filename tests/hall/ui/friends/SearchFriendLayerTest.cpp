@@ -1,9 +1,11 @@
 #include "core/Notifications.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "hall/data/UserData.h"
 #include "hall/data/friends/FriendMessages.h"
+#include "hall/data/friends/friendLayerInfo.h"
 #include "hall/ui/friends/FriendVerificationLayer.h"
 #include "hall/ui/friends/SearchFriendLayer.h"
 #include "protocol/hall/SendHallMsg.h"
@@ -16,27 +18,52 @@ namespace {
 
 constexpr int kNora = 5123;
 
-// The search results of a signed-in user on a live hall connection, with Nora found and her request screen open.
-class FriendRequestTest : public HallRoad {
+wire::CMD_SC_SearchFriendBack found(int userID, const char* nickname, bool isFriend = false) {
+    wire::CMD_SC_SearchFriendBack record{};
+    record.isFriend = isFriend ? 1 : 0;
+    record.firstValue = 3;
+    record.userID = userID;
+    record.secondValue = 0x01020304;
+    record.nickname = nickname;
+    return record;
+}
+
+// The search results of a signed-in user on a live hall connection, and the server's answers.
+class SearchResultsTest : public HallRoad {
 protected:
-    FriendRequestTest() {
+    SearchResultsTest() {
         UserData::getInstance()->setUserID(kMember);
         UserData::getInstance()->setUserName("Ada");
         EXPECT_TRUE(SendHallMsg::connectServer("127.0.0.1", hall.port()));
         EXPECT_TRUE(waitUntil([this] { return hall.peers() == 1; }));
         openAsRoot("SearchFriendLayer");
-        wire::CMD_SC_SearchFriendBack nora{};
-        nora.userID = kNora;
-        nora.nickname = "Nora";
+    }
+
+    void answer(ByteView bytes) {
         bool came = false;
         Owner listener;
         listener.observe(notification::kFriendSearchUpdate, [&] { came = true; });
-        hall.sendFrame(0, cmd::kMainFriend, cmd::friends::kSearchResult, bytesOf(nora));
+        hall.sendFrame(0, cmd::kMainFriend, cmd::friends::kSearchResult, bytes);
         EXPECT_TRUE(waitUntil([&] { return came; }));
         step(2);
-        tap("btnAdd");
     }
-
+    void answer(std::initializer_list<wire::CMD_SC_SearchFriendBack> records) {
+        Bytes bytes;
+        for (const auto& record : records)
+            append(bytes, bytesOf(record));
+        answer(bytes);
+    }
+    ListView* list() const { return dynamic_cast<ListView*>(find("listNewFriend")); }
+    // Each row's name, and "+" when it can be asked.
+    std::vector<std::string> rows() const {
+        std::vector<std::string> shown;
+        for (int i = 0; i < list()->itemCount(); ++i) {
+            Node* row = list()->item(i);
+            shown.push_back(child<Text>(row, "tfName")->string() +
+                            (child<Button>(row, "btnAdd")->isVisible() ? " +" : ""));
+        }
+        return shown;
+    }
     SearchFriendLayer* results() const {
         return dynamic_cast<SearchFriendLayer*>(views().GetView("SearchFriendLayer"));
     }
@@ -52,6 +79,42 @@ protected:
                 requests.emplace_back(record->targetID, record->text.str());
         }
         return requests;
+    }
+};
+
+TEST_F(SearchResultsTest, TheOwnRecordIsLeftOutAndFriendsCannotBeAskedAgain) {
+    answer({found(kMember, "Ada"), found(kNora, "Nora", true), found(5124, "Otto")});
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Nora", "Otto +"}));
+    answer({found(5125, "Pia")});
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Nora", "Otto +", "Pia +"})) << "a second answer adds below";
+
+    const auto quinn = found(5126, "Quinn");
+    const ByteView whole = bytesOf(quinn);
+    const Bytes cut(whole.begin(), whole.end() - 1);
+    answer(cut);
+    EXPECT_EQ(list()->itemCount(), 3);
+    EXPECT_TRUE(logged("strlength % sizeof(CMD_SC_SearchFriendBack) == 0"));
+}
+
+TEST_F(SearchResultsTest, ARowOpensTheProfileWithTheRecordsValues) {
+    answer({found(kNora, "Nora")});
+    tapAt(child<Button>(list()->item(0), "btnItem")->worldBox().centre());
+    settle();
+    ASSERT_EQ(stack(), (std::vector<std::string>{"SearchFriendLayer", "UserInfoLayer"}));
+    auto* info = dynamic_cast<friendLayerInfo*>(views().GetCurrentView()->handedData());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->m_userID, kNora);
+    EXPECT_EQ(info->m_firstValue, 3);
+    EXPECT_EQ(info->m_secondValue, 0x01020304);
+    EXPECT_EQ(info->origin(), "SearchFriend");
+}
+
+// Nora found and her request screen open.
+class FriendRequestTest : public SearchResultsTest {
+protected:
+    FriendRequestTest() {
+        answer({found(kNora, "Nora")});
+        tap("btnAdd");
     }
 };
 
