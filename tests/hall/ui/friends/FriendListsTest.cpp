@@ -83,6 +83,7 @@ TEST_F(FriendListsTest, FriendsStandUnderTheirInitialsWithEveryOtherNameLast) {
     EXPECT_EQ(friends()->rows().size(), 7U);
     EXPECT_EQ(dynamic_cast<Text*>(find("tfTtile"))->string(), text("MyFriend"));
     EXPECT_EQ(dynamic_cast<Text*>(find("tfNewFriendTitle"))->string(), text("ContactsNewFriends"));
+    saveScreen("friend_list_sections");
 
     // A friend who goes is gone from the list at once, and a new one comes in under the letter.
     sendAndWait(102, 13, bytesOf(wire::CMD_SC_DeleteFriendBack{.userID = kMember, .friendID = 11}),
