@@ -437,7 +437,10 @@ void Hall::friends(UserId from, std::uint16_t subId, Body body) {
                 self.friends.contains(target->id))
                 return;
             auto& waiting = target->friendRequests;
-            std::erase_if(waiting, [from](const Request& each) { return each.from == from; });
+            const auto sentByThisUser = [from](const Request& each) { return each.from == from; };
+            std::erase_if(waiting, sentByThisUser);
+            // A request that was accepted once, before the friendship ended, makes way for the new one.
+            std::erase_if(target->acceptedRequests, sentByThisUser);
             waiting.push_back({from, request->text.str()});
             return m_server.send(target->id, cmd::kMainLogin, cmd::login::kRedSignBack, wire::RedSign{.friendFlag = 1});
         }
