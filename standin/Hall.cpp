@@ -437,7 +437,10 @@ void Hall::friends(UserId from, std::uint16_t subId, Body body) {
                 self.friends.contains(target->id))
                 return;
             auto& waiting = target->friendRequests;
-            std::erase_if(waiting, [from](const Request& each) { return each.from == from; });
+            const auto sentByThisUser = [from](const Request& each) { return each.from == from; };
+            std::erase_if(waiting, sentByThisUser);
+            // A request that was accepted once, before the friendship ended, makes way for the new one.
+            std::erase_if(target->acceptedRequests, sentByThisUser);
             waiting.push_back({from, request->text.str()});
             return m_server.send(target->id, cmd::kMainLogin, cmd::login::kRedSignBack, wire::RedSign{.friendFlag = 1});
         }
@@ -452,6 +455,8 @@ void Hall::friends(UserId from, std::uint16_t subId, Body body) {
             Account* other = m_world.account(applicant);
             if (asked == waiting.end() || !other)
                 return;
+            if (request->flag)
+                self.acceptedRequests.push_back(*asked);
             waiting.erase(asked);
             if (!request->flag)
                 return;
@@ -473,9 +478,45 @@ void Hall::friends(UserId from, std::uint16_t subId, Body body) {
             return m_server.send(other, cmd::kMainFriend, cmd::friends::kFriendDeleted,
                                  wire::CMD_SC_DeleteFriendBack{.userID = other, .friendID = from});
         }
+        case cmd::friends::kGetNewFriendList:
+            return sendFriendRequests(from);
+        case cmd::friends::kDelNewFriendItem:
+            return removeFriendRequest(from, body);
         default:
             std::printf("game: friends command %u is not served\n", subId);
     }
+}
+
+void Hall::sendFriendRequests(UserId from) {
+    const Account& self = *m_world.account(from);
+    Bytes reply;
+    const auto list = [&](const std::vector<Request>& requests, std::int32_t state) {
+        for (const Request& request : requests) {
+            const Account* applicant = m_world.account(request.from);
+            if (!applicant)
+                continue;
+            append(reply, wire::CMD_SC_GetApplyListBack{.userID = applicant->id,
+                                                        .nickname = applicant->name,
+                                                        .verification = request.text,
+                                                        .state = state});
+        }
+    };
+    list(self.friendRequests, wire::CMD_SC_GetApplyListBack::kWaiting);
+    list(self.acceptedRequests, wire::CMD_SC_GetApplyListBack::kAccepted);
+    m_server.send(from, cmd::kMainFriend, cmd::friends::kNewFriendList, reply);
+}
+
+void Hall::removeFriendRequest(UserId from, Body body) {
+    const auto request = read<wire::TwoIdReq>(body);
+    if (!request || request->first != from)
+        return;
+    Account& self = *m_world.account(from);
+    const UserId applicant = request->second;
+    const auto sentBy = [applicant](const Request& each) { return each.from == applicant; };
+    if (std::erase_if(self.friendRequests, sentBy) + std::erase_if(self.acceptedRequests, sentBy) == 0)
+        return;
+    m_server.send(from, cmd::kMainFriend, cmd::friends::kNewFriendRemoved,
+                  wire::NewFriendRemovedBack{.userID = from, .applicantID = applicant});
 }
 
 void Hall::sendClubList(UserId to, std::uint16_t subId, const std::vector<const Club*>& clubs) {

@@ -44,6 +44,10 @@ private:
     void standings(UserId from, std::uint16_t subId, Body body);
     void shop(UserId from, std::uint16_t subId, Body body);
     void friends(UserId from, std::uint16_t subId, Body body);
+    // The friend requests to `from`: the waiting ones, then those accepted.
+    void sendFriendRequests(UserId from);
+    // Takes a waiting or accepted request off the list of `from`.
+    void removeFriendRequest(UserId from, Body body);
     void clubs(UserId from, std::uint16_t subId, Body body);
     void chat(UserId from, Body body);
     // Chat sent to a user who was not connected, oldest first; it goes out after the user's next sign-in.

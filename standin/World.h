@@ -51,6 +51,8 @@ struct Account {
     std::set<UserId> friends;
     // Friend requests that wait for this user's answer.
     std::vector<Request> friendRequests;
+    // Friend requests that this user accepted and has not taken off the list yet.
+    std::vector<Request> acceptedRequests;
     std::vector<Picture> wall;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "hall/data/clubs/ClubMessages.h"
+#include "hall/data/friends/FriendMessages.h"
 #include "net/socket/ControlCommands.h"
 #include "net/socket/Frame.h"
 #include "protocol/wire/ChatRecords.h"
@@ -19,6 +20,7 @@ constexpr const char* kAda = "008613800000001";
 constexpr const char* kBruno = "008613800000002";
 constexpr const char* kChen = "008613800000003";
 constexpr const char* kDana = "008613800000004";
+constexpr const char* kEmil = "008613800000005";
 constexpr std::int32_t kRiverRats = 800001;
 constexpr std::uint8_t kFriendChat = 0;
 constexpr std::uint8_t kClubChat = 2;
@@ -204,6 +206,49 @@ TEST_F(Hall, ClosesAConnectionThatSendsBrokenFramesOrSpeaksBeforeSigningIn) {
     }
     RawPeer after(standIn.gamePort());
     EXPECT_EQ(after.signIn(standIn, kAda), 10001);
+}
+
+// Who asked `peer` to be friends, with the state of each request, as the request list gives them.
+std::vector<std::pair<std::string, std::int32_t>> friendRequests(RawPeer& peer) {
+    peer.send(cmd::kMainFriend, cmd::friends::kGetNewFriendList);
+    const auto reply = peer.next(cmd::kMainFriend, cmd::friends::kNewFriendList);
+    std::vector<std::pair<std::string, std::int32_t>> requests;
+    if (!reply || reply->body.size() % sizeof(wire::CMD_SC_GetApplyListBack) != 0)
+        return requests;
+    for (std::size_t at = 0; at < reply->body.size(); at += sizeof(wire::CMD_SC_GetApplyListBack)) {
+        const auto record = engine::readRecord<wire::CMD_SC_GetApplyListBack>(std::span(reply->body).subspan(at));
+        requests.emplace_back(record->nickname.str(), record->state);
+    }
+    return requests;
+}
+
+TEST_F(Hall, ListsFriendRequestsWaitingFirstAndTakesThemOffTheList) {
+    RawPeer ada(standIn.gamePort()), emil(standIn.gamePort());
+    const auto adaId = ada.signIn(standIn, kAda);
+    const auto emilId = emil.signIn(standIn, kEmil);
+    emil.send(cmd::kMainFriend, cmd::friends::kApplyAddFriend,
+              wire::ApplyReq{.userID = emilId, .targetID = adaId, .text = "Emil here"});
+    ASSERT_TRUE(ada.next(cmd::kMainLogin, cmd::login::kRedSignBack));
+    EXPECT_EQ(friendRequests(ada), (std::vector<std::pair<std::string, std::int32_t>>{{"Dana", 0}, {"Emil", 0}}));
+
+    constexpr std::int32_t danaId = 10004;
+    ada.send(cmd::kMainFriend, cmd::friends::kAgreeAddFriend,
+             wire::TwoIdFlagReq{.first = adaId, .second = danaId, .flag = 1});
+    ASSERT_TRUE(ada.next(cmd::kMainFriend, cmd::friends::kFriendAdded));
+    EXPECT_EQ(friendRequests(ada), (std::vector<std::pair<std::string, std::int32_t>>{{"Emil", 0}, {"Dana", 1}}));
+
+    // Only the list's owner takes requests off it, and only those that are on it.
+    emil.send(cmd::kMainFriend, cmd::friends::kDelNewFriendItem, wire::TwoIdReq{.first = adaId, .second = emilId});
+    ada.send(cmd::kMainFriend, cmd::friends::kDelNewFriendItem, wire::TwoIdReq{.first = adaId, .second = 10002});
+    for (const std::int32_t applicant : {emilId, danaId}) {
+        ada.send(cmd::kMainFriend, cmd::friends::kDelNewFriendItem,
+                 wire::TwoIdReq{.first = adaId, .second = applicant});
+        const auto removed = ada.next(cmd::kMainFriend, cmd::friends::kNewFriendRemoved);
+        ASSERT_TRUE(removed);
+        const auto record = engine::readRecord<wire::NewFriendRemovedBack>(removed->body);
+        EXPECT_EQ(record->applicantID, applicant);
+    }
+    EXPECT_TRUE(friendRequests(ada).empty());
 }
 
 TEST_F(Hall, IgnoresSignedInCommandsTooShortToRead) {

@@ -24,6 +24,8 @@
 #include "hall/ui/friends/AddFriendView.h"
 #include "hall/ui/friends/ContactMailLayer.h"
 #include "hall/ui/friends/FaceBookFriendLayer.h"
+#include "hall/ui/friends/FriendsLayer.h"
+#include "hall/ui/friends/NewFriendLayer.h"
 #include "hall/ui/friends/SearchFriendLayer.h"
 #include "hall/ui/lobby/create/CreateGameView.h"
 #include "hall/ui/lobby/join/JoinGameView.h"
@@ -70,6 +72,8 @@ constexpr ViewRow kViews[] = {
     {"CreateClubView", [](Ref*) -> ViewBase* { return CreateClubView::create(); }},
     {"JoinClubView", [](Ref*) -> ViewBase* { return JoinClubView::create(); }},
     {"SearchClubLayer", [](Ref*) -> ViewBase* { return SearchClubLayer::create(); }},
+    {"FriendsLayer", [](Ref*) -> ViewBase* { return FriendsLayer::create(); }},
+    {"NewFriendLayer", [](Ref*) -> ViewBase* { return NewFriendLayer::create(); }},
     {"AddFriendView", [](Ref*) -> ViewBase* { return AddFriendView::create(); }},
     {"SearchFriendLayer", [](Ref*) -> ViewBase* { return SearchFriendLayer::create(); }},
     {"ContactMailLayer", [](Ref*) -> ViewBase* { return ContactMailLayer::create(); }},

@@ -10,6 +10,7 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
+#include "hall/ui/friends/MyFriendView.h"
 #include "net/web/WebApiConfig.h"
 #include "protocol/hall/MainMessageController.h"
 #include "protocol/wire/HallMessages.h"
@@ -24,9 +25,13 @@ ViewBase* HallViews::GetView(std::string name, Ref* data) {
                                                 "ResetPasswordView", "ResetPasswordVerifyView",
                                                 "SettingView",       "SelfSettingView",
                                                 "ShopExchangeLayer", "ShopRechargeLayer",
-                                                "ChatRoomView"};
+                                                "ChatRoomView",      "FriendsLayer",
+                                                "NewFriendLayer"};
     if (built.contains(name))
         return ViewFactory().GetView(name, data);
+    // The client opens it by no name; the tests open it by this one.
+    if (name == "MyFriendView")
+        return MyFriendView::create();
     return make<ViewBase>();
 }
 

@@ -65,6 +65,31 @@ struct CMD_SC_SearchFriendBack {
 static_assert(sizeof(CMD_SC_SearchFriendBack) == 211);
 static_assert(offsetof(CMD_SC_SearchFriendBack, userID) == 2 && offsetof(CMD_SC_SearchFriendBack, nickname) == 19);
 
+// 18: one friend request to the signed-in user; the reply is a whole number of them.
+struct CMD_SC_GetApplyListBack {
+    static constexpr std::int32_t kWaiting = 0;
+    static constexpr std::int32_t kAccepted = 1;
+
+    WireInt userID;
+    std::uint8_t unread4[4];
+    // Handed to the profile screen and not read otherwise.
+    WireInt secondValue;
+    FixedText<64> nickname;
+    FixedText<128> verification;
+    // kWaiting, kAccepted; any other value counts as handled and not accepted.
+    WireInt state;
+};
+static_assert(sizeof(CMD_SC_GetApplyListBack) == 208);
+static_assert(offsetof(CMD_SC_GetApplyListBack, nickname) == 12 && offsetof(CMD_SC_GetApplyListBack, state) == 204);
+
+// 19: a friend request was taken off the signed-in user's list.
+struct NewFriendRemovedBack {
+    WireInt userID;
+    // Who had sent the request.
+    WireInt applicantID;
+};
+static_assert(sizeof(NewFriendRemovedBack) == 8);
+
 // 14 and 17: one club of a friend.
 inline constexpr std::size_t kFriendClubRecordSize = 88;
 
