@@ -14,6 +14,7 @@
 #include "net/pictures/IconView.h"
 #include "protocol/records/GameClosingData.h"
 #include "table/panels/PanelColors.h"
+#include "table/panels/PanelRows.h"
 #include "table/panels/PanelText.h"
 #include "table/panels/TemplateRow.h"
 
@@ -94,15 +95,8 @@ void UIClosing::delayInit() {
                 leaveTable();
         });
     }
-    if (area) {
-        m_list = make<ListView>();
-        m_list->setDirection(ScrollDirection::Vertical);
-        m_list->setBounces(true);
-        m_list->setContentSize(area->contentSize());
-        m_list->setAnchor({0, 0});
-        m_list->setPosition(0, 0);
-        area->addChild(m_list);
-    }
+    if (area)
+        m_list = panel_rows::makeList(*area);
     setText(title, text("GameClosing"));
     setText(exitText, text("Exit"));
 }
