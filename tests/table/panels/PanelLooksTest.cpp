@@ -7,6 +7,7 @@
 #include "engine/input/Touch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "hall/data/message/ChatMsgSound.h"
 #include "net/pictures/IconView.h"
@@ -16,6 +17,7 @@
 #include "protocol/records/GameLookonPlayerClass.h"
 #include "protocol/records/GameResultClass.h"
 #include "table/panels/UIBuyScore.h"
+#include "table/panels/UIBuyScoreApply.h"
 #include "table/panels/UIClosing.h"
 #include "table/panels/UIHostSetting.h"
 #include "table/panels/UIInsure.h"
@@ -29,6 +31,10 @@ struct Looks {
     int language;
     const char* languageName;
     int width, height;
+
+    friend void PrintTo(const Looks& looks, std::ostream* out) {
+        *out << looks.languageName << " at " << looks.width << "x" << looks.height;
+    }
 };
 
 // Every panel of the table in one language and one window size, saved for people to look at. The viewer is the
@@ -53,6 +59,10 @@ protected:
     }
     void tapIn(const char* panelName, const char* part) {
         tapAt(find(panelName)->descendantByName(part)->worldBox().centre());
+    }
+    // Whether `left` ends before `right` begins, on the screen.
+    static bool standsApart(const Node* left, const Node* right) {
+        return left && right && left->worldBox().maxX() < right->worldBox().minX();
     }
     static IconView& avatarOf(TableChair& seat) {
         for (const RefPtr<Node>& part : seat.children()) {
@@ -108,6 +118,9 @@ TEST_P(PanelLooks, EveryPanel) {
     tap("btn_buy_chip_apply");
     advance(0.6F);
     save("approval");
+    const Node* longRow = panel<UIBuyScoreApply>()->getList()->item(2);
+    EXPECT_TRUE(standsApart(longRow->childByName("txt_player_name"), longRow->childByName("btn_ok")))
+        << "a long name stops short of the answer buttons";
     tapIn("ly_buy_chip_apply", "btn_back");
     advance(0.6F);
 
@@ -241,6 +254,10 @@ TEST_P(PanelLooks, EveryPanel) {
     panel<UIClosing>()->gameClosing(results.get());
     advance(0.6F);
     save("results");
+    ListView* list = panel<UIClosing>()->getList();
+    const Node* lastRow = list->item(list->itemCount() - 1);
+    EXPECT_TRUE(standsApart(lastRow->childByName("txt_value_1"), lastRow->childByName("txt_value_2")))
+        << "a long name stops short of the buy-in";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PanelLooks,
