@@ -322,6 +322,8 @@ TEST_F(UserInfoLayerTest, LooksFinishedInBothLanguages) {
                 "Calls too much.");
         advance(1);
         saveScreen("UserInfoLayer_friend" + suffix);
+        views().Back(ViewManager::Default, 0);
+        settle();
         open(kDana, UserInfoLayer::kWaitingRequest);
         details(kDana, kDanaName, false, {}, 8000, "");
         advance(1);
