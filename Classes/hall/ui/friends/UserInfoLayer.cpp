@@ -77,6 +77,7 @@ bool UserInfoLayer::bindWidgets() {
     if (!m_scroll || !m_sendMsg || !m_userInfo || !m_clubsHeader || !bar)
         return false;
     m_scroll->setScrollBarEnabled(false);
+    m_signatureX = child<Node>(m_userInfo, "tfSignature")->position().x;
     m_sendMsg->onClick([this] { onClickSendMsg(); });
     child<Text>(m_clubsHeader, "tfRegion")->setString(text("JoinTheClub"));
     bindTopBar(*bar);
@@ -195,8 +196,8 @@ void UserInfoLayer::showSignature(const std::string& signature) {
         Util::getStrWithWidthLimit(signature, label->fontName(), label->fontSize(), label->contentSize().width);
     label->setString(shown);
     const float width = Util::getUTF8StringWidth(shown.c_str(), label->fontName().c_str(), label->fontSize());
-    if (label->contentSize().width > width)
-        label->setPosition((director().visibleSize().width - width) / 2, label->position().y);
+    const bool fits = label->contentSize().width > width;
+    label->setPosition(fits ? (director().visibleSize().width - width) / 2 : m_signatureX, label->position().y);
 }
 
 // The chips and their mark stand centred together under the name.

@@ -91,6 +91,8 @@ private:
     FriendRequestSlot m_request{*this};
     RefPtr<friendLayerInfo> m_info;
     int m_shownID = 0;
+    // Where the layout starts the signature, for one as wide as its label.
+    float m_signatureX = 0;
     // The player whose details came last, whoever asked: the club list that follows them is that player's.
     int m_lastDetailsID = 0;
     OnTopTasks m_onTop{*this};

@@ -181,6 +181,29 @@ TEST_F(UserInfoLayerTest, OpenedForAnotherPlayerItForgetsTheFirstAndIgnoresLateA
     EXPECT_FALSE(shows("item_action"));
 }
 
+TEST_F(UserInfoLayerTest, AShortSignatureStandsCentredAndAWideOneIsCutToItsLabel) {
+    const std::string wide(128, 'w');
+    const struct {
+        int userID;
+        std::string signature;
+        bool centred;
+    } cases[] = {{kBruno, "Calls", true}, {kDana, wide, false}, {kBruno, "Calls", true}};
+    for (const auto& each : cases) {
+        open(each.userID);
+        details(each.userID, "Someone", false, {}, 100, each.signature.c_str());
+        const Node* label = profile()->descendantByName("tfSignature");
+        if (each.centred) {
+            EXPECT_GT(label->position().x, 100) << each.signature;
+        } else {
+            EXPECT_NEAR(label->position().x, 32, 8) << "a wide one after a short one";
+            EXPECT_EQ(dynamic_cast<const Text*>(label)->string().substr(0, 4), "wwww");
+            EXPECT_LT(dynamic_cast<const Text*>(label)->string().size(), wide.size());
+        }
+        views().GotoView("ClubInfoLayer", ViewManager::Default, 0);
+        settle();
+    }
+}
+
 TEST_F(UserInfoLayerTest, TheActionFollowsTheRelationAndTheOrigin) {
     // A waiting request is accepted on the spot.
     open(kDana, UserInfoLayer::kWaitingRequest);
