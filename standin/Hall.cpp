@@ -410,6 +410,31 @@ void Hall::shop(UserId from, std::uint16_t subId, Body body) {
         sendScore(account);
 }
 
+void Hall::friendDetails(UserId from, Body body) {
+    const auto request = read<wire::TwoIdReq>(body);
+    const Account* other = request ? m_world.account(request->second) : nullptr;
+    if (!request || request->first != from || !other)
+        return;
+    const Account& self = *m_world.account(from);
+    Bytes clubs;
+    for (const Club* club : m_world.clubsOf(other->id))
+        append(clubs, wire::CMD_SC_GetFriendClubListBack{.clubID = club->id,
+                                                         .clubName = club->name,
+                                                         .memberCount = static_cast<std::int32_t>(club->members.size()),
+                                                         .memberLimit = club->memberLimit,
+                                                         .area = club->area});
+    Bytes details;
+    append(details, wire::CMD_SC_GetFriendInfoBack{.isFriend = self.friends.contains(other->id),
+                                                   .userID = other->id,
+                                                   .gender = other->gender,
+                                                   .nickname = other->name,
+                                                   .score = other->score,
+                                                   .signature = other->signature});
+    details.insert(details.end(), clubs.begin(), clubs.end());
+    m_server.send(from, cmd::kMainFriend, cmd::friends::kFriendInfo, details);
+    m_server.send(from, cmd::kMainFriend, cmd::friends::kFriendClubs, clubs);
+}
+
 void Hall::friends(UserId from, std::uint16_t subId, Body body) {
     Account& self = *m_world.account(from);
     switch (subId) {
@@ -465,6 +490,8 @@ void Hall::friends(UserId from, std::uint16_t subId, Body body) {
             m_server.send(from, cmd::kMainFriend, cmd::friends::kFriendAdded, friendAdded(*other));
             return m_server.send(applicant, cmd::kMainFriend, cmd::friends::kFriendAdded, friendAdded(self));
         }
+        case cmd::friends::kGetFriendData:
+            return friendDetails(from, body);
         case cmd::friends::kDeleteFriend: {
             const auto request = read<wire::TwoIdReq>(body);
             if (!request || request->first != from || !self.friends.contains(request->second))

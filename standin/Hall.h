@@ -48,6 +48,8 @@ private:
     void sendFriendRequests(UserId from);
     // Takes a waiting or accepted request off the list of `from`.
     void removeFriendRequest(UserId from, Body body);
+    // 102/5: one user's profile (14: the head and the user's clubs), then the clubs alone (17).
+    void friendDetails(UserId from, Body body);
     void clubs(UserId from, std::uint16_t subId, Body body);
     void chat(UserId from, Body body);
     // Chat sent to a user who was not connected, oldest first; it goes out after the user's next sign-in.

@@ -37,6 +37,7 @@ struct Account {
     std::string name;
     // A phone account is named by its first hall login, which carries the nickname chosen at registration.
     bool awaitsName = false;
+    // 0 is a woman, as the client reads it.
     std::uint8_t gender = 0;
     std::int32_t faceId = 0;
     std::string signature;

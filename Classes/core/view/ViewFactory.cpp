@@ -27,6 +27,7 @@
 #include "hall/ui/friends/FriendsLayer.h"
 #include "hall/ui/friends/NewFriendLayer.h"
 #include "hall/ui/friends/SearchFriendLayer.h"
+#include "hall/ui/friends/UserInfoLayer.h"
 #include "hall/ui/lobby/create/CreateGameView.h"
 #include "hall/ui/lobby/join/JoinGameView.h"
 #include "hall/ui/lobby/manage/GameManageView.h"
@@ -78,6 +79,7 @@ constexpr ViewRow kViews[] = {
     {"SearchFriendLayer", [](Ref*) -> ViewBase* { return SearchFriendLayer::create(); }},
     {"ContactMailLayer", [](Ref*) -> ViewBase* { return ContactMailLayer::create(); }},
     {"FaceBookFriendLayer", [](Ref*) -> ViewBase* { return FaceBookFriendLayer::create(); }},
+    {"UserInfoLayer", [](Ref*) -> ViewBase* { return UserInfoLayer::create(); }},
     {"SystemMsgListView", [](Ref*) -> ViewBase* { return SystemMsgListView::create(); }},
     {"GameView", [](Ref* data) -> ViewBase* { return GameFactory::getInstance()->getGameView(data); }},
     {"TestView", [](Ref*) -> ViewBase* { return TestView::create(); }},
