@@ -404,6 +404,8 @@ void Web::submitOrder(const httplib::Request& request, httplib::Response& respon
     for (const PayOffer& offer : m_world.payOffers()) {
         if (offer.id == offerId) {
             account->diamond += offer.diamonds;
+            if (m_options.credited)
+                m_options.credited(*account);
             return reply(response, 0);
         }
     }

@@ -3,6 +3,9 @@
 #include <rapidjson/document.h>
 
 #include "core/util/MD5.h"
+#include "engine/base/Bytes.h"
+#include "protocol/wire/CommandIds.h"
+#include "protocol/wire/HallMessages.h"
 #include "tests/standin/RawPeer.h"
 #include "tests/standin/StandInProcess.h"
 
@@ -153,6 +156,10 @@ TEST_F(Web, CreditsTheOfferThatAnOrderNamesByItsCcId) {
         client.Post("/api/order/google/submit", "signin_key=" + key + "&pcc_id=1&cc_flag=diamond_300&cc_id=2&pm_id=1",
                     "application/x-www-form-urlencoded");
     ASSERT_EQ(errcode(parsed(order)), 0);
+    // The signed-in player hears of the new balance at once.
+    const auto told = before.next(cmd::kMainSelf, cmd::self::kScore);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(engine::readRecord<wire::ScoreAndDiamond>(told->body)->diamond, before.diamondAtSignIn() + 300);
     RawPeer after(standIn.gamePort());
     after.signIn(standIn, kAda);
     EXPECT_EQ(after.diamondAtSignIn() - before.diamondAtSignIn(), 300);
