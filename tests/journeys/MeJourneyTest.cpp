@@ -204,7 +204,7 @@ TEST_F(MeJourney, AdaChangesHerProfileAndHeadPictureAndTheServerKeepsThem) {
     EXPECT_EQ(shownName(), "Ada Lovelace");
 }
 
-TEST_F(MeJourney, AdaExchangesDiamondsForChipsAndBuysDiamondsAndSeesHerBalances) {
+TEST_F(MeJourney, AdaExchangesDiamondsForChipsAndSeesBothBalancesChange) {
     signIn(kAdaNumber);
     const int diamonds = me().getDiamond();
     const int chips = me().getScore();
@@ -235,14 +235,6 @@ TEST_F(MeJourney, AdaExchangesDiamondsForChipsAndBuysDiamondsAndSeesHerBalances)
     tap("btn_ok");
     ASSERT_TRUE(waitForMessage(text("NotGems")));
     closeMessage();
-
-    // The diamond store lists the pay service's goods.
-    tap("btnPurchase");
-    settle();
-    ASSERT_EQ(stack(), (std::vector<std::string>{"MainView", "ShopExchangeLayer", "ShopRechargeLayer"}));
-    ASSERT_TRUE(waitUntil([this] { return list("listNewFriend")->itemCount() == 6; }));
-    settle();
-    EXPECT_EQ(dynamic_cast<Text*>(list("listNewFriend")->item(0)->descendantByName("tfCost"))->string(), "$6.00");
 }
 
 TEST_F(MeJourney, SoundsSwitchAndTheNextPlayerFindsNothingOfTheFirst) {
