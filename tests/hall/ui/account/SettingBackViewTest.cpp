@@ -128,13 +128,17 @@ TEST_F(SettingBackViewTest, CancelAndATapBesideThePanelCloseItAfterItsAnimation)
     EXPECT_EQ(closes, 2);
 }
 
+// Over the profile editor, whose wall pictures it serves.
 TEST_F(SettingBackViewTest, LooksFinishedInBothLanguages) {
+    UserData::getInstance()->setUserName("River Queen");
     for (const auto& [language, name] : {std::pair{Languages::kEnglish, "en"}, std::pair{Languages::kChinese, "zh"}}) {
         Languages::getInstance()->setLocalLanguage(language);
+        openAsRoot("SelfSettingView");
         open(7, 42, SettingBackView::ClubBack);
         saveScreen(std::string("WallPicture_") + name);
         tap("btnCancle");
         advance(1);
+        openAsRoot("ClubSettingView");
     }
 }
 

@@ -24,6 +24,9 @@ protected:
     UIGameNoticeListTest() {
         UserData::getInstance()->setUserID(kMember);
         openAsRoot("LobbyScreen");
+        // The host: a page of the lobby's ground under its title bar.
+        if (Node* page = loadLayout("res/EmptyPage.csb"))
+            views().GetCurrentView()->addChild(page);
         Node* layout = loadLayout(UIGameNoticeList::kRowLayout);
         templ = layout ? dynamic_cast<Layout*>(layout->descendantByName("ly_notice")) : nullptr;
         EXPECT_NE(templ, nullptr);
@@ -31,7 +34,7 @@ protected:
             return;
         templ->setVisible(false);
         views().GetCurrentView()->addChild(layout);
-        list = UIGameNoticeList::create(750, 1100, templ);
+        list = UIGameNoticeList::create(750, 1334 - 128, templ);
         views().GetCurrentView()->addChild(list);
         step();
     }
@@ -103,13 +106,16 @@ TEST_F(UIGameNoticeListTest, ANoticeComesAtTheTopCountsDownAndGoesWithItsStoredN
 }
 
 // A table without a length of play closes a day after it was announced; a press shows on the row and opens nothing.
+// In Chinese, for a change.
 TEST_F(UIGameNoticeListTest, ANoticeWithoutALengthOfPlayLastsADayAndAPressOnlyShows) {
     ASSERT_NE(list, nullptr);
+    Languages::getInstance()->setLocalLanguage(Languages::kChinese);
     const RefPtr<GameMsgData> open = table("Open End", 100003, 0, 0);
     announce(open.get());
     advance(1);
     ASSERT_EQ(list->listView()->itemCount(), 1);
     EXPECT_EQ(rowText(0, "txt_timeLimit"), formatText(text("MinuteTimeToEnd"), 1440));
+    saveScreen("GameNoticeList_zh");
     Node* highlight = list->listView()->item(0)->childByName("img_bg");
     ASSERT_NE(highlight, nullptr);
     EXPECT_EQ(highlight->opacity(), UIGameNoticeItem::kRestOpacity);
