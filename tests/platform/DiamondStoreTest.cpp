@@ -106,6 +106,7 @@ TEST_F(DiamondStore, BoughtDiamondsReachTheBalanceAndAFailedOrderSaysSo) {
 
     ASSERT_TRUE(buy(1, formatText(text("PurchaseSuccess"), formatText(text("ShopGoodsName"), 300).c_str())));
     ASSERT_TRUE(waitUntil([&] { return UserData::getInstance()->getDiamond() == diamonds + 300; }));
+    saveScreen("DiamondStoreBought_en");
     tap("btn_center");
     advance(0.5F);
     views().Back(ViewManager::Default, 0);
