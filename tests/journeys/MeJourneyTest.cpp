@@ -219,7 +219,8 @@ TEST_F(MeJourney, AdaExchangesDiamondsForChipsAndSeesBothBalancesChange) {
     tap("btn_ok");
     ASSERT_TRUE(waitForMessage(formatText(text("PurchaseSuccess"), text("ShopExchangeName2").c_str())));
     closeMessage();
-    EXPECT_EQ(label("tfDiamonds"), std::to_string(diamonds - 50));
+    // The new balances follow the answer.
+    ASSERT_TRUE(waitUntil([&] { return label("tfDiamonds") == std::to_string(diamonds - 50); }));
     EXPECT_EQ(label("tfChips"), std::to_string(chips + 5250));
     EXPECT_EQ(me().getDiamond(), diamonds - 50);
 
