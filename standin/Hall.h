@@ -32,6 +32,8 @@ public:
     void disconnected(UserId user);
     // Keeps a finished game for the standings.
     void closed(const ClosedGame& game);
+    // Tells the account's connection, when it has one, its chips and diamonds as they are now.
+    void sendScore(const Account& account);
 
 private:
     using Body = std::span<const std::uint8_t>;
@@ -56,7 +58,6 @@ private:
     void keepChat(UserId to, std::vector<std::uint8_t> message);
     void deliverWaitingChat(UserId to);
     void clubGames(UserId from, std::uint16_t subId, Body body);
-    void sendScore(const Account& account);
     void sendClubList(UserId to, std::uint16_t subId, const std::vector<const Club*>& clubs);
     // The page from `offset` of the clubs that match, in the order they were founded.
     void sendFoundClubs(UserId to, std::uint16_t subId, const std::function<bool(const Club&)>& matches,

@@ -85,9 +85,12 @@ StandIn::StandIn(Options options)
                                                     .startEpoch = m_clock.epochSeconds(std::chrono::milliseconds{0})});
     m_hall = std::make_unique<Hall>(m_world, *m_server, *m_tables, m_clock);
     m_tables->onClosed = [this](const ClosedGame& game) { m_hall->closed(game); };
-    m_web = std::make_unique<Web>(
-        m_io, m_world,
-        Web::Options{.salt = m_options.salt, .clientVersion = m_options.clientVersion, .gamePort = gamePort()});
+    m_web =
+        std::make_unique<Web>(m_io, m_world,
+                              Web::Options{.salt = m_options.salt,
+                                           .clientVersion = m_options.clientVersion,
+                                           .gamePort = gamePort(),
+                                           .credited = [this](const Account& account) { m_hall->sendScore(account); }});
     if (m_options.testHooks)
         addTestHooks();
     m_webPort = m_web->start(m_options.webPort);
