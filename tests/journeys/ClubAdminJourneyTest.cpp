@@ -433,10 +433,22 @@ TEST_F(ClubSettings, TheFounderRenamesTheClubAndOnlyItsOwnConfirmationClosesTheS
 }
 
 TEST_F(ClubSettings, TheFounderChangesTheClubsPictureAndAddsAndDeletesWallPictures) {
+    ASSERT_NE(standIn.hook(fmt::format("/standin/club?mid={}&name=Night%20Owls", kAda)), "");
     signIn(kAdaNumber);
     const int river = riverRats();
-    openSettings(river, "River Rats", "");
+    // A club without pictures shows the hint, and the add button alone in the middle.
+    openSettings(clubNamed("Night Owls")->getClubID(), "Night Owls", "");
+    step(5);
     EXPECT_TRUE(find("tfPrompt")->isVisible());
+    EXPECT_FLOAT_EQ(settingsScreen()->addPhotoButton()->position().x, 375);
+    views().Back(ViewManager::Default, 0);
+    ASSERT_TRUE(waitForView("MainView"));
+
+    // River Rats has one picture on its wall.
+    openSettings(river, "River Rats", "");
+    ASSERT_TRUE(waitUntil([] { return settingsScreen()->wall().size() == 1; }));
+    EXPECT_FALSE(find("tfPrompt")->isVisible());
+    const int first = settingsScreen()->wall()[0].id;
 
     // The head picture goes up to the club's picture service.
     tapAt(settingsScreen()->descendantByName("img_head_ico")->worldBox().centre());
@@ -446,37 +458,36 @@ TEST_F(ClubSettings, TheFounderChangesTheClubsPictureAndAddsAndDeletesWallPictur
     tap("btnCancle");
     advance(0.5F);
 
-    // Two wall pictures: each takes a cell and the add button moves on.
-    for (int at = 1; at <= 2; ++at) {
-        tapAt(settingsScreen()->addPhotoButton()->worldBox().centre());
-        advance(0.5F);
-        pick(fmt::format("wall{}.png", at));
-        ASSERT_TRUE(waitUntil([&] { return settingsScreen()->wall().size() == static_cast<std::size_t>(at); }));
-        tap("btnCancle");
-        advance(0.5F);
-    }
-    EXPECT_FALSE(find("tfPrompt")->isVisible());
+    // A new wall picture takes the next cell and the add button moves on.
+    tapAt(settingsScreen()->addPhotoButton()->worldBox().centre());
+    advance(0.5F);
+    pick("wall.png");
+    ASSERT_TRUE(waitUntil([] { return settingsScreen()->wall().size() == 2; }));
+    tap("btnCancle");
+    advance(0.5F);
     const auto& wall = settingsScreen()->wall();
-    EXPECT_LT(wall[0].button->position().x, wall[1].button->position().x);
+    const int added = wall[1].id;
+    EXPECT_FLOAT_EQ(wall[1].button->position().x, 750.0F / 8 + 750.0F / 4);
     EXPECT_FLOAT_EQ(settingsScreen()->addPhotoButton()->position().x, 750.0F / 8 + 2 * 750.0F / 4);
     saveScreen("club_settings_wall_en");
 
-    // Deleting the first picture moves the second into its cell.
-    const int second = wall[1].id;
+    // Deleting the first picture moves the new one into its cell.
     tapAt(wall[0].button->worldBox().centre());
     advance(0.5F);
     tap("btnDelete");
     ASSERT_TRUE(waitUntil([] { return settingsScreen()->wall().size() == 1; }));
     advance(0.5F);
-    EXPECT_EQ(settingsScreen()->wall()[0].id, second);
+    EXPECT_EQ(settingsScreen()->wall()[0].id, added);
     EXPECT_FLOAT_EQ(settingsScreen()->wall()[0].button->position().x, 750.0F / 8);
 
-    // The wall comes back from the server when the screen opens again.
+    // The server keeps the wall as it was left.
     views().Back(ViewManager::Default, 0);
     ASSERT_TRUE(waitForView("MainView"));
     openSettings(river, "River Rats", "");
     ASSERT_TRUE(waitUntil([] { return settingsScreen()->wall().size() == 1; }));
-    EXPECT_EQ(settingsScreen()->wall()[0].id, second);
+    step(5);
+    EXPECT_EQ(settingsScreen()->wall()[0].id, added);
+    EXPECT_NE(added, first);
 }
 
 }  // namespace
