@@ -24,7 +24,8 @@ ViewBase* HallViews::GetView(std::string name, Ref* data) {
                                                 "ResetPasswordView", "ResetPasswordVerifyView",
                                                 "SettingView",       "SelfSettingView",
                                                 "ShopExchangeLayer", "ShopRechargeLayer",
-                                                "ChatRoomView"};
+                                                "ChatRoomView",      "ClubSettingView",
+                                                "ClubMemberLayer",   "ClubMessageLayer"};
     if (built.contains(name))
         return ViewFactory().GetView(name, data);
     return make<ViewBase>();
