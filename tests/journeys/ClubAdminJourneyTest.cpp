@@ -33,6 +33,7 @@
 #include "net/pictures/IconCenter.h"
 #include "net/pictures/ImageUpload.h"
 #include "net/web/WebApiConfig.h"
+#include "platform/GamePlugin.h"
 #include "platform/VxPhoto.h"
 #include "protocol/hall/MainMessageController.h"
 #include "protocol/hall/SendHallMsg.h"
@@ -161,6 +162,14 @@ protected:
             shown.push_back(dynamic_cast<Text*>(list->item(at)->descendantByName("tfName"))->string());
         return shown;
     }
+    // The count on the red badge of the club row's mail button.
+    int badge() const {
+        for (const auto& node : find("btnMail")->children()) {
+            if (const auto* sign = dynamic_cast<const RedSign*>(node.get()))
+                return sign->msgCount();
+        }
+        return -1;
+    }
     static std::string title() {
         return dynamic_cast<Text*>(views().GetCurrentView()->descendantByName("tfTtile"))->string();
     }
@@ -286,6 +295,7 @@ TEST_F(ClubAdmin, TheFounderAnswersAndDeletesRequestsWithTheBadgeInStep) {
     crowd(club, 0, 2);
     views().GotoView("MyClubView", ViewManager::Default, 0);
     ASSERT_TRUE(waitForView("MyClubView"));
+    EXPECT_EQ(badge(), 1) << "Emil's, as the club list had it";
     tap("btnMail");
     ASSERT_TRUE(waitForView("ClubMessageLayer"));
     auto* list = requestsScreen()->requestList();
@@ -331,6 +341,7 @@ TEST_F(ClubAdmin, TheFounderAnswersAndDeletesRequestsWithTheBadgeInStep) {
     views().Back(ViewManager::Default, 0);
     ASSERT_TRUE(waitForView("MyClubView"));
     EXPECT_EQ(clubNamed("River Rats")->getIsNewAlerts(), 0);
+    EXPECT_EQ(badge(), 0);
 
     saveInChinese("club_requests_zh", [&] {
         crowd(club, 0, 1);
@@ -408,6 +419,16 @@ TEST_F(ClubSettings, TheFounderRenamesTheClubAndOnlyItsOwnConfirmationClosesTheS
     openSettings(river, "River Rats", "Friendly games every evening.");
     EXPECT_EQ(dynamic_cast<TextField*>(find("editName"))->string(), "River Rats");
     saveScreen("club_settings_en");
+
+    // The introduction rises above the keyboard and comes back down.
+    tap("editIntroduce");
+    GamePlugin::getInstance()->didSoftKeyBoardVisibleFinish(true, 700);
+    advance(0.5F);
+    Node* introduction = find("img_signature_bg");
+    EXPECT_NEAR(introduction->parent()->toWorld(introduction->position()).y, 700, 1);
+    GamePlugin::getInstance()->didSoftKeyBoardVisibleFinish(false, 0);
+    advance(0.5F);
+    EXPECT_FLOAT_EQ(find("ScrollSetting")->position().y, 0);
 
     // An empty name is refused before anything is sent.
     fill("editName", "");

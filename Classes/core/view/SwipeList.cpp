@@ -1,5 +1,7 @@
 #include "core/view/SwipeList.h"
 
+#include "core/view/Loading.h"
+#include "core/view/MessageBox.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/ListView.h"
 
@@ -72,7 +74,7 @@ void SwipeList::forget(const SwipeListRow* row) {
 }
 
 bool SwipeList::takesTouch(Vec2 point) const {
-    return m_list && m_list->worldBox().contains(point);
+    return m_list && !Loading::IsShow() && !MessageBox::IsShow() && m_list->worldBox().contains(point);
 }
 
 void SwipeList::touchBegan(Vec2 point) {

@@ -33,9 +33,9 @@ protected:
 
 // Follows the touches on a list of SwipeListRows before the list's widgets hear them, without taking them from the
 // list view, which scrolls on them: it slides the touched row open or closed, springs back the one touched before,
-// and taps a row. Only touches that begin inside the list's area count. The owner starts it when it enters the
-// scene and stops it when it leaves, which ends the owner's own touch listeners, and says when it removes a row. GL
-// thread only.
+// and taps a row. Only touches that begin inside the list's area count, and none while a message box or the loading
+// mark is up. The owner starts it when it enters the scene and stops it when it leaves, which ends the owner's own
+// touch listeners, and says when it removes a row. GL thread only.
 class SwipeList {
 public:
     static constexpr int kTouchPriority = -1000;
