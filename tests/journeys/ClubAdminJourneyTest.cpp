@@ -142,8 +142,10 @@ protected:
         return lastMembers.value_or(std::vector<wire::CMD_SC_GetClubMemberInfoBack>{});
     }
     // Opens the members list as the club's screen does, with the first page.
-    void openMembers(int clubID, int createrID, int count) {
+    void openMembers(int clubID, int createrID, int count,
+                     const std::vector<wire::CMD_SC_GetClubMemberInfoBack>& joined = {}) {
         auto members = membersFrom(clubID, 0);
+        members.insert(members.end(), joined.begin(), joined.end());
         auto* club = clubMemberInfo::create();
         club->m_clubID = clubID;
         club->m_clubName = "River Rats";
@@ -210,9 +212,10 @@ TEST_F(ClubAdmin, TheFounderPagesThroughTwentyFiveMembersAndRemovesOneBySwiping)
     const int club = riverRats();
     ASSERT_NE(club, 0);
     crowd(club, 22, 0);
-    openMembers(club, kAda, 25);
+    // The club's screen had the first page, and the member who joined last.
+    openMembers(club, kAda, 25, membersFrom(club, 24));
     auto* list = membersScreen()->memberList();
-    ASSERT_EQ(list->itemCount(), 10);
+    ASSERT_EQ(list->itemCount(), 11);
     EXPECT_EQ(title(), text("MemberManagement") + "(25/50)");
     saveScreen("club_members_en");
 
@@ -226,7 +229,8 @@ TEST_F(ClubAdmin, TheFounderPagesThroughTwentyFiveMembersAndRemovesOneBySwiping)
     EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), 25U) << "nobody twice";
     EXPECT_FALSE(membersScreen()->paging().hasMore());
     EXPECT_EQ(shown.front(), "Ada");
-    EXPECT_EQ(shown.back(), "Player 22");
+    EXPECT_EQ(shown[10], "Player 22");
+    EXPECT_EQ(shown.back(), "Player 21");
 
     // Ada's own row is the creator's: marked, and it does not slide.
     ClubMemberItem* own = membersScreen()->rowOf(kAda);

@@ -74,9 +74,11 @@ void ClubMemberLayer::showTitle() {
         .setTitle(fmt::format("{}({}/{})", text("MemberManagement"), m_memberCount, m_club->m_memberLimit));
 }
 
+// The members that came with the screen are in no known order: the club's screen adds those who join at the end.
+// Paging therefore walks the server's list from its start, skipping those already listed, so that nobody is missed.
 void ClubMemberLayer::loadClubMemberListFinish() {
     m_paging.setTotal(m_memberCount);
-    m_paging.setHeld(addMembers(m_club->m_memberList));
+    addMembers(m_club->m_memberList);
 }
 
 int ClubMemberLayer::addMembers(const std::vector<wire::CMD_SC_GetClubMemberInfoBack>& members) {
@@ -114,11 +116,13 @@ void ClubMemberLayer::initClubMemberCallBack(const Payload& payload) {
     }
     const auto members = readRecords<wire::CMD_SC_GetClubMemberInfoBack>(bytes);
     const int added = addMembers(members);
-    // A page that the club's screen asked for before this one opened still brings members.
-    if (m_paging.isWaiting())
-        m_paging.pageArrived(static_cast<int>(members.size()), added);
-    else
-        m_paging.setHeld(m_paging.held() + added);
+    // A page that the club's screen asked for before this one opened brings members, but no place in the list.
+    if (!m_paging.isWaiting())
+        return;
+    m_paging.pageArrived(static_cast<int>(members.size()));
+    // A page of members listed already shows nothing new: the next one is asked for at once.
+    if (added == 0)
+        m_paging.requestNext();
 }
 
 void ClubMemberLayer::delClubMemberCallBack(const Payload& payload) {

@@ -16,7 +16,8 @@ class TopBar;
 
 // "ClubMemberLayer": the members of one club, from the `clubMemberInfo` it is opened with, which brings the members
 // the club's screen has received. Ten more come each time the list is scrolled to its end, one page asked for at a
-// time, for as long as fewer are listed than the club has; a member already listed is not listed twice. The club's
+// time, until the server's list has been walked to the club's member count; a member already listed is not listed
+// twice. The club's
 // creator swipes a member's row open to remove that member; the row goes when the server confirms. Coming back
 // from a member's profile keeps the list as it was. GL thread only.
 class ClubMemberLayer : public ViewBase {
