@@ -33,6 +33,7 @@ namespace note = notification;
 constexpr int kTopBarZ = 2;
 constexpr int kHeadZ = 3;
 constexpr int kHeadFrameZ = 4;
+constexpr int kHeadMarkZ = 5;
 constexpr int kColumns = 4;
 
 }  // namespace
@@ -72,6 +73,8 @@ bool ClubSettingView::init() {
     child<Text>(m_scroll, "txt_signature")->setString(text("ClubProfiles"));
     if (Node* frame = child<Node>(m_scroll, "img_head_ico"))
         frame->setZ(kHeadFrameZ);
+    if (Node* camera = child<Node>(m_scroll, "img_head_mark"))
+        camera->setZ(kHeadMarkZ);
     m_wallArea = child<Node>(m_scroll, "imgBackGroup");
     m_addPhoto = m_wallArea ? child<Button>(m_wallArea, "btn_add_photo") : nullptr;
     m_prompt = m_wallArea ? child<Text>(m_wallArea, "tfPrompt") : nullptr;
@@ -127,7 +130,8 @@ void ClubSettingView::placeHead() {
     auto* place = child<Button>(m_scroll, "btn_head");
     if (!place)
         return;
-    m_head = IconView::addInPlaceOf(*m_scroll, *place, {.id = clubID(), .type = IconTypeClub});
+    // Among the form's own widgets, so that it scrolls with them and stays under the frame and the camera mark.
+    m_head = IconView::addInPlaceOf(*m_scroll->innerContainer(), *place, {.id = clubID(), .type = IconTypeClub});
     place->setVisible(false);
     if (!m_head)
         return;
