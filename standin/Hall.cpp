@@ -68,8 +68,17 @@ wire::CMD_SC_SearchFriendBack searchRecord(const Account& account, bool isFriend
     return {.isFriend = isFriend, .userID = account.id, .nickname = account.name};
 }
 
+std::int32_t pendingApplications(const Club& club) {
+    return static_cast<std::int32_t>(
+        std::ranges::count_if(club.applications, [](const Request& each) { return each.state == Request::Pending; }));
+}
+
+wire::CMD_SC_GetClubMemberInfoBack memberRecord(const Account& account) {
+    return {.userID = account.id, .name = account.name, .lastSignIn = account.lastLogin, .headFirst = account.faceId};
+}
+
 wire::CMD_CS_GetClubListBack clubRecord(const Club& club, UserId viewer) {
-    const auto alerts = club.founder == viewer ? club.applications.size() : 0;
+    const auto alerts = club.founder == viewer ? pendingApplications(club) : 0;
     return {.clubID = club.id,
             .clubName = club.name,
             .memberCount = static_cast<std::int32_t>(club.members.size()),
@@ -221,7 +230,7 @@ void Hall::redSign(UserId from) {
     const Account& account = *m_world.account(from);
     wire::RedSign sign{.friendFlag = !account.friendRequests.empty()};
     for (const Club* club : m_world.clubsOf(from)) {
-        if (club->founder == from && !club->applications.empty()) {
+        if (club->founder == from && pendingApplications(*club) > 0) {
             sign.clubID = club->id;
             sign.clubFlag = 1;
             break;
@@ -624,29 +633,18 @@ void Hall::clubs(UserId from, std::uint16_t subId, Body body) {
             if (!request || request->userID != from || !club || m_world.isMember(*club, from))
                 return;
             std::erase_if(club->applications, [from](const Request& each) { return each.from == from; });
-            club->applications.push_back({from, request->text.str()});
+            club->applications.push_back({.from = from, .text = request->text.str()});
             return m_server.send(club->founder, cmd::kMainLogin, cmd::login::kRedSignBack,
                                  wire::RedSign{.clubID = club->id, .clubFlag = 1});
         }
-        case cmd::club::kClubMessageAccept: {
-            const auto request = read<wire::TwoIdFlagReq>(body);
-            Club* club = request ? m_world.club(request->second) : nullptr;
-            if (!request || !club || club->founder != from)
-                return;
-            const UserId applicant = request->first;
-            const auto asked = std::find_if(club->applications.begin(), club->applications.end(),
-                                            [&](const Request& each) { return each.from == applicant; });
-            if (asked == club->applications.end())
-                return;
-            club->applications.erase(asked);
-            if (!request->flag || !m_world.account(applicant) || m_world.isMember(*club, applicant) ||
-                static_cast<std::int32_t>(club->members.size()) >= club->memberLimit)
-                return;
-            club->members.push_back(applicant);
-            const wire::TwoIdReq added{.first = applicant, .second = club->id};
-            m_server.send(from, cmd::kMainClub, cmd::club::kMemberAdded, added);
-            return sendClubList(applicant, cmd::club::kClubJoined, {club});
-        }
+        case cmd::club::kClubMessageAccept:
+            return answerApplication(from, body);
+        case cmd::club::kGetClubMember:
+            return sendClubMembers(from, body);
+        case cmd::club::kClubMessage:
+            return sendApplications(from, body);
+        case cmd::club::kClubMessageDelete:
+            return deleteApplication(from, body);
         case cmd::club::kQuitClub: {
             const auto request = read<wire::TwoIdReq>(body);
             Club* club = request ? m_world.club(request->second) : nullptr;
@@ -690,6 +688,74 @@ void Hall::clubs(UserId from, std::uint16_t subId, Body body) {
         default:
             std::printf("game: clubs command %u is not served\n", subId);
     }
+}
+
+void Hall::sendClubMembers(UserId to, Body body) {
+    const auto request = read<wire::ThreeIdReq>(body);
+    const Club* club = request ? m_world.club(request->first) : nullptr;
+    if (!club || !m_world.isMember(*club, to) || request->second < 0 || request->third < 1)
+        return;
+    Bytes reply;
+    const auto from = static_cast<std::size_t>(request->second.value());
+    const std::size_t most = zavolo::frame::kMaxPayload / sizeof(wire::CMD_SC_GetClubMemberInfoBack);
+    const std::size_t end = std::min({club->members.size(), from + request->third.value(), from + most});
+    for (std::size_t at = from; at < end; ++at) {
+        if (const Account* member = m_world.account(club->members[at]))
+            append(reply, memberRecord(*member));
+    }
+    m_server.send(to, cmd::kMainClub, cmd::club::kMembers, reply);
+}
+
+void Hall::answerApplication(UserId from, Body body) {
+    const auto request = read<wire::TwoIdFlagReq>(body);
+    Club* club = request ? m_world.club(request->second) : nullptr;
+    if (!request || !club || club->founder != from)
+        return;
+    const UserId applicant = request->first;
+    const auto asked = std::ranges::find_if(club->applications, [&](const Request& each) {
+        return each.from == applicant && each.state == Request::Pending;
+    });
+    if (asked == club->applications.end())
+        return;
+    const Account* account = m_world.account(applicant);
+    if (!request->flag || !account || m_world.isMember(*club, applicant) ||
+        static_cast<std::int32_t>(club->members.size()) >= club->memberLimit) {
+        asked->state = Request::Refused;
+        return;
+    }
+    asked->state = Request::Accepted;
+    club->members.push_back(applicant);
+    m_server.send(from, cmd::kMainClub, cmd::club::kMemberAdded, memberRecord(*account));
+    sendClubList(applicant, cmd::club::kClubJoined, {club});
+}
+
+void Hall::sendApplications(UserId to, Body body) {
+    const auto request = read<wire::IdReq>(body);
+    const Club* club = request ? m_world.club(request->id) : nullptr;
+    if (!club || club->founder != to)
+        return;
+    Bytes reply;
+    const std::size_t most = zavolo::frame::kMaxPayload / sizeof(wire::CMD_SC_GetClubApplyListBack);
+    for (std::size_t at = 0; at < club->applications.size() && at < most; ++at) {
+        const Request& each = club->applications[at];
+        const Account* applicant = m_world.account(each.from);
+        append(reply, wire::CMD_SC_GetClubApplyListBack{.clubID = club->id,
+                                                        .userID = each.from,
+                                                        .name = applicant ? applicant->name : std::string(),
+                                                        .message = each.text,
+                                                        .state = each.state});
+    }
+    m_server.send(to, cmd::kMainClub, cmd::club::kJoinApplications, reply);
+}
+
+void Hall::deleteApplication(UserId from, Body body) {
+    const auto request = read<wire::TwoIdReq>(body);
+    Club* club = request ? m_world.club(request->first) : nullptr;
+    if (!club || club->founder != from ||
+        std::erase_if(club->applications, [&](const Request& each) { return each.from == request->second; }) == 0)
+        return;
+    m_server.send(from, cmd::kMainClub, cmd::club::kApplicationRemoved,
+                  wire::ClubApplicationRemovedBack{.clubID = club->id, .userID = request->second});
 }
 
 void Hall::chat(UserId from, Body body) {

@@ -63,6 +63,13 @@ private:
     void sendFoundClubs(UserId to, std::uint16_t subId, const std::function<bool(const Club&)>& matches,
                         std::int32_t offset, std::int32_t count);
     int clubsFounded(UserId id) const;
+    // The members from `offset`, in the order they joined, for a member of the club.
+    void sendClubMembers(UserId to, Body body);
+    // The founder answers a pending request; a handled one stays listed with its answer.
+    void answerApplication(UserId from, Body body);
+    // The club's requests, for its founder.
+    void sendApplications(UserId to, Body body);
+    void deleteApplication(UserId from, Body body);
 
     World& m_world;
     GameServer& m_server;

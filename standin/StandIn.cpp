@@ -165,6 +165,7 @@ void StandIn::tick() {
 }
 
 void StandIn::addTestHooks() {
+    addClubCrowdHook();
     m_web->addRoute("/standin/clock", [this](const httplib::Request& request, httplib::Response& response) {
         const auto to = number(param(request, "ms"));
         if (!m_clock.manual() || !to || *to < 0)
@@ -239,6 +240,29 @@ void StandIn::addTestHooks() {
         if (!stacks)
             return refuse(response, "no open table by that code");
         answer(response, fmt::format(R"({{"stacks":[{}]}})", fmt::join(*stacks, ",")));
+    });
+}
+
+// New accounts "<name> 1", "<name> 2"...: `members` of them join the club and `applicants` more ask to.
+void StandIn::addClubCrowdHook() {
+    m_web->addRoute("/standin/crowd", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto clubId = number(param(request, "cid"));
+        Club* club = clubId ? m_world.club(static_cast<ClubId>(*clubId)) : nullptr;
+        const auto members = number(param(request, "members").empty() ? "0" : param(request, "members"));
+        const auto applicants = number(param(request, "applicants").empty() ? "0" : param(request, "applicants"));
+        const std::string name = param(request, "name").empty() ? "Player" : param(request, "name");
+        if (!club || !members || !applicants || *members < 0 || *applicants < 0)
+            return refuse(response, "a club's cid, and counts of members and applicants of 0 or more");
+        std::vector<UserId> ids;
+        for (std::int64_t at = 1; at <= *members + *applicants; ++at) {
+            const Account& person = m_world.addAccount({.name = fmt::format("{} {}", name, at), .area = club->area});
+            ids.push_back(person.id);
+            if (at <= *members)
+                club->members.push_back(person.id);
+            else
+                club->applications.push_back({.from = person.id, .text = fmt::format("Hello from {} {}", name, at)});
+        }
+        answer(response, fmt::format(R"({{"ids":[{}]}})", fmt::join(ids, ",")));
     });
 }
 

@@ -23,8 +23,12 @@ struct Picture {
 };
 
 struct Request {
+    // A club keeps the requests its founder answered, marked, until the founder deletes them.
+    enum State : std::int32_t { Pending = 0, Accepted = 1, Refused = 2 };
+
     UserId from = 0;
     std::string text;
+    State state = Pending;
 };
 
 struct Account {

@@ -17,6 +17,9 @@
 #include "hall/ui/account/SettingView.h"
 #include "hall/ui/account/TelephoneCodeView.h"
 #include "hall/ui/chat/ChatRoomView.h"
+#include "hall/ui/club/ClubMemberLayer.h"
+#include "hall/ui/club/ClubMessageLayer.h"
+#include "hall/ui/club/ClubSettingView.h"
 #include "hall/ui/club/CreateClubView.h"
 #include "hall/ui/club/JoinClubView.h"
 #include "hall/ui/club/MyClubView.h"
@@ -75,6 +78,9 @@ constexpr ViewRow kViews[] = {
     {"SearchClubLayer", [](Ref*) -> ViewBase* { return SearchClubLayer::create(); }},
     {"FriendsLayer", [](Ref*) -> ViewBase* { return FriendsLayer::create(); }},
     {"NewFriendLayer", [](Ref*) -> ViewBase* { return NewFriendLayer::create(); }},
+    {"ClubSettingView", [](Ref*) -> ViewBase* { return ClubSettingView::create(); }},
+    {"ClubMemberLayer", [](Ref*) -> ViewBase* { return ClubMemberLayer::create(); }},
+    {"ClubMessageLayer", [](Ref*) -> ViewBase* { return ClubMessageLayer::create(); }},
     {"AddFriendView", [](Ref*) -> ViewBase* { return AddFriendView::create(); }},
     {"SearchFriendLayer", [](Ref*) -> ViewBase* { return SearchFriendLayer::create(); }},
     {"ContactMailLayer", [](Ref*) -> ViewBase* { return ContactMailLayer::create(); }},

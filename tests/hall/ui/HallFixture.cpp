@@ -26,7 +26,9 @@ ViewBase* HallViews::GetView(std::string name, Ref* data) {
                                                 "SettingView",       "SelfSettingView",
                                                 "ShopExchangeLayer", "ShopRechargeLayer",
                                                 "ChatRoomView",      "FriendsLayer",
-                                                "NewFriendLayer",    "UserInfoLayer"};
+                                                "NewFriendLayer",    "UserInfoLayer",
+                                                "ClubSettingView",   "ClubMemberLayer",
+                                                "ClubMessageLayer"};
     if (built.contains(name))
         return ViewFactory().GetView(name, data);
     // The client opens it by no name; the tests open it by this one.

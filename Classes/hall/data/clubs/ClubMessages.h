@@ -104,4 +104,24 @@ struct CMD_SC_GetClubMemberInfoBack {
 static_assert(sizeof(CMD_SC_GetClubMemberInfoBack) == 96);
 static_assert(offsetof(CMD_SC_GetClubMemberInfoBack, headSecond) == 88);
 
+// 38: one request to join a club; the reply is a whole number of them.
+struct CMD_SC_GetClubApplyListBack {
+    enum State : std::int32_t { Pending = 0, Accepted = 1, Refused = 2 };
+
+    WireInt clubID;
+    WireInt userID;
+    FixedText<64> name;
+    FixedText<128> message;
+    WireInt state;
+};
+static_assert(sizeof(CMD_SC_GetClubApplyListBack) == 204);
+static_assert(offsetof(CMD_SC_GetClubApplyListBack, message) == 72);
+
+// 39: a request to join was deleted from a club's list.
+struct ClubApplicationRemovedBack {
+    WireInt clubID;
+    WireInt userID;
+};
+static_assert(sizeof(ClubApplicationRemovedBack) == 8);
+
 }  // namespace zavolo::wire
