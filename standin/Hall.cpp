@@ -95,6 +95,14 @@ std::string folded(std::string text) {
 }
 
 // A region's code names its province by its first six characters, as the client's city list does.
+wire::CMD_SC_GetClubMemberInfoBack memberRecord(const Account& account) {
+    return {.userID = account.id,
+            .name = account.name,
+            .lastSignIn = account.lastLogin,
+            .headSecond = account.faceId,
+            .headFirst = 1};
+}
+
 bool inRegion(const Club& club, const std::string& region) {
     constexpr std::size_t kProvince = 6;
     return !region.empty() && club.area.substr(0, kProvince) == region.substr(0, kProvince);
@@ -555,6 +563,8 @@ void Hall::clubs(UserId from, std::uint16_t subId, Body body) {
             Club* club = request ? m_world.club(request->targetID) : nullptr;
             if (!request || request->userID != from || !club || m_world.isMember(*club, from))
                 return;
+            if (!club->verification)
+                return admit(*club, from);
             std::erase_if(club->applications, [from](const Request& each) { return each.from == from; });
             club->applications.push_back({from, request->text.str()});
             return m_server.send(club->founder, cmd::kMainLogin, cmd::login::kRedSignBack,
@@ -574,10 +584,7 @@ void Hall::clubs(UserId from, std::uint16_t subId, Body body) {
             if (!request->flag || !m_world.account(applicant) || m_world.isMember(*club, applicant) ||
                 static_cast<std::int32_t>(club->members.size()) >= club->memberLimit)
                 return;
-            club->members.push_back(applicant);
-            const wire::TwoIdReq added{.first = applicant, .second = club->id};
-            m_server.send(from, cmd::kMainClub, cmd::club::kMemberAdded, added);
-            return sendClubList(applicant, cmd::club::kClubJoined, {club});
+            return admit(*club, applicant);
         }
         case cmd::club::kQuitClub: {
             const auto request = read<wire::TwoIdReq>(body);
@@ -612,6 +619,14 @@ void Hall::clubs(UserId from, std::uint16_t subId, Body body) {
                 from, cmd::kMainClub, cmd::club::kClubSettings,
                 wire::ClubSettingBack{.clubID = club->id, .clubName = club->name, .introduction = club->introduction});
         }
+        case cmd::club::kGetClubData:
+            return sendClubData(from, body);
+        case cmd::club::kGetClubSimpleData:
+            return sendClubSimpleData(from, body);
+        case cmd::club::kGetClubMember:
+            return sendClubMembers(from, body);
+        case cmd::club::kClubMemberVerification:
+            return setClubVerification(from, body);
         case cmd::club::kClubConfig: {
             const auto request = read<wire::ThreeIdReq>(body);
             Club* club = request ? m_world.club(request->second) : nullptr;
@@ -622,6 +637,83 @@ void Hall::clubs(UserId from, std::uint16_t subId, Body body) {
         default:
             std::printf("game: clubs command %u is not served\n", subId);
     }
+}
+
+// The founder hears of the new member as the members list shows one; the member gets the club as a list entry.
+void Hall::admit(Club& club, UserId applicant) {
+    const Account* account = m_world.account(applicant);
+    if (!account)
+        return;
+    club.members.push_back(applicant);
+    m_server.send(club.founder, cmd::kMainClub, cmd::club::kMemberAdded, memberRecord(*account));
+    sendClubList(applicant, cmd::club::kClubJoined, {&club});
+}
+
+void Hall::sendClubData(UserId from, Body body) {
+    const auto request = read<wire::TwoIdReq>(body);
+    const Club* club = request ? m_world.club(request->second) : nullptr;
+    if (!club || !m_world.isMember(*club, from))
+        return;
+    const Account* founder = m_world.account(club->founder);
+    wire::CMD_SC_GetClubInfoBack record{.clubID = club->id,
+                                        .clubName = club->name,
+                                        .memberCount = static_cast<std::int32_t>(club->members.size()),
+                                        .memberLimit = club->memberLimit,
+                                        .introduction = club->introduction,
+                                        .createrID = club->founder,
+                                        .createrHeadSecond = founder ? founder->faceId : 0,
+                                        .createrName = founder ? founder->name : std::string(),
+                                        .createTime = club->createdAt,
+                                        .newAlerts = club->alerts ? 1 : 0,
+                                        .verification = club->verification,
+                                        .cardID = club->id};
+    m_server.send(from, cmd::kMainClub, cmd::club::kClubData, record);
+}
+
+void Hall::sendClubSimpleData(UserId from, Body body) {
+    const auto request = read<wire::TwoIdReq>(body);
+    const Club* club = request ? m_world.club(request->second) : nullptr;
+    if (!club)
+        return;
+    const Account* founder = m_world.account(club->founder);
+    m_server.send(from, cmd::kMainClub, cmd::club::kSimpleData,
+                  wire::CMD_SC_GetClubSimpleInfoBack{.clubID = club->id,
+                                                     .clubName = club->name,
+                                                     .memberCount = static_cast<std::int32_t>(club->members.size()),
+                                                     .memberLimit = club->memberLimit,
+                                                     .introduction = club->introduction,
+                                                     .createrName = founder ? founder->name : std::string(),
+                                                     .createTime = club->createdAt});
+    m_server.send(from, cmd::kMainClub, cmd::club::kBelonging,
+                  wire::ClubBelongBack{.relation = m_world.isMember(*club, from) ? 1 : 0});
+}
+
+// Members in the order they joined, the founder first.
+void Hall::sendClubMembers(UserId from, Body body) {
+    const auto request = read<wire::ThreeIdReq>(body);
+    const Club* club = request ? m_world.club(request->first) : nullptr;
+    if (!club || !m_world.isMember(*club, from) || request->second < 0 || request->third < 0)
+        return;
+    const std::size_t most = zavolo::frame::kMaxPayload / sizeof(wire::CMD_SC_GetClubMemberInfoBack);
+    const auto first = static_cast<std::size_t>(request->second.value());
+    const std::size_t end =
+        std::min({club->members.size(), first + static_cast<std::size_t>(request->third.value()), first + most});
+    Bytes reply;
+    for (std::size_t at = first; at < end; ++at) {
+        if (const Account* member = m_world.account(club->members[at]))
+            append(reply, memberRecord(*member));
+    }
+    m_server.send(from, cmd::kMainClub, cmd::club::kMembers, reply);
+}
+
+void Hall::setClubVerification(UserId from, Body body) {
+    const auto request = read<wire::TwoIdFlagReq>(body);
+    Club* club = request ? m_world.club(request->second) : nullptr;
+    if (!request || request->first != from || !club || club->founder != from)
+        return;
+    club->verification = request->flag != 0;
+    m_server.send(from, cmd::kMainClub, cmd::club::kNewMemberVerification,
+                  wire::ClubVerificationBack{.unread0 = from, .clubID = club->id, .on = request->flag});
 }
 
 void Hall::chat(UserId from, Body body) {

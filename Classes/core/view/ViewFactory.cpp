@@ -17,6 +17,7 @@
 #include "hall/ui/account/SettingView.h"
 #include "hall/ui/account/TelephoneCodeView.h"
 #include "hall/ui/chat/ChatRoomView.h"
+#include "hall/ui/club/ClubInfoLayer.h"
 #include "hall/ui/club/CreateClubView.h"
 #include "hall/ui/club/JoinClubView.h"
 #include "hall/ui/club/MyClubView.h"
@@ -70,6 +71,7 @@ constexpr ViewRow kViews[] = {
     {"CreateClubView", [](Ref*) -> ViewBase* { return CreateClubView::create(); }},
     {"JoinClubView", [](Ref*) -> ViewBase* { return JoinClubView::create(); }},
     {"SearchClubLayer", [](Ref*) -> ViewBase* { return SearchClubLayer::create(); }},
+    {"ClubInfoLayer", [](Ref*) -> ViewBase* { return ClubInfoLayer::create(); }},
     {"AddFriendView", [](Ref*) -> ViewBase* { return AddFriendView::create(); }},
     {"SearchFriendLayer", [](Ref*) -> ViewBase* { return SearchFriendLayer::create(); }},
     {"ContactMailLayer", [](Ref*) -> ViewBase* { return ContactMailLayer::create(); }},

@@ -24,7 +24,7 @@ ViewBase* HallViews::GetView(std::string name, Ref* data) {
                                                 "ResetPasswordView", "ResetPasswordVerifyView",
                                                 "SettingView",       "SelfSettingView",
                                                 "ShopExchangeLayer", "ShopRechargeLayer",
-                                                "ChatRoomView"};
+                                                "ChatRoomView",      "ClubInfoLayer"};
     if (built.contains(name))
         return ViewFactory().GetView(name, data);
     return make<ViewBase>();
