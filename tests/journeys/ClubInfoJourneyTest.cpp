@@ -8,6 +8,7 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
 #include "hall/data/clubs/ClubDataManager.h"
+#include "hall/data/clubs/ClubMessages.h"
 #include "hall/data/clubs/clubBaseInfo.h"
 #include "hall/data/clubs/clubMemberInfo.h"
 #include "hall/data/clubs/clubSettingInfo.h"
@@ -87,10 +88,12 @@ protected:
         club->m_clubType = type;
         views().GotoView("ClubInfoLayer", club, ViewManager::Default, 0);
     }
-    std::vector<int> pictureIds() const {
+    // In order of id: the pictures download side by side and come in any order.
+    static std::vector<int> pictureIds() {
         std::vector<int> ids;
         for (const Button* picture : screen()->pictures())
             ids.push_back(picture->tag());
+        std::ranges::sort(ids);
         return ids;
     }
     void hook(const std::string& route) { ASSERT_NE(standIn.hook(route), "") << route; }
@@ -212,9 +215,10 @@ TEST_F(ClubInfoJourney, TheFounderSeesTheOwnersControlsAndTheMemberStripOpensThe
     ASSERT_TRUE(waitForView("ClubMessageLayer"));
 }
 
-TEST_F(ClubInfoJourney, AMemberWhoLeavesEndsOutsideTheClubsChatWithItsQuestionAnswered) {
+TEST_F(ClubInfoJourney, AMemberWhoLeavesOrIsRemovedEndsOutsideTheClubsChatWithItsQuestionAnswered) {
+    hook(fmt::format("/standin/member?cid={}&mid={}", kOfficial, 10002));
     signIn(kBrunoNumber);
-    openOwnClub("River Rats");
+    openOwnClub("Zavolo Official");
     EXPECT_FALSE(shown("btnMailBack"));
     EXPECT_EQ(find("item_action"), nullptr) << "no Edit for a member";
     int switches = 0;
@@ -235,7 +239,30 @@ TEST_F(ClubInfoJourney, AMemberWhoLeavesEndsOutsideTheClubsChatWithItsQuestionAn
     ASSERT_TRUE(waitUntil([] { return !views().IsCurrentView("ChatRoomView"); }));
     settle();
     EXPECT_EQ(views().GetViewNames(), (std::vector<std::string>{"MainView", "MyClubView"}));
-    EXPECT_EQ(ClubDataManager::getInstance()->getClubDataById(kRiverRats), nullptr);
+    EXPECT_EQ(ClubDataManager::getInstance()->getClubDataById(kOfficial), nullptr);
+
+    // Removed while the members list covers the club's screen: the list stays until the player leaves it.
+    views().Back(ViewManager::Default, 0);
+    ASSERT_TRUE(waitForView("MainView"));
+    openOwnClub("River Rats");
+    tap("btnMember");
+    ASSERT_TRUE(waitForView("ClubMemberLayer"));
+    const wire::ClubMemberRemovedBack removed{.userID = 10002, .clubID = kRiverRats};
+    std::string body;
+    for (const std::uint8_t byte : engine::bytesOf(removed))
+        body += fmt::format("{:02x}", byte);
+    hook(fmt::format("/standin/send?mid=10002&main=104&sub=40&body={}", body));
+    ASSERT_TRUE(waitUntil([] { return ClubDataManager::getInstance()->getClubDataById(kRiverRats) == nullptr; }));
+    advance(1);
+    EXPECT_EQ(views().GetViewNames(),
+              (std::vector<std::string>{"MainView", "MyClubView", "ChatRoomView", "ClubInfoLayer", "ClubMemberLayer"}));
+    EXPECT_FALSE(MessageBox::IsShow());
+    views().Back(ViewManager::Default, 0);
+    ASSERT_TRUE(waitForView("ChatRoomView")) << "the club's screen went by itself";
+    ASSERT_TRUE(waitUntil([] { return MessageBox::IsShow(); }));
+    tap("btn_center");
+    ASSERT_TRUE(waitForView("MyClubView"));
+    EXPECT_EQ(views().GetViewNames(), (std::vector<std::string>{"MainView", "MyClubView"}));
 }
 
 TEST_F(ClubInfoJourney, ThePagerShowsEachClubsOwnPicturesEveryTimeItIsNamed) {
@@ -245,7 +272,7 @@ TEST_F(ClubInfoJourney, ThePagerShowsEachClubsOwnPicturesEveryTimeItIsNamed) {
     openOwnClub("River Rats");
     ASSERT_TRUE(waitUntil([] { return screen()->pictures().size() == 2; }));
     const std::vector<int> river = pictureIds();
-    EXPECT_NE(added.find(std::to_string(river.back())), std::string::npos) << added;
+    EXPECT_EQ(added, fmt::format(R"({{"id":{}}})", river.back())) << "the newer picture";
     EXPECT_EQ(screen()->pager()->pageCount(), 2) << "no placeholder";
 
     // A horizontal swipe turns the pager; a vertical drag that starts on it scrolls the screen.

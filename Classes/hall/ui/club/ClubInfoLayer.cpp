@@ -101,7 +101,6 @@ bool ClubInfoLayer::init() {
     child<Node>(content, "btnFunb")->setVisible(false);
     child<Node>(m_card, "btnShare")->setVisible(false);
     child<Text>(m_creater, "tfCreateTitle")->setString(text("CludFounder"));
-    child<Node>(m_creater, "imgUserHead")->setVisible(false);
     child<Text>(m_memberRow, "tfMember")->setString(text("ClubMember"));
     child<Text>(m_introduce, "tfIntroduceTitle")->setString(text("ClubProfiles"));
     child<Text>(m_card, "tfCard")->setString(text("ClubID"));
@@ -194,6 +193,8 @@ void ClubInfoLayer::dropClub() {
         m_createrHead->removeFromParent();
         m_createrHead = nullptr;
     }
+    // The default head keeps the founder's place until the founder's own comes.
+    child<Node>(m_creater, "imgUserHead")->setVisible(true);
     if (m_clubIcon) {
         m_clubIcon->removeFromParent();
         m_clubIcon = nullptr;
@@ -265,6 +266,7 @@ void ClubInfoLayer::initClubInfoAllCallBack(const Payload& payload) {
         m_createrHead->setPosition(place->position().x - place->anchor().x * size.width,
                                    place->position().y - place->anchor().y * size.height);
         m_creater->addChild(m_createrHead, kCreaterHeadZ);
+        place->setVisible(false);
     }
     if (auto* overlay = child<Node>(m_creater, "imgCreaterIcon"))
         overlay->setZ(kCreaterIconZ);
