@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "core/Languages.h"
+#include "core/Notifications.h"
 #include "core/view/MessageBox.h"
 #include "core/view/RedSign.h"
 #include "engine/ui/Button.h"
@@ -309,8 +310,12 @@ TEST_F(ClubInfoJourney, ThePagerShowsEachClubsOwnPicturesEveryTimeItIsNamed) {
     EXPECT_EQ(screen()->heads().size(), 0U);
 
     // A late answer for the club shown before belongs to nobody here.
+    Owner listener;
+    bool answered = false;
+    listener.observe(notification::kClubDataGetUpdate, [&answered] { answered = true; });
     SendHallMsg::sendGetClubDataReq(kRiverRats);
-    advance(1);
+    ASSERT_TRUE(waitUntil([&answered] { return answered; }));
+    step();
     EXPECT_EQ(textOf("tfName"), "Zavolo Official");
     EXPECT_FALSE(screen()->fullRecord());
 }
