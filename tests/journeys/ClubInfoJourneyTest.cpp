@@ -14,8 +14,8 @@
 #include "hall/data/clubs/clubMemberInfo.h"
 #include "hall/data/clubs/clubSettingInfo.h"
 #include "hall/ui/club/ClubInfoLayer.h"
-#include "hall/ui/club/ClubVerificationLayer.h"
 #include "hall/ui/club/ClubItem.h"
+#include "hall/ui/club/ClubVerificationLayer.h"
 #include "hall/ui/club/MyClubView.h"
 #include "hall/ui/club/clubMemberHeadItem.h"
 #include "protocol/hall/SendHallMsg.h"
@@ -70,7 +70,8 @@ protected:
         ASSERT_TRUE(waitForView("ChatRoomView"));
         tap("btn_settings");
         ASSERT_TRUE(waitForView("ClubInfoLayer"));
-        ASSERT_TRUE(waitUntil([] { return screen()->fullRecord() && screen()->members() && !screen()->heads().empty(); }));
+        ASSERT_TRUE(
+            waitUntil([] { return screen()->fullRecord() && screen()->members() && !screen()->heads().empty(); }));
         settle();
     }
     // A club found by name, as one who may ask to join it.

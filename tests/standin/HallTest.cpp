@@ -142,7 +142,8 @@ TEST_F(Hall, ShowsAClubWholeToItsMembersAndInShortToAnybodyWithTheirStanding) {
     dana.signIn(standIn, kDana);
 
     dana.send(cmd::kMainClub, cmd::club::kGetClubData, wire::TwoIdReq{.first = 10004, .second = kRiverRats});
-    dana.send(cmd::kMainClub, cmd::club::kGetClubMember, wire::ThreeIdReq{.first = kRiverRats, .second = 0, .third = 10});
+    dana.send(cmd::kMainClub, cmd::club::kGetClubMember,
+              wire::ThreeIdReq{.first = kRiverRats, .second = 0, .third = 10});
     dana.send(cmd::kMainClub, cmd::club::kGetClubSimpleData, wire::TwoIdReq{.first = 10004, .second = kRiverRats});
     const auto simple = dana.nextOf({{cmd::kMainClub, cmd::club::kClubData},
                                      {cmd::kMainClub, cmd::club::kMembers},
@@ -170,7 +171,8 @@ TEST_F(Hall, ShowsAClubWholeToItsMembersAndInShortToAnybodyWithTheirStanding) {
     EXPECT_EQ(record->cardID, kRiverRats);
 
     // Pages of members, from an offset.
-    ada.send(cmd::kMainClub, cmd::club::kGetClubMember, wire::ThreeIdReq{.first = kRiverRats, .second = 1, .third = 10});
+    ada.send(cmd::kMainClub, cmd::club::kGetClubMember,
+             wire::ThreeIdReq{.first = kRiverRats, .second = 1, .third = 10});
     const auto page = ada.next(cmd::kMainClub, cmd::club::kMembers);
     ASSERT_TRUE(page);
     const auto members = engine::readRecords<wire::CMD_SC_GetClubMemberInfoBack>(page->body);
@@ -188,8 +190,8 @@ TEST_F(Hall, TakesAMemberAtOnceWhileTheFounderLetsTheClubAskNobody) {
     bruno.send(cmd::kMainClub, cmd::club::kClubMemberVerification,
                wire::TwoIdFlagReq{.first = 10002, .second = kRiverRats, .flag = 0});
     bruno.send(cmd::kMainClub, cmd::club::kGetClubData, wire::TwoIdReq{.first = 10002, .second = kRiverRats});
-    const auto seen = bruno.nextOf({{cmd::kMainClub, cmd::club::kNewMemberVerification},
-                                    {cmd::kMainClub, cmd::club::kClubData}});
+    const auto seen =
+        bruno.nextOf({{cmd::kMainClub, cmd::club::kNewMemberVerification}, {cmd::kMainClub, cmd::club::kClubData}});
     ASSERT_TRUE(seen);
     ASSERT_EQ(seen->subId, cmd::club::kClubData);
     EXPECT_EQ(engine::readRecord<wire::CMD_SC_GetClubInfoBack>(seen->body)->verification, 1) << "only the founder";

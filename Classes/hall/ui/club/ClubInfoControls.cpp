@@ -3,8 +3,8 @@
 // switch that is ticked shows its setting off.
 #include "core/Languages.h"
 #include "core/Notifications.h"
-#include "core/view/MessageBox.h"
 #include "core/view/MenuItemWord.h"
+#include "core/view/MessageBox.h"
 #include "core/view/RedSign.h"
 #include "core/view/TopBar.h"
 #include "core/view/ViewManager.h"

@@ -241,9 +241,10 @@ void ClubInfoLayer::initClubInfoAllCallBack(const Payload& payload) {
     const auto* reply = payload.object<ReceivedRecords>();
     const auto record = reply ? reply->record<wire::CMD_SC_GetClubInfoBack>() : std::nullopt;
     if (!record) {
-        logError("[error] ClubInfoLayer::initClubInfoAllCallBack failed \"strlength >= "
-                 "sizeof(CMD_SC_GetClubInfoBack)\" ({} bytes)",
-                 reply ? reply->getLength() : 0);
+        logError(
+            "[error] ClubInfoLayer::initClubInfoAllCallBack failed \"strlength >= "
+            "sizeof(CMD_SC_GetClubInfoBack)\" ({} bytes)",
+            reply ? reply->getLength() : 0);
         return;
     }
     // Replies for another club are for another screen.
@@ -278,9 +279,10 @@ void ClubInfoLayer::initClubInfoSimpleCallBack(const Payload& payload) {
     const auto* reply = payload.object<ReceivedRecords>();
     const std::size_t length = reply ? reply->getLength() : 0;
     if (length == 0 || length % sizeof(wire::CMD_SC_GetClubSimpleInfoBack) != 0) {
-        logError("[error] ClubInfoLayer::initClubInfoSimpleCallBack failed \"strlength % "
-                 "sizeof(CMD_SC_GetClubSimpleInfoBack) == 0\" ({} bytes)",
-                 length);
+        logError(
+            "[error] ClubInfoLayer::initClubInfoSimpleCallBack failed \"strlength % "
+            "sizeof(CMD_SC_GetClubSimpleInfoBack) == 0\" ({} bytes)",
+            length);
         return;
     }
     const auto record = reply->record<wire::CMD_SC_GetClubSimpleInfoBack>();
@@ -338,8 +340,8 @@ void ClubInfoLayer::initListForOther() {
 // The blocks stand from the top of the content down, in their order, the hidden ones left out; the creation time
 // closes them, centred, and the room below it keeps the action button clear of the content.
 void ClubInfoLayer::refreshLayout() {
-    const std::vector<Node*> blocks{m_pager,  m_baseItem,  m_creater,  m_memberRow,    m_introduce,
-                                    m_card,   m_alertRow,  m_verifyRow, m_deleteRecord, m_createTime};
+    const std::vector<Node*> blocks{m_pager, m_baseItem, m_creater,   m_memberRow,    m_introduce,
+                                    m_card,  m_alertRow, m_verifyRow, m_deleteRecord, m_createTime};
     float height = m_actionButton->contentSize().height + kContentMargin;
     for (const Node* block : blocks) {
         if (block->isVisible())
@@ -474,8 +476,7 @@ void ClubInfoLayer::passiveQuitClubInfo() {
     if (m_leaving)
         return;
     m_leaving = true;
-    const std::string query =
-        formatText("cid=%d&signin_key=%s", heldClubID(), UserData::getInstance()->getSigninKey());
+    const std::string query = formatText("cid=%d&signin_key=%s", heldClubID(), UserData::getInstance()->getSigninKey());
     MyHttpRequest::createByGet(WebApiConfig::accountBaseUrl() + "/api/club/delbackimg?" + query, "DeleteClub", this,
                                MyHttpRequest::Callback());
     m_onTop.run([this] { returnToBack(); });

@@ -27,9 +27,10 @@ void ClubInfoLayer::initClubMemberCallBack(const Payload& payload) {
     const auto* reply = payload.object<ReceivedRecords>();
     const ByteView bytes = reply ? reply->bytes() : ByteView();
     if (bytes.size() % sizeof(wire::CMD_SC_GetClubMemberInfoBack) != 0) {
-        logError("[error] ClubInfoLayer::initClubMemberCallBack failed \"strlength % "
-                 "sizeof(CMD_SC_GetClubMemberInfoBack) == 0\" ({} bytes)",
-                 bytes.size());
+        logError(
+            "[error] ClubInfoLayer::initClubMemberCallBack failed \"strlength % "
+            "sizeof(CMD_SC_GetClubMemberInfoBack) == 0\" ({} bytes)",
+            bytes.size());
         return;
     }
     if (!m_members)
@@ -57,9 +58,8 @@ void ClubInfoLayer::addMemberCallBack(const Payload& payload) {
 }
 
 void ClubInfoLayer::delMemberCallBack(int userID) {
-    const auto head = std::ranges::find_if(m_heads, [userID](const clubMemberHeadItem* each) {
-        return each->getUserID() == userID;
-    });
+    const auto head =
+        std::ranges::find_if(m_heads, [userID](const clubMemberHeadItem* each) { return each->getUserID() == userID; });
     if (head != m_heads.end()) {
         (*head)->removeFromParent();
         m_heads.erase(head);
@@ -115,7 +115,8 @@ void ClubInfoLayer::cleanMemberInfo() {
 }
 
 void ClubInfoLayer::showMemberCount() {
-    child<Text>(m_baseItem, "tfPeopleCount")->setString(formatText("%d/%d", heldMemberCount()->value(), heldMemberLimit()));
+    child<Text>(m_baseItem, "tfPeopleCount")
+        ->setString(formatText("%d/%d", heldMemberCount()->value(), heldMemberLimit()));
 }
 
 void ClubInfoLayer::onClickMember() {

@@ -146,8 +146,7 @@ TEST_F(ClubInfoLayerTest, TheStripShowsFiveHeadsAndFollowsJoinsAndRemovals) {
     removeMember(99);
     EXPECT_EQ(textOf("tfPeopleCount"), "11/50") << "an unknown member changes the count only";
     EXPECT_EQ(screen()->members()->m_memberList.size(), 12U);
-    send(40, bytesOf(wire::ClubMemberRemovedBack{.userID = 3, .clubID = kOtherClub}),
-         notification::kClubDelUserUpdate);
+    send(40, bytesOf(wire::ClubMemberRemovedBack{.userID = 3, .clubID = kOtherClub}), notification::kClubDelUserUpdate);
     EXPECT_EQ(headIds().size(), 5U) << "another club's removal";
 }
 
@@ -216,12 +215,17 @@ TEST_F(ClubInfoLayerTest, SwitchesShowTheirSettingsAndSendTheirChanges) {
     settle();
     open();
     sendFull(fullRecord(kMember));
-    EXPECT_EQ(screen()->scroll()->innerContainerSize().height, height + switchOf("CLubApplication")->parent()->contentSize().height);
+    EXPECT_EQ(screen()->scroll()->innerContainerSize().height,
+              height + switchOf("CLubApplication")->parent()->contentSize().height);
 }
 
 TEST_F(ClubInfoLayerTest, TheOwnersMailCarriesTheClubsUnreadRequests) {
-    wire::CMD_CS_GetClubListBack mine{.clubID = kClub, .clubName = "River Rats", .memberCount = 50, .memberLimit = 50,
-                                      .createrID = kMember, .newAlerts = 2};
+    wire::CMD_CS_GetClubListBack mine{.clubID = kClub,
+                                      .clubName = "River Rats",
+                                      .memberCount = 50,
+                                      .memberLimit = 50,
+                                      .createrID = kMember,
+                                      .newAlerts = 2};
     send(30, bytesOf(mine), notification::kClubListGetUpdate);
     open();
     sendFull(fullRecord(kMember, 50));
@@ -245,8 +249,8 @@ TEST_F(ClubInfoLayerTest, TheOwnersMailCarriesTheClubsUnreadRequests) {
 
 TEST_F(ClubInfoLayerTest, TheIntroductionGrowsButNeverShrinks) {
     open("SearchClub");
-    wire::CMD_SC_GetClubSimpleInfoBack record{.clubID = kClub, .clubName = "River Rats", .memberCount = 3,
-                                              .memberLimit = 50, .createrName = "Bruno"};
+    wire::CMD_SC_GetClubSimpleInfoBack record{
+        .clubID = kClub, .clubName = "River Rats", .memberCount = 3, .memberLimit = 50, .createrName = "Bruno"};
     send(34, bytesOf(record), notification::kClubSimpleDataGetUpdate);
     EXPECT_EQ(textOf("tfIntroduceInfo"), text("ClubNoIntroduction"));
     const Node* block = screen()->descendantByName("imgIntroduce");
