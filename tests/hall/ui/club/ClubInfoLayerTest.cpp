@@ -3,6 +3,7 @@
 #include "core/Notifications.h"
 #include "core/view/RedSign.h"
 #include "core/view/ViewData.h"
+#include "engine/io/Files.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,8 @@
 #include "hall/data/clubs/clubBaseInfo.h"
 #include "hall/data/clubs/clubMemberInfo.h"
 #include "hall/data/clubs/clubMessageInfo.h"
+#include "hall/data/message/ChatMsgText.h"
+#include "hall/data/message/MsgDataManager.h"
 #include "hall/ui/club/ClubInfoLayer.h"
 #include "hall/ui/club/ClubVerificationLayer.h"
 #include "hall/ui/club/clubMemberHeadItem.h"
@@ -335,6 +338,56 @@ TEST_F(ClubInfoLayerTest, ARelationshipErrorDuringTheOpeningClosesTheScreenOnceI
     EXPECT_TRUE(views().IsCurrentView("ClubInfoLayer")) << "0.2 s after the opening";
     advance(0.5F);
     EXPECT_TRUE(views().IsCurrentView("MainView"));
+}
+
+TEST_F(ClubInfoLayerTest, LeavingOrBeingRemovedTellsTheWebAndGoesBackButAnotherMembersRemovalDoesNot) {
+    open();
+    sendFull(fullRecord());
+    sendMembers({1, 2});
+    removeMember(1);
+    EXPECT_TRUE(views().IsCurrentView("ClubInfoLayer"));
+
+    send(41, bytesOf(wire::CMD_SC_ExitClubBack{.result = 0, .clubID = kClub}), notification::kClubQuitUpdate);
+    EXPECT_TRUE(showsMessage(text("DeleteError")));
+    tap("btn_center");
+    settle();
+    EXPECT_TRUE(views().IsCurrentView("ClubInfoLayer"));
+
+    UserData::getInstance()->setSigninKey("key-7");
+    removeMember(kMember);
+    ASSERT_TRUE(waitForRequests("/api/club/delbackimg", 1));
+    const auto told = requests("/api/club/delbackimg").front();
+    EXPECT_EQ(told.params.at("cid"), std::to_string(kClub));
+    EXPECT_EQ(told.params.at("signin_key"), "key-7");
+    settle();
+    EXPECT_TRUE(views().IsCurrentView("MainView"));
+    EXPECT_EQ(requests("/api/club/delbackimg").size(), 1U);
+}
+
+TEST_F(ClubInfoLayerTest, ClearingTheChatHistoryAsksFirst) {
+    open();
+    sendFull(fullRecord());
+    const std::string key = ChatMsgData::makeLocalFileKey(kClub, ChatMsgData::FromClub);
+    auto* msg = make<ChatMsgText>();
+    msg->setContent("hello club");
+    msg->setReceiverID(kClub);
+    MsgDataManager::getInstance()->saveChatMsgData(key, msg);
+    const std::string file = UserData::getInstance()->getLocalChatMsgDataFolder() + key;
+    ASSERT_TRUE(files().exists(file));
+
+    screen()->scroll()->jumpToBottom();
+    step();
+    tap("btnDeleteRecord");
+    settle();
+    EXPECT_TRUE(showsMessage(text("IsCleanChatLog")));
+    tap("btn_cancle");
+    settle();
+    EXPECT_TRUE(files().exists(file)) << "No keeps it";
+    tap("btnDeleteRecord");
+    settle();
+    tap("btn_ok");
+    settle();
+    EXPECT_FALSE(files().exists(file));
 }
 
 }  // namespace
