@@ -78,6 +78,8 @@ protected:
     void openFoundClub(std::string_view name) {
         searchFor(name);
         ASSERT_TRUE(waitForResults(1));
+        // The list places its rows when it is drawn; a test draws no frame unless it looks at one.
+        searchScreen()->resultList()->doLayout();
         tap("btnItem");
         ASSERT_TRUE(waitForView("ClubInfoLayer"));
         ASSERT_TRUE(waitForRecord());
@@ -102,8 +104,8 @@ protected:
 };
 
 TEST_F(ClubInfoJourney, AnOutsiderAsksToJoinAndIsLetInOnceTheFounderAsksNobody) {
-    signIn(kDanaNumber);
-    openFoundClub("river");
+    ASSERT_NO_FATAL_FAILURE(signIn(kDanaNumber));
+    ASSERT_NO_FATAL_FAILURE(openFoundClub("river"));
     EXPECT_EQ(textOf("tfName"), "River Rats");
     EXPECT_EQ(textOf("tfPeopleCount"), "3/50");
     EXPECT_EQ(textOf("tfCreaterName"), "Ada");
@@ -136,9 +138,9 @@ TEST_F(ClubInfoJourney, AnOutsiderAsksToJoinAndIsLetInOnceTheFounderAsksNobody) 
     EXPECT_EQ(screen()->action(), ClubInfoLayer::AskToJoin) << "the founder asks first";
 
     // The founder turns the check off on the club's own screen, and the next request lets Dana in at once.
-    signOut();
-    signIn(kAdaNumber);
-    openOwnClub("River Rats");
+    ASSERT_NO_FATAL_FAILURE(signOut());
+    ASSERT_NO_FATAL_FAILURE(signIn(kAdaNumber));
+    ASSERT_NO_FATAL_FAILURE(openOwnClub("River Rats"));
     ASSERT_TRUE(shown("btnMailBack"));
     ASSERT_NE(screen()->mailBadge(), nullptr);
     EXPECT_EQ(screen()->mailBadge()->msgCount(), 2) << "Emil's request and Dana's";
@@ -157,9 +159,9 @@ TEST_F(ClubInfoJourney, AnOutsiderAsksToJoinAndIsLetInOnceTheFounderAsksNobody) 
     EXPECT_TRUE(verification->isSelected());
     settle();
 
-    signOut();
-    signIn(kDanaNumber);
-    openFoundClub("river");
+    ASSERT_NO_FATAL_FAILURE(signOut());
+    ASSERT_NO_FATAL_FAILURE(signIn(kDanaNumber));
+    ASSERT_NO_FATAL_FAILURE(openFoundClub("river"));
     tap("btnRequestJoin");
     settle();
     tap("item_action");
@@ -173,8 +175,8 @@ TEST_F(ClubInfoJourney, AnOutsiderAsksToJoinAndIsLetInOnceTheFounderAsksNobody) 
 TEST_F(ClubInfoJourney, TheFounderSeesTheOwnersControlsAndTheMemberStripOpensTheMembersList) {
     hook(fmt::format("/standin/member?cid={}&mid={}", kRiverRats, kDana));
     hook(fmt::format("/standin/member?cid={}&mid={}", kRiverRats, kEmil));
-    signIn(kAdaNumber);
-    openOwnClub("River Rats");
+    ASSERT_NO_FATAL_FAILURE(signIn(kAdaNumber));
+    ASSERT_NO_FATAL_FAILURE(openOwnClub("River Rats"));
     ASSERT_TRUE(waitUntil([] { return screen()->heads().size() == 5; }));
     EXPECT_EQ(textOf("tfPeopleCount"), "5/50");
     EXPECT_EQ(textOf("tfCardNum"), std::to_string(kRiverRats));
@@ -219,8 +221,8 @@ TEST_F(ClubInfoJourney, TheFounderSeesTheOwnersControlsAndTheMemberStripOpensThe
 
 TEST_F(ClubInfoJourney, AMemberWhoLeavesOrIsRemovedEndsOutsideTheClubsChatWithItsQuestionAnswered) {
     hook(fmt::format("/standin/member?cid={}&mid={}", kOfficial, 10002));
-    signIn(kBrunoNumber);
-    openOwnClub("Zavolo Official");
+    ASSERT_NO_FATAL_FAILURE(signIn(kBrunoNumber));
+    ASSERT_NO_FATAL_FAILURE(openOwnClub("Zavolo Official"));
     EXPECT_FALSE(shown("btnMailBack"));
     EXPECT_EQ(find("item_action"), nullptr) << "no Edit for a member";
     int switches = 0;
@@ -246,7 +248,7 @@ TEST_F(ClubInfoJourney, AMemberWhoLeavesOrIsRemovedEndsOutsideTheClubsChatWithIt
     // Removed while the members list covers the club's screen: the list stays until the player leaves it.
     views().Back(ViewManager::Default, 0);
     ASSERT_TRUE(waitForView("MainView"));
-    openOwnClub("River Rats");
+    ASSERT_NO_FATAL_FAILURE(openOwnClub("River Rats"));
     tap("btnMember");
     ASSERT_TRUE(waitForView("ClubMemberLayer"));
     const wire::ClubMemberRemovedBack removed{.userID = 10002, .clubID = kRiverRats};
@@ -270,8 +272,8 @@ TEST_F(ClubInfoJourney, AMemberWhoLeavesOrIsRemovedEndsOutsideTheClubsChatWithIt
 TEST_F(ClubInfoJourney, ThePagerShowsEachClubsOwnPicturesEveryTimeItIsNamed) {
     const std::string added = standIn.hook(fmt::format("/standin/clubpicture?cid={}", kRiverRats));
     ASSERT_NE(added, "");
-    signIn(kAdaNumber);
-    openOwnClub("River Rats");
+    ASSERT_NO_FATAL_FAILURE(signIn(kAdaNumber));
+    ASSERT_NO_FATAL_FAILURE(openOwnClub("River Rats"));
     ASSERT_TRUE(waitUntil([] { return screen()->pictures().size() == 2; }));
     const std::vector<int> river = pictureIds();
     EXPECT_EQ(added, fmt::format(R"({{"id":{}}})", river.back())) << "the newer picture";
@@ -335,8 +337,8 @@ TEST_P(ClubInfoLooks, OwnerMemberAndVisitor) {
     hook(fmt::format("/standin/member?cid={}&mid={}", kOfficial, 10001));
     hook(fmt::format("/standin/clubpicture?cid={}", kRiverRats));
     hook(fmt::format("/standin/club?mid={}&name=Night%20Owls", kChen));
-    signIn(kAdaNumber);
-    openOwnClub("River Rats");
+    ASSERT_NO_FATAL_FAILURE(signIn(kAdaNumber));
+    ASSERT_NO_FATAL_FAILURE(openOwnClub("River Rats"));
     ASSERT_TRUE(waitUntil([] { return screen()->pictures().size() == 2; }));
     advance(2);
     saveScreen(shot("club_info_owner"));
@@ -350,13 +352,13 @@ TEST_P(ClubInfoLooks, OwnerMemberAndVisitor) {
     ASSERT_TRUE(waitForView("MyClubView"));
     views().Back(ViewManager::Default, 0);
     ASSERT_TRUE(waitForView("MainView"));
-    openOwnClub("Zavolo Official");
+    ASSERT_NO_FATAL_FAILURE(openOwnClub("Zavolo Official"));
     advance(2);
     screen()->scroll()->jumpToBottom();
     step();
     saveScreen(shot("club_info_member"));
 
-    openFoundClub("night");
+    ASSERT_NO_FATAL_FAILURE(openFoundClub("night"));
     advance(2);
     saveScreen(shot("club_info_visitor"));
     tap("btnRequestJoin");

@@ -60,7 +60,6 @@ public:
     static constexpr float kIndicatorSpacing = 32;
     static constexpr float kIndicatorY = 5;
     static constexpr float kIndicatorHiddenY = 1000;
-    static constexpr int kChatHistoryKind = 2;
 
     // What the bottom button does.
     enum Action { AskToJoin = 0, EnterChat = 1, LeaveClub = 2 };
@@ -87,7 +86,7 @@ public:
     RedSign* mailBadge() const { return m_badge; }
 
 private:
-    // The payload and the records (this file's neighbour ClubInfoLayer.cpp).
+    // The payload, the records, the views and the action button (ClubInfoLayer.cpp).
     void takePayload(clubBaseInfo* club);
     void dropClub();
     void observeClub();
