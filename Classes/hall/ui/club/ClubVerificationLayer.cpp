@@ -4,24 +4,14 @@
 
 #include "core/Languages.h"
 #include "core/Notifications.h"
-#include "core/util/Format.h"
-#include "core/util/Util.h"
-#include "core/view/MenuItemWord.h"
-#include "core/view/TopBar.h"
-#include "engine/ui/LayoutLoader.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/TextField.h"
 #include "hall/data/UserData.h"
-#include "hall/ui/friends/ApplyAddPromptLayer.h"
+#include "hall/ui/friends/RequestPage.h"
 #include "protocol/hall/SendHallMsg.h"
 #include "protocol/wire/Wire.h"
 
 namespace zavolo {
 namespace {
 
-// Handed to the prompt, which shows no picture.
-constexpr const char* kPromptIcon = "res/common/clubitem/CLUB-6@2x.png";
-constexpr int kPromptZ = 100;
 constexpr std::size_t kNameOffset = 4;
 
 }  // namespace
@@ -37,24 +27,10 @@ bool ClubVerificationLayer::initWithTarget(const void* club, std::function<void(
     std::memcpy(m_club.data(), club, kBlockSize);
     m_club.back() = 0;
     m_back = std::move(back);
-    Node* root = loadLayout(kLayout);
-    if (!root)
+    m_verification = RequestPage::build(
+        *this, text("ClubVerify"), [this] { onClickBack(); }, [this] { onClickSendVerification(); });
+    if (!m_verification)
         return false;
-    addChild(root);
-
-    m_verification = child<TextField>(root, "editVerification");
-    if (m_verification)
-        m_verification->setString(
-            formatText("%s%s", text("VerifyClubMessage"), UserData::getInstance()->getUserName()));
-    if (auto* prompt = child<Text>(root, "tfPrompt"))
-        prompt->setString(text("FriendsRequest"));
-    if (Node* bar = child<Node>(root, "imgTopBack")) {
-        TopBar top(*bar, TopBar::kSocialNames);
-        top.setTitle(text("ClubVerify"));
-        MenuItemWord* cancel = top.addBackWord([this] { onClickBack(); }, text("Cancel"));
-        cancel->setPosition(kCancelX, cancel->position().y);
-        top.addActionWord(text("Send"), [this] { onClickSendVerification(); });
-    }
     observe(notification::kClubAddReqUpdate, [this] { sendVerificationInfo(); });
     return true;
 }
@@ -78,19 +54,13 @@ void ClubVerificationLayer::onClickBack() {
 }
 
 void ClubVerificationLayer::onClickSendVerification() {
-    const std::string words = m_verification ? m_verification->string() : "";
     SendHallMsg::sendApplyJoinClubReq(UserData::getInstance()->getUserID(), clubID(),
-                                      Util::getStrWithCountLimit(words, kMostTextBytes));
+                                      RequestPage::words(m_verification));
 }
 
 // The request went out: say so over this page, and close once the prompt has been read.
 void ClubVerificationLayer::sendVerificationInfo() {
-    ApplyAddPromptLayer* prompt = ApplyAddPromptLayer::create();
-    if (!prompt)
-        return;
-    prompt->initPromptInfo(kPromptIcon, clubName().c_str(), text("VerifyClubMessage1").c_str());
-    prompt->addPromptCloseHandle([this] { onClickBack(); });
-    addChild(prompt, kPromptZ);
+    RequestPage::showSent(*this, clubName(), text("VerifyClubMessage1"), [this] { onClickBack(); });
 }
 
 }  // namespace zavolo

@@ -20,11 +20,7 @@ namespace zavolo {
 // so, and a second later the way to close runs. It takes every touch that lands on it. GL thread only.
 class ClubVerificationLayer : public Layer {
 public:
-    static constexpr const char* kLayout = "res/FriendVerificationLayer.csb";
     static constexpr std::size_t kBlockSize = 600;
-    // The words that a request may carry, in bytes.
-    static constexpr int kMostTextBytes = 90;
-    static constexpr float kCancelX = 26;
 
     // Null when the layer cannot be set up; the block may be freed once this returns.
     static ClubVerificationLayer* create(const void* club, std::function<void()> back);
