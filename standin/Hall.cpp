@@ -104,6 +104,14 @@ std::string folded(std::string text) {
 }
 
 // A region's code names its province by its first six characters, as the client's city list does.
+wire::CMD_SC_GetClubMemberInfoBack memberRecord(const Account& account) {
+    return {.userID = account.id,
+            .name = account.name,
+            .lastSignIn = account.lastLogin,
+            .headSecond = account.faceId,
+            .headFirst = 1};
+}
+
 bool inRegion(const Club& club, const std::string& region) {
     constexpr std::size_t kProvince = 6;
     return !region.empty() && club.area.substr(0, kProvince) == region.substr(0, kProvince);
@@ -632,6 +640,8 @@ void Hall::clubs(UserId from, std::uint16_t subId, Body body) {
             Club* club = request ? m_world.club(request->targetID) : nullptr;
             if (!request || request->userID != from || !club || m_world.isMember(*club, from))
                 return;
+            if (!club->verification)
+                return admit(*club, from);
             std::erase_if(club->applications, [from](const Request& each) { return each.from == from; });
             club->applications.push_back({.from = from, .text = request->text.str()});
             return m_server.send(club->founder, cmd::kMainLogin, cmd::login::kRedSignBack,
@@ -678,6 +688,12 @@ void Hall::clubs(UserId from, std::uint16_t subId, Body body) {
                 from, cmd::kMainClub, cmd::club::kClubSettings,
                 wire::ClubSettingBack{.clubID = club->id, .clubName = club->name, .introduction = club->introduction});
         }
+        case cmd::club::kGetClubData:
+            return sendClubData(from, body);
+        case cmd::club::kGetClubSimpleData:
+            return sendClubSimpleData(from, body);
+        case cmd::club::kClubMemberVerification:
+            return setClubVerification(from, body);
         case cmd::club::kClubConfig: {
             const auto request = read<wire::ThreeIdReq>(body);
             Club* club = request ? m_world.club(request->second) : nullptr;
@@ -724,9 +740,7 @@ void Hall::answerApplication(UserId from, Body body) {
         return;
     }
     asked->state = Request::Accepted;
-    club->members.push_back(applicant);
-    m_server.send(from, cmd::kMainClub, cmd::club::kMemberAdded, memberRecord(*account));
-    sendClubList(applicant, cmd::club::kClubJoined, {club});
+    admit(*club, applicant);
 }
 
 void Hall::sendApplications(UserId to, Body body) {
@@ -756,6 +770,65 @@ void Hall::deleteApplication(UserId from, Body body) {
         return;
     m_server.send(from, cmd::kMainClub, cmd::club::kApplicationRemoved,
                   wire::ClubApplicationRemovedBack{.clubID = club->id, .userID = request->second});
+}
+
+// The founder hears of the new member as the members list shows one; the member gets the club as a list entry.
+void Hall::admit(Club& club, UserId applicant) {
+    const Account* account = m_world.account(applicant);
+    if (!account)
+        return;
+    club.members.push_back(applicant);
+    m_server.send(club.founder, cmd::kMainClub, cmd::club::kMemberAdded, memberRecord(*account));
+    sendClubList(applicant, cmd::club::kClubJoined, {&club});
+}
+
+void Hall::sendClubData(UserId from, Body body) {
+    const auto request = read<wire::TwoIdReq>(body);
+    const Club* club = request ? m_world.club(request->second) : nullptr;
+    if (!club || !m_world.isMember(*club, from))
+        return;
+    const Account* founder = m_world.account(club->founder);
+    wire::CMD_SC_GetClubInfoBack record{.clubID = club->id,
+                                        .clubName = club->name,
+                                        .memberCount = static_cast<std::int32_t>(club->members.size()),
+                                        .memberLimit = club->memberLimit,
+                                        .introduction = club->introduction,
+                                        .createrID = club->founder,
+                                        .createrHeadSecond = founder ? founder->faceId : 0,
+                                        .createrName = founder ? founder->name : std::string(),
+                                        .createTime = club->createdAt,
+                                        .newAlerts = club->alerts ? 1 : 0,
+                                        .verification = club->verification,
+                                        .cardID = club->id};
+    m_server.send(from, cmd::kMainClub, cmd::club::kClubData, record);
+}
+
+void Hall::sendClubSimpleData(UserId from, Body body) {
+    const auto request = read<wire::TwoIdReq>(body);
+    const Club* club = request ? m_world.club(request->second) : nullptr;
+    if (!club)
+        return;
+    const Account* founder = m_world.account(club->founder);
+    m_server.send(from, cmd::kMainClub, cmd::club::kSimpleData,
+                  wire::CMD_SC_GetClubSimpleInfoBack{.clubID = club->id,
+                                                     .clubName = club->name,
+                                                     .memberCount = static_cast<std::int32_t>(club->members.size()),
+                                                     .memberLimit = club->memberLimit,
+                                                     .introduction = club->introduction,
+                                                     .createrName = founder ? founder->name : std::string(),
+                                                     .createTime = club->createdAt});
+    m_server.send(from, cmd::kMainClub, cmd::club::kBelonging,
+                  wire::ClubBelongBack{.relation = m_world.isMember(*club, from) ? 1 : 0});
+}
+
+void Hall::setClubVerification(UserId from, Body body) {
+    const auto request = read<wire::TwoIdFlagReq>(body);
+    Club* club = request ? m_world.club(request->second) : nullptr;
+    if (!request || request->first != from || !club || club->founder != from)
+        return;
+    club->verification = request->flag != 0;
+    m_server.send(from, cmd::kMainClub, cmd::club::kNewMemberVerification,
+                  wire::ClubVerificationBack{.unread0 = from, .clubID = club->id, .on = request->flag});
 }
 
 void Hall::chat(UserId from, Body body) {

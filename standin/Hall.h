@@ -53,6 +53,12 @@ private:
     // 102/5: one user's profile (14: the head and the user's clubs), then the clubs alone (17).
     void friendDetails(UserId from, Body body);
     void clubs(UserId from, std::uint16_t subId, Body body);
+    // Makes `applicant` a member and tells the founder and the new member.
+    void admit(Club& club, UserId applicant);
+    void sendClubData(UserId from, Body body);
+    // The club in short, and whether the user is a member.
+    void sendClubSimpleData(UserId from, Body body);
+    void setClubVerification(UserId from, Body body);
     void chat(UserId from, Body body);
     // Chat sent to a user who was not connected, oldest first; it goes out after the user's next sign-in.
     void keepChat(UserId to, std::vector<std::uint8_t> message);

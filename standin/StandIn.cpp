@@ -14,6 +14,8 @@
 #include <functional>
 #include <thread>
 
+#include "standin/Png.h"
+
 namespace standin {
 namespace {
 
@@ -226,6 +228,29 @@ void StandIn::addTestHooks() {
             ids.push_back(m_world.addClub({.name = name, .area = "110000", .founder = id, .members = {id}}).id);
         }
         answer(response, fmt::format(R"({{"ids":[{}]}})", fmt::join(ids, ",")));
+    });
+    // Makes `mid` a member of club `cid`, as if the founder had taken the user in.
+    m_web->addRoute("/standin/member", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto club = number(param(request, "cid")), user = number(param(request, "mid"));
+        Club* found = club ? m_world.club(static_cast<ClubId>(*club)) : nullptr;
+        if (!found || !user || !m_world.account(static_cast<UserId>(*user)))
+            return refuse(response, "a club's cid and an account's mid");
+        if (!m_world.isMember(*found, static_cast<UserId>(*user)))
+            found->members.push_back(static_cast<UserId>(*user));
+        answer(response, "{}");
+    });
+    // Hangs one more drawn picture on the wall of club `cid`.
+    m_web->addRoute("/standin/clubpicture", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto club = number(param(request, "cid"));
+        Club* found = club ? m_world.club(static_cast<ClubId>(*club)) : nullptr;
+        if (!found)
+            return refuse(response, "a club's cid");
+        constexpr int kWidth = 480, kHeight = 320;
+        const Rgb shades[] = {{196, 72, 72}, {72, 120, 196}, {212, 168, 64}};
+        const Rgb shade = shades[found->wall.size() % std::size(shades)];
+        found->wall.push_back(m_world.addPicture(shadedPng(kWidth, kHeight, shade, {48, 61, 70}),
+                                                 fmt::format("http://127.0.0.1:{}", m_webPort)));
+        answer(response, fmt::format(R"({{"id":{}}})", found->wall.back().id));
     });
     m_web->addRoute("/standin/sms", [this](const httplib::Request& request, httplib::Response& response) {
         answer(response, fmt::format(R"({{"code":"{}"}})", m_web->lastSmsCode(param(request, "tel"))));

@@ -76,6 +76,8 @@ struct Club {
     bool official = false;
     std::string headUrl;
     std::vector<Picture> wall;
+    // As the club's page shows it.
+    std::string createdAt = "2026-01-01 20:00:00";
 };
 
 struct SystemMessage {

@@ -138,6 +138,82 @@ TEST_F(Hall, LetsOnlyTheFounderRemoveMembersOrChangeTheClub) {
     EXPECT_FALSE(clubOf(chen, kRiverRats));
 }
 
+TEST_F(Hall, ShowsAClubWholeToItsMembersAndInShortToAnybodyWithTheirStanding) {
+    RawPeer ada(standIn.gamePort()), dana(standIn.gamePort());
+    const auto adaId = ada.signIn(standIn, kAda);
+    dana.signIn(standIn, kDana);
+
+    dana.send(cmd::kMainClub, cmd::club::kGetClubData, wire::TwoIdReq{.first = 10004, .second = kRiverRats});
+    dana.send(cmd::kMainClub, cmd::club::kGetClubMember,
+              wire::ThreeIdReq{.first = kRiverRats, .second = 0, .third = 10});
+    dana.send(cmd::kMainClub, cmd::club::kGetClubSimpleData, wire::TwoIdReq{.first = 10004, .second = kRiverRats});
+    const auto simple = dana.nextOf({{cmd::kMainClub, cmd::club::kClubData},
+                                     {cmd::kMainClub, cmd::club::kMembers},
+                                     {cmd::kMainClub, cmd::club::kSimpleData}});
+    ASSERT_TRUE(simple);
+    ASSERT_EQ(simple->subId, cmd::club::kSimpleData) << "an outsider gets the club in short only";
+    const auto club = engine::readRecord<wire::CMD_SC_GetClubSimpleInfoBack>(simple->body);
+    ASSERT_EQ(simple->body.size(), sizeof(wire::CMD_SC_GetClubSimpleInfoBack));
+    EXPECT_EQ(club->clubName.str(), "River Rats");
+    EXPECT_EQ(club->memberCount, 3);
+    EXPECT_EQ(club->createrName.str(), "Ada");
+    const auto standing = dana.next(cmd::kMainClub, cmd::club::kBelonging);
+    ASSERT_TRUE(standing);
+    EXPECT_EQ(engine::readRecord<wire::ClubBelongBack>(standing->body)->relation, 0);
+
+    ada.send(cmd::kMainClub, cmd::club::kGetClubData, wire::TwoIdReq{.first = adaId, .second = kRiverRats});
+    const auto whole = ada.next(cmd::kMainClub, cmd::club::kClubData);
+    ASSERT_TRUE(whole);
+    ASSERT_EQ(whole->body.size(), sizeof(wire::CMD_SC_GetClubInfoBack));
+    const auto record = engine::readRecord<wire::CMD_SC_GetClubInfoBack>(whole->body);
+    EXPECT_EQ(record->createrID, adaId);
+    EXPECT_EQ(record->createrName.str(), "Ada");
+    EXPECT_EQ(record->newAlerts, 1);
+    EXPECT_EQ(record->verification, 1);
+    EXPECT_EQ(record->cardID, kRiverRats);
+
+    // Pages of members, from an offset.
+    ada.send(cmd::kMainClub, cmd::club::kGetClubMember,
+             wire::ThreeIdReq{.first = kRiverRats, .second = 1, .third = 10});
+    const auto page = ada.next(cmd::kMainClub, cmd::club::kMembers);
+    ASSERT_TRUE(page);
+    const auto members = engine::readRecords<wire::CMD_SC_GetClubMemberInfoBack>(page->body);
+    ASSERT_EQ(members.size(), 2U);
+    EXPECT_EQ(members[0].name.str(), "Bruno");
+    EXPECT_EQ(members[1].userID, 10003);
+}
+
+TEST_F(Hall, TakesAMemberAtOnceWhileTheFounderLetsTheClubAskNobody) {
+    RawPeer ada(standIn.gamePort()), dana(standIn.gamePort()), bruno(standIn.gamePort());
+    const auto adaId = ada.signIn(standIn, kAda);
+    const auto danaId = dana.signIn(standIn, kDana);
+    bruno.signIn(standIn, kBruno);
+
+    bruno.send(cmd::kMainClub, cmd::club::kClubMemberVerification,
+               wire::TwoIdFlagReq{.first = 10002, .second = kRiverRats, .flag = 0});
+    bruno.send(cmd::kMainClub, cmd::club::kGetClubData, wire::TwoIdReq{.first = 10002, .second = kRiverRats});
+    const auto seen =
+        bruno.nextOf({{cmd::kMainClub, cmd::club::kNewMemberVerification}, {cmd::kMainClub, cmd::club::kClubData}});
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(seen->subId, cmd::club::kClubData);
+    EXPECT_EQ(engine::readRecord<wire::CMD_SC_GetClubInfoBack>(seen->body)->verification, 1) << "only the founder";
+    ada.send(cmd::kMainClub, cmd::club::kClubMemberVerification,
+             wire::TwoIdFlagReq{.first = adaId, .second = kRiverRats, .flag = 0});
+    const auto answer = ada.next(cmd::kMainClub, cmd::club::kNewMemberVerification);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body.size(), sizeof(wire::ClubVerificationBack));
+    EXPECT_EQ(engine::readRecord<wire::ClubVerificationBack>(answer->body)->on, 0);
+
+    dana.send(cmd::kMainClub, cmd::club::kApplyJoinClub,
+              wire::ApplyReq{.userID = danaId, .targetID = kRiverRats, .text = "hi"});
+    ASSERT_TRUE(dana.next(cmd::kMainClub, cmd::club::kClubJoined));
+    const auto added = ada.next(cmd::kMainClub, cmd::club::kMemberAdded);
+    ASSERT_TRUE(added);
+    ASSERT_EQ(added->body.size(), sizeof(wire::CMD_SC_GetClubMemberInfoBack));
+    EXPECT_EQ(engine::readRecord<wire::CMD_SC_GetClubMemberInfoBack>(added->body)->name.str(), "Dana");
+    EXPECT_TRUE(clubOf(dana, kRiverRats));
+}
+
 TEST_F(Hall, ListsTheClubsThatFitAFrameWhenThereAreMore) {
     RawPeer ada(standIn.gamePort());
     const auto adaId = ada.signIn(standIn, kAda);

@@ -17,6 +17,7 @@
 #include "hall/ui/account/SettingView.h"
 #include "hall/ui/account/TelephoneCodeView.h"
 #include "hall/ui/chat/ChatRoomView.h"
+#include "hall/ui/club/ClubInfoLayer.h"
 #include "hall/ui/club/ClubMemberLayer.h"
 #include "hall/ui/club/ClubMessageLayer.h"
 #include "hall/ui/club/ClubSettingView.h"
@@ -81,6 +82,7 @@ constexpr ViewRow kViews[] = {
     {"ClubSettingView", [](Ref*) -> ViewBase* { return ClubSettingView::create(); }},
     {"ClubMemberLayer", [](Ref*) -> ViewBase* { return ClubMemberLayer::create(); }},
     {"ClubMessageLayer", [](Ref*) -> ViewBase* { return ClubMessageLayer::create(); }},
+    {"ClubInfoLayer", [](Ref*) -> ViewBase* { return ClubInfoLayer::create(); }},
     {"AddFriendView", [](Ref*) -> ViewBase* { return AddFriendView::create(); }},
     {"SearchFriendLayer", [](Ref*) -> ViewBase* { return SearchFriendLayer::create(); }},
     {"ContactMailLayer", [](Ref*) -> ViewBase* { return ContactMailLayer::create(); }},

@@ -28,7 +28,7 @@ ViewBase* HallViews::GetView(std::string name, Ref* data) {
                                                 "ChatRoomView",      "FriendsLayer",
                                                 "NewFriendLayer",    "UserInfoLayer",
                                                 "ClubSettingView",   "ClubMemberLayer",
-                                                "ClubMessageLayer"};
+                                                "ClubMessageLayer",  "ClubInfoLayer"};
     if (built.contains(name))
         return ViewFactory().GetView(name, data);
     // The client opens it by no name; the tests open it by this one.
