@@ -104,14 +104,6 @@ std::string folded(std::string text) {
 }
 
 // A region's code names its province by its first six characters, as the client's city list does.
-wire::CMD_SC_GetClubMemberInfoBack memberRecord(const Account& account) {
-    return {.userID = account.id,
-            .name = account.name,
-            .lastSignIn = account.lastLogin,
-            .headSecond = account.faceId,
-            .headFirst = 1};
-}
-
 bool inRegion(const Club& club, const std::string& region) {
     constexpr std::size_t kProvince = 6;
     return !region.empty() && club.area.substr(0, kProvince) == region.substr(0, kProvince);
