@@ -68,8 +68,17 @@ wire::CMD_SC_SearchFriendBack searchRecord(const Account& account, bool isFriend
     return {.isFriend = isFriend, .userID = account.id, .nickname = account.name};
 }
 
+std::int32_t pendingApplications(const Club& club) {
+    return static_cast<std::int32_t>(
+        std::ranges::count_if(club.applications, [](const Request& each) { return each.state == Request::Pending; }));
+}
+
+wire::CMD_SC_GetClubMemberInfoBack memberRecord(const Account& account) {
+    return {.userID = account.id, .name = account.name, .lastSignIn = account.lastLogin, .headFirst = account.faceId};
+}
+
 wire::CMD_CS_GetClubListBack clubRecord(const Club& club, UserId viewer) {
-    const auto alerts = club.founder == viewer ? club.applications.size() : 0;
+    const auto alerts = club.founder == viewer ? pendingApplications(club) : 0;
     return {.clubID = club.id,
             .clubName = club.name,
             .memberCount = static_cast<std::int32_t>(club.members.size()),
@@ -221,7 +230,7 @@ void Hall::redSign(UserId from) {
     const Account& account = *m_world.account(from);
     wire::RedSign sign{.friendFlag = !account.friendRequests.empty()};
     for (const Club* club : m_world.clubsOf(from)) {
-        if (club->founder == from && !club->applications.empty()) {
+        if (club->founder == from && pendingApplications(*club) > 0) {
             sign.clubID = club->id;
             sign.clubFlag = 1;
             break;
@@ -410,6 +419,31 @@ void Hall::shop(UserId from, std::uint16_t subId, Body body) {
         sendScore(account);
 }
 
+void Hall::friendDetails(UserId from, Body body) {
+    const auto request = read<wire::TwoIdReq>(body);
+    const Account* other = request ? m_world.account(request->second) : nullptr;
+    if (!request || request->first != from || !other)
+        return;
+    const Account& self = *m_world.account(from);
+    Bytes clubs;
+    for (const Club* club : m_world.clubsOf(other->id))
+        append(clubs, wire::CMD_SC_GetFriendClubListBack{.clubID = club->id,
+                                                         .clubName = club->name,
+                                                         .memberCount = static_cast<std::int32_t>(club->members.size()),
+                                                         .memberLimit = club->memberLimit,
+                                                         .area = club->area});
+    Bytes details;
+    append(details, wire::CMD_SC_GetFriendInfoBack{.isFriend = self.friends.contains(other->id),
+                                                   .userID = other->id,
+                                                   .gender = other->gender,
+                                                   .nickname = other->name,
+                                                   .score = other->score,
+                                                   .signature = other->signature});
+    details.insert(details.end(), clubs.begin(), clubs.end());
+    m_server.send(from, cmd::kMainFriend, cmd::friends::kFriendInfo, details);
+    m_server.send(from, cmd::kMainFriend, cmd::friends::kFriendClubs, clubs);
+}
+
 void Hall::friends(UserId from, std::uint16_t subId, Body body) {
     Account& self = *m_world.account(from);
     switch (subId) {
@@ -437,7 +471,10 @@ void Hall::friends(UserId from, std::uint16_t subId, Body body) {
                 self.friends.contains(target->id))
                 return;
             auto& waiting = target->friendRequests;
-            std::erase_if(waiting, [from](const Request& each) { return each.from == from; });
+            const auto sentByThisUser = [from](const Request& each) { return each.from == from; };
+            std::erase_if(waiting, sentByThisUser);
+            // A request that was accepted once, before the friendship ended, makes way for the new one.
+            std::erase_if(target->acceptedRequests, sentByThisUser);
             waiting.push_back({from, request->text.str()});
             return m_server.send(target->id, cmd::kMainLogin, cmd::login::kRedSignBack, wire::RedSign{.friendFlag = 1});
         }
@@ -452,6 +489,8 @@ void Hall::friends(UserId from, std::uint16_t subId, Body body) {
             Account* other = m_world.account(applicant);
             if (asked == waiting.end() || !other)
                 return;
+            if (request->flag)
+                self.acceptedRequests.push_back(*asked);
             waiting.erase(asked);
             if (!request->flag)
                 return;
@@ -460,6 +499,8 @@ void Hall::friends(UserId from, std::uint16_t subId, Body body) {
             m_server.send(from, cmd::kMainFriend, cmd::friends::kFriendAdded, friendAdded(*other));
             return m_server.send(applicant, cmd::kMainFriend, cmd::friends::kFriendAdded, friendAdded(self));
         }
+        case cmd::friends::kGetFriendData:
+            return friendDetails(from, body);
         case cmd::friends::kDeleteFriend: {
             const auto request = read<wire::TwoIdReq>(body);
             if (!request || request->first != from || !self.friends.contains(request->second))
@@ -473,9 +514,45 @@ void Hall::friends(UserId from, std::uint16_t subId, Body body) {
             return m_server.send(other, cmd::kMainFriend, cmd::friends::kFriendDeleted,
                                  wire::CMD_SC_DeleteFriendBack{.userID = other, .friendID = from});
         }
+        case cmd::friends::kGetNewFriendList:
+            return sendFriendRequests(from);
+        case cmd::friends::kDelNewFriendItem:
+            return removeFriendRequest(from, body);
         default:
             std::printf("game: friends command %u is not served\n", subId);
     }
+}
+
+void Hall::sendFriendRequests(UserId from) {
+    const Account& self = *m_world.account(from);
+    Bytes reply;
+    const auto list = [&](const std::vector<Request>& requests, std::int32_t state) {
+        for (const Request& request : requests) {
+            const Account* applicant = m_world.account(request.from);
+            if (!applicant)
+                continue;
+            append(reply, wire::CMD_SC_GetApplyListBack{.userID = applicant->id,
+                                                        .nickname = applicant->name,
+                                                        .verification = request.text,
+                                                        .state = state});
+        }
+    };
+    list(self.friendRequests, wire::CMD_SC_GetApplyListBack::kWaiting);
+    list(self.acceptedRequests, wire::CMD_SC_GetApplyListBack::kAccepted);
+    m_server.send(from, cmd::kMainFriend, cmd::friends::kNewFriendList, reply);
+}
+
+void Hall::removeFriendRequest(UserId from, Body body) {
+    const auto request = read<wire::TwoIdReq>(body);
+    if (!request || request->first != from)
+        return;
+    Account& self = *m_world.account(from);
+    const UserId applicant = request->second;
+    const auto sentBy = [applicant](const Request& each) { return each.from == applicant; };
+    if (std::erase_if(self.friendRequests, sentBy) + std::erase_if(self.acceptedRequests, sentBy) == 0)
+        return;
+    m_server.send(from, cmd::kMainFriend, cmd::friends::kNewFriendRemoved,
+                  wire::NewFriendRemovedBack{.userID = from, .applicantID = applicant});
 }
 
 void Hall::sendClubList(UserId to, std::uint16_t subId, const std::vector<const Club*>& clubs) {
@@ -555,30 +632,21 @@ void Hall::clubs(UserId from, std::uint16_t subId, Body body) {
             Club* club = request ? m_world.club(request->targetID) : nullptr;
             if (!request || request->userID != from || !club || m_world.isMember(*club, from))
                 return;
+            if (!club->verification)
+                return admit(*club, from);
             std::erase_if(club->applications, [from](const Request& each) { return each.from == from; });
-            club->applications.push_back({from, request->text.str()});
+            club->applications.push_back({.from = from, .text = request->text.str()});
             return m_server.send(club->founder, cmd::kMainLogin, cmd::login::kRedSignBack,
                                  wire::RedSign{.clubID = club->id, .clubFlag = 1});
         }
-        case cmd::club::kClubMessageAccept: {
-            const auto request = read<wire::TwoIdFlagReq>(body);
-            Club* club = request ? m_world.club(request->second) : nullptr;
-            if (!request || !club || club->founder != from)
-                return;
-            const UserId applicant = request->first;
-            const auto asked = std::find_if(club->applications.begin(), club->applications.end(),
-                                            [&](const Request& each) { return each.from == applicant; });
-            if (asked == club->applications.end())
-                return;
-            club->applications.erase(asked);
-            if (!request->flag || !m_world.account(applicant) || m_world.isMember(*club, applicant) ||
-                static_cast<std::int32_t>(club->members.size()) >= club->memberLimit)
-                return;
-            club->members.push_back(applicant);
-            const wire::TwoIdReq added{.first = applicant, .second = club->id};
-            m_server.send(from, cmd::kMainClub, cmd::club::kMemberAdded, added);
-            return sendClubList(applicant, cmd::club::kClubJoined, {club});
-        }
+        case cmd::club::kClubMessageAccept:
+            return answerApplication(from, body);
+        case cmd::club::kGetClubMember:
+            return sendClubMembers(from, body);
+        case cmd::club::kClubMessage:
+            return sendApplications(from, body);
+        case cmd::club::kClubMessageDelete:
+            return deleteApplication(from, body);
         case cmd::club::kQuitClub: {
             const auto request = read<wire::TwoIdReq>(body);
             Club* club = request ? m_world.club(request->second) : nullptr;
@@ -612,6 +680,12 @@ void Hall::clubs(UserId from, std::uint16_t subId, Body body) {
                 from, cmd::kMainClub, cmd::club::kClubSettings,
                 wire::ClubSettingBack{.clubID = club->id, .clubName = club->name, .introduction = club->introduction});
         }
+        case cmd::club::kGetClubData:
+            return sendClubData(from, body);
+        case cmd::club::kGetClubSimpleData:
+            return sendClubSimpleData(from, body);
+        case cmd::club::kClubMemberVerification:
+            return setClubVerification(from, body);
         case cmd::club::kClubConfig: {
             const auto request = read<wire::ThreeIdReq>(body);
             Club* club = request ? m_world.club(request->second) : nullptr;
@@ -622,6 +696,131 @@ void Hall::clubs(UserId from, std::uint16_t subId, Body body) {
         default:
             std::printf("game: clubs command %u is not served\n", subId);
     }
+}
+
+void Hall::sendClubMembers(UserId to, Body body) {
+    const auto request = read<wire::ThreeIdReq>(body);
+    const Club* club = request ? m_world.club(request->first) : nullptr;
+    if (!club || !m_world.isMember(*club, to) || request->second < 0 || request->third < 1)
+        return;
+    Bytes reply;
+    const auto from = static_cast<std::size_t>(request->second.value());
+    const std::size_t most = zavolo::frame::kMaxPayload / sizeof(wire::CMD_SC_GetClubMemberInfoBack);
+    const std::size_t end = std::min({club->members.size(), from + request->third.value(), from + most});
+    for (std::size_t at = from; at < end; ++at) {
+        if (const Account* member = m_world.account(club->members[at]))
+            append(reply, memberRecord(*member));
+    }
+    m_server.send(to, cmd::kMainClub, cmd::club::kMembers, reply);
+}
+
+void Hall::answerApplication(UserId from, Body body) {
+    const auto request = read<wire::TwoIdFlagReq>(body);
+    Club* club = request ? m_world.club(request->second) : nullptr;
+    if (!request || !club || club->founder != from)
+        return;
+    const UserId applicant = request->first;
+    const auto asked = std::ranges::find_if(club->applications, [&](const Request& each) {
+        return each.from == applicant && each.state == Request::Pending;
+    });
+    if (asked == club->applications.end())
+        return;
+    const Account* account = m_world.account(applicant);
+    if (!request->flag || !account || m_world.isMember(*club, applicant) ||
+        static_cast<std::int32_t>(club->members.size()) >= club->memberLimit) {
+        asked->state = Request::Refused;
+        return;
+    }
+    asked->state = Request::Accepted;
+    admit(*club, applicant);
+}
+
+void Hall::sendApplications(UserId to, Body body) {
+    const auto request = read<wire::IdReq>(body);
+    const Club* club = request ? m_world.club(request->id) : nullptr;
+    if (!club || club->founder != to)
+        return;
+    Bytes reply;
+    const std::size_t most = zavolo::frame::kMaxPayload / sizeof(wire::CMD_SC_GetClubApplyListBack);
+    for (std::size_t at = 0; at < club->applications.size() && at < most; ++at) {
+        const Request& each = club->applications[at];
+        const Account* applicant = m_world.account(each.from);
+        append(reply, wire::CMD_SC_GetClubApplyListBack{.clubID = club->id,
+                                                        .userID = each.from,
+                                                        .name = applicant ? applicant->name : std::string(),
+                                                        .message = each.text,
+                                                        .state = each.state});
+    }
+    m_server.send(to, cmd::kMainClub, cmd::club::kJoinApplications, reply);
+}
+
+void Hall::deleteApplication(UserId from, Body body) {
+    const auto request = read<wire::TwoIdReq>(body);
+    Club* club = request ? m_world.club(request->first) : nullptr;
+    if (!club || club->founder != from ||
+        std::erase_if(club->applications, [&](const Request& each) { return each.from == request->second; }) == 0)
+        return;
+    m_server.send(from, cmd::kMainClub, cmd::club::kApplicationRemoved,
+                  wire::ClubApplicationRemovedBack{.clubID = club->id, .userID = request->second});
+}
+
+// The founder hears of the new member as the members list shows one; the member gets the club as a list entry.
+void Hall::admit(Club& club, UserId applicant) {
+    const Account* account = m_world.account(applicant);
+    if (!account)
+        return;
+    club.members.push_back(applicant);
+    m_server.send(club.founder, cmd::kMainClub, cmd::club::kMemberAdded, memberRecord(*account));
+    sendClubList(applicant, cmd::club::kClubJoined, {&club});
+}
+
+void Hall::sendClubData(UserId from, Body body) {
+    const auto request = read<wire::TwoIdReq>(body);
+    const Club* club = request ? m_world.club(request->second) : nullptr;
+    if (!club || !m_world.isMember(*club, from))
+        return;
+    const Account* founder = m_world.account(club->founder);
+    wire::CMD_SC_GetClubInfoBack record{.clubID = club->id,
+                                        .clubName = club->name,
+                                        .memberCount = static_cast<std::int32_t>(club->members.size()),
+                                        .memberLimit = club->memberLimit,
+                                        .introduction = club->introduction,
+                                        .createrID = club->founder,
+                                        .createrHeadSecond = founder ? founder->faceId : 0,
+                                        .createrName = founder ? founder->name : std::string(),
+                                        .createTime = club->createdAt,
+                                        .newAlerts = club->alerts ? 1 : 0,
+                                        .verification = club->verification,
+                                        .cardID = club->id};
+    m_server.send(from, cmd::kMainClub, cmd::club::kClubData, record);
+}
+
+void Hall::sendClubSimpleData(UserId from, Body body) {
+    const auto request = read<wire::TwoIdReq>(body);
+    const Club* club = request ? m_world.club(request->second) : nullptr;
+    if (!club)
+        return;
+    const Account* founder = m_world.account(club->founder);
+    m_server.send(from, cmd::kMainClub, cmd::club::kSimpleData,
+                  wire::CMD_SC_GetClubSimpleInfoBack{.clubID = club->id,
+                                                     .clubName = club->name,
+                                                     .memberCount = static_cast<std::int32_t>(club->members.size()),
+                                                     .memberLimit = club->memberLimit,
+                                                     .introduction = club->introduction,
+                                                     .createrName = founder ? founder->name : std::string(),
+                                                     .createTime = club->createdAt});
+    m_server.send(from, cmd::kMainClub, cmd::club::kBelonging,
+                  wire::ClubBelongBack{.relation = m_world.isMember(*club, from) ? 1 : 0});
+}
+
+void Hall::setClubVerification(UserId from, Body body) {
+    const auto request = read<wire::TwoIdFlagReq>(body);
+    Club* club = request ? m_world.club(request->second) : nullptr;
+    if (!request || request->first != from || !club || club->founder != from)
+        return;
+    club->verification = request->flag != 0;
+    m_server.send(from, cmd::kMainClub, cmd::club::kNewMemberVerification,
+                  wire::ClubVerificationBack{.unread0 = from, .clubID = club->id, .on = request->flag});
 }
 
 void Hall::chat(UserId from, Body body) {

@@ -32,6 +32,8 @@ public:
     void disconnected(UserId user);
     // Keeps a finished game for the standings.
     void closed(const ClosedGame& game);
+    // Tells the account's connection, when it has one, its chips and diamonds as they are now.
+    void sendScore(const Account& account);
 
 private:
     using Body = std::span<const std::uint8_t>;
@@ -44,18 +46,36 @@ private:
     void standings(UserId from, std::uint16_t subId, Body body);
     void shop(UserId from, std::uint16_t subId, Body body);
     void friends(UserId from, std::uint16_t subId, Body body);
+    // The friend requests to `from`: the waiting ones, then those accepted.
+    void sendFriendRequests(UserId from);
+    // Takes a waiting or accepted request off the list of `from`.
+    void removeFriendRequest(UserId from, Body body);
+    // 102/5: one user's profile (14: the head and the user's clubs), then the clubs alone (17).
+    void friendDetails(UserId from, Body body);
     void clubs(UserId from, std::uint16_t subId, Body body);
+    // Makes `applicant` a member and tells the founder and the new member.
+    void admit(Club& club, UserId applicant);
+    void sendClubData(UserId from, Body body);
+    // The club in short, and whether the user is a member.
+    void sendClubSimpleData(UserId from, Body body);
+    void setClubVerification(UserId from, Body body);
     void chat(UserId from, Body body);
     // Chat sent to a user who was not connected, oldest first; it goes out after the user's next sign-in.
     void keepChat(UserId to, std::vector<std::uint8_t> message);
     void deliverWaitingChat(UserId to);
     void clubGames(UserId from, std::uint16_t subId, Body body);
-    void sendScore(const Account& account);
     void sendClubList(UserId to, std::uint16_t subId, const std::vector<const Club*>& clubs);
     // The page from `offset` of the clubs that match, in the order they were founded.
     void sendFoundClubs(UserId to, std::uint16_t subId, const std::function<bool(const Club&)>& matches,
                         std::int32_t offset, std::int32_t count);
     int clubsFounded(UserId id) const;
+    // The members from `offset`, in the order they joined, for a member of the club.
+    void sendClubMembers(UserId to, Body body);
+    // The founder answers a pending request; a handled one stays listed with its answer.
+    void answerApplication(UserId from, Body body);
+    // The club's requests, for its founder.
+    void sendApplications(UserId to, Body body);
+    void deleteApplication(UserId from, Body body);
 
     World& m_world;
     GameServer& m_server;

@@ -14,6 +14,8 @@
 #include <functional>
 #include <thread>
 
+#include "standin/Png.h"
+
 namespace standin {
 namespace {
 
@@ -85,9 +87,12 @@ StandIn::StandIn(Options options)
                                                     .startEpoch = m_clock.epochSeconds(std::chrono::milliseconds{0})});
     m_hall = std::make_unique<Hall>(m_world, *m_server, *m_tables, m_clock);
     m_tables->onClosed = [this](const ClosedGame& game) { m_hall->closed(game); };
-    m_web = std::make_unique<Web>(
-        m_io, m_world,
-        Web::Options{.salt = m_options.salt, .clientVersion = m_options.clientVersion, .gamePort = gamePort()});
+    m_web =
+        std::make_unique<Web>(m_io, m_world,
+                              Web::Options{.salt = m_options.salt,
+                                           .clientVersion = m_options.clientVersion,
+                                           .gamePort = gamePort(),
+                                           .credited = [this](const Account& account) { m_hall->sendScore(account); }});
     if (m_options.testHooks)
         addTestHooks();
     m_webPort = m_web->start(m_options.webPort);
@@ -162,6 +167,7 @@ void StandIn::tick() {
 }
 
 void StandIn::addTestHooks() {
+    addClubCrowdHook();
     m_web->addRoute("/standin/clock", [this](const httplib::Request& request, httplib::Response& response) {
         const auto to = number(param(request, "ms"));
         if (!m_clock.manual() || !to || *to < 0)
@@ -223,6 +229,29 @@ void StandIn::addTestHooks() {
         }
         answer(response, fmt::format(R"({{"ids":[{}]}})", fmt::join(ids, ",")));
     });
+    // Makes `mid` a member of club `cid`, as if the founder had taken the user in.
+    m_web->addRoute("/standin/member", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto club = number(param(request, "cid")), user = number(param(request, "mid"));
+        Club* found = club ? m_world.club(static_cast<ClubId>(*club)) : nullptr;
+        if (!found || !user || !m_world.account(static_cast<UserId>(*user)))
+            return refuse(response, "a club's cid and an account's mid");
+        if (!m_world.isMember(*found, static_cast<UserId>(*user)))
+            found->members.push_back(static_cast<UserId>(*user));
+        answer(response, "{}");
+    });
+    // Hangs one more drawn picture on the wall of club `cid`.
+    m_web->addRoute("/standin/clubpicture", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto club = number(param(request, "cid"));
+        Club* found = club ? m_world.club(static_cast<ClubId>(*club)) : nullptr;
+        if (!found)
+            return refuse(response, "a club's cid");
+        constexpr int kWidth = 480, kHeight = 320;
+        const Rgb shades[] = {{196, 72, 72}, {72, 120, 196}, {212, 168, 64}};
+        const Rgb shade = shades[found->wall.size() % std::size(shades)];
+        found->wall.push_back(m_world.addPicture(shadedPng(kWidth, kHeight, shade, {48, 61, 70}),
+                                                 fmt::format("http://127.0.0.1:{}", m_webPort)));
+        answer(response, fmt::format(R"({{"id":{}}})", found->wall.back().id));
+    });
     m_web->addRoute("/standin/sms", [this](const httplib::Request& request, httplib::Response& response) {
         answer(response, fmt::format(R"({{"code":"{}"}})", m_web->lastSmsCode(param(request, "tel"))));
     });
@@ -236,6 +265,29 @@ void StandIn::addTestHooks() {
         if (!stacks)
             return refuse(response, "no open table by that code");
         answer(response, fmt::format(R"({{"stacks":[{}]}})", fmt::join(*stacks, ",")));
+    });
+}
+
+// New accounts "<name> 1", "<name> 2"...: `members` of them join the club and `applicants` more ask to.
+void StandIn::addClubCrowdHook() {
+    m_web->addRoute("/standin/crowd", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto clubId = number(param(request, "cid"));
+        Club* club = clubId ? m_world.club(static_cast<ClubId>(*clubId)) : nullptr;
+        const auto members = number(param(request, "members").empty() ? "0" : param(request, "members"));
+        const auto applicants = number(param(request, "applicants").empty() ? "0" : param(request, "applicants"));
+        const std::string name = param(request, "name").empty() ? "Player" : param(request, "name");
+        if (!club || !members || !applicants || *members < 0 || *applicants < 0)
+            return refuse(response, "a club's cid, and counts of members and applicants of 0 or more");
+        std::vector<UserId> ids;
+        for (std::int64_t at = 1; at <= *members + *applicants; ++at) {
+            const Account& person = m_world.addAccount({.name = fmt::format("{} {}", name, at), .area = club->area});
+            ids.push_back(person.id);
+            if (at <= *members)
+                club->members.push_back(person.id);
+            else
+                club->applications.push_back({.from = person.id, .text = fmt::format("Hello from {} {}", name, at)});
+        }
+        answer(response, fmt::format(R"({{"ids":[{}]}})", fmt::join(ids, ",")));
     });
 }
 

@@ -58,6 +58,8 @@ private:
     void tick();
     void scheduleTick();
     void addTestHooks();
+    // "/standin/crowd": made-up people who join a club or ask to.
+    void addClubCrowdHook();
 
     Options m_options;
     asio::io_context m_io;

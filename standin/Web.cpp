@@ -395,15 +395,19 @@ void Web::payConfig(const httplib::Request& request, httplib::Response& response
 }
 
 // The purchase bridge hands a completed store purchase here: the offer is credited to the signed-in buyer.
+// The store's purchase SDK submits what the store has charged: the buyer by "game_user_id" and the store's token of
+// the purchase, which the stand-in takes as it comes.
 void Web::submitOrder(const httplib::Request& request, httplib::Response& response) {
-    Account* account = signedIn(request);
-    if (!account)
-        return reply(response, kStaleSigninKey);
+    Account* account = m_world.account(idParam(request, "game_user_id"));
+    if (!account || param(request, "purchase_token").empty())
+        return reply(response, kFailed);
     // The store sends "pcc_id" as "1" whatever was bought; the offer is the one its "cc_id" names.
     const std::string offerId = param(request, "cc_id");
     for (const PayOffer& offer : m_world.payOffers()) {
         if (offer.id == offerId) {
             account->diamond += offer.diamonds;
+            if (m_options.credited)
+                m_options.credited(*account);
             return reply(response, 0);
         }
     }

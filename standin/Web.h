@@ -34,6 +34,8 @@ public:
         // What "/config/getParams" names as the newest client and the game server's port.
         std::string clientVersion;
         std::uint16_t gamePort = 0;
+        // Called on the event loop when an order has changed an account's diamonds.
+        std::function<void(const Account&)> credited;
     };
 
     // Extra routes that the program adds on the same server (the test hooks), carried out on the event loop too.

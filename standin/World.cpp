@@ -23,11 +23,11 @@ void World::seed() {
         const char* signature;
         std::int64_t score;
     } people[] = {
-        {"13800000001", "Ada", 1, "Plays the river.", 20000},
-        {"13800000002", "Bruno", 0, "Calls too much.", 15000},
-        {"13800000003", "Chen Wei", 0, "Tight and patient.", 30000},
-        {"13800000004", "Dana", 1, "", 8000},
-        {"13800000005", "Emil", 0, "Bluffs on Tuesdays.", 12000},
+        {"13800000001", "Ada", 0, "Plays the river.", 20000},
+        {"13800000002", "Bruno", 1, "Calls too much.", 15000},
+        {"13800000003", "Chen Wei", 1, "Tight and patient.", 30000},
+        {"13800000004", "Dana", 0, "", 8000},
+        {"13800000005", "Emil", 1, "Bluffs on Tuesdays.", 12000},
     };
     for (const auto& person : people) {
         addAccount({.username = fmt::format("0086{}", person.phone),

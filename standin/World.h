@@ -23,8 +23,12 @@ struct Picture {
 };
 
 struct Request {
+    // A club keeps the requests its founder answered, marked, until the founder deletes them.
+    enum State : std::int32_t { Pending = 0, Accepted = 1, Refused = 2 };
+
     UserId from = 0;
     std::string text;
+    State state = Pending;
 };
 
 struct Account {
@@ -37,6 +41,7 @@ struct Account {
     std::string name;
     // A phone account is named by its first hall login, which carries the nickname chosen at registration.
     bool awaitsName = false;
+    // 0 is a woman, as the client reads it.
     std::uint8_t gender = 0;
     std::int32_t faceId = 0;
     std::string signature;
@@ -51,6 +56,8 @@ struct Account {
     std::set<UserId> friends;
     // Friend requests that wait for this user's answer.
     std::vector<Request> friendRequests;
+    // Friend requests that this user accepted and has not taken off the list yet.
+    std::vector<Request> acceptedRequests;
     std::vector<Picture> wall;
 };
 
@@ -69,6 +76,8 @@ struct Club {
     bool official = false;
     std::string headUrl;
     std::vector<Picture> wall;
+    // As the club's page shows it.
+    std::string createdAt = "2026-01-01 20:00:00";
 };
 
 struct SystemMessage {

@@ -329,13 +329,17 @@ void TableChair::stand(int playerId) {
     if (m_seatState == SetUp) {
         addTotalScoreValue(0, false);
     } else {
-        if (m_mine) {
-            m_imgPoker1->setVisible(false);
-            m_imgPoker2->setVisible(false);
-        } else {
-            m_imgPoker->setVisible(false);
-            updateViewOptType(OptType::None);
+        // A player who leaves takes every card with them: the back, the faces shown down and any still in flight.
+        for (int index = 0; index < 2; ++index) {
+            removeChildByName(formatText(kFlyingCard, index));
+            removeChildByName(kFlipBacks[index]);
         }
+        for (ImageView* card : {m_imgPoker, m_imgPoker1, m_imgPoker2}) {
+            card->stopAllActions();
+            card->setVisible(false);
+        }
+        m_imgWinScoreBg->setVisible(false);
+        m_txtWinScore->setString("");
         hideOptTime();
         m_stack = 0;
         m_txtScore->setVisible(false);

@@ -445,7 +445,7 @@ void TexasHoldemView::initGameConfig() {
     }
     TexasHoldemSender::sendEnterTable(gameID(), gameCode(), ownUserID(), 1);
     if (m_inviteCodeText)
-        m_inviteCodeText->setString(text("InvitationCode") + formatText(":%d", gameCode()));
+        m_inviteCodeText->setString(text("InvitationCode") + formatText(": %d", gameCode()));
     if (m_blindText)
         m_blindText->setString(text("Blinds") +
                                formatText(" %d/%d", m_config->getSmallBlind(), m_config->getBigBlind()));

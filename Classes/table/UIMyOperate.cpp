@@ -112,13 +112,14 @@ void UIMyOperate::delayInit() {
     m_imgRaiseKnob->setVisible(false);
     m_txtRaise->setVisible(false);
 
+    // Each ring lies over its button's centre, beside the button rather than in it: a button's colour passes down
+    // to what it holds, and the clock keeps its own so that it reads as a clock, not as a red or green rim.
     const auto makeRing = [](Button* button) {
         auto* ring = make<ProgressRing>(kRingPicture);
-        ring->setName(kTimerKey);
         ring->setReversed(true);
         ring->setPercentage(0);
-        ring->setPosition(button->contentSize().width / 2, button->contentSize().height / 2);
-        button->addChild(ring);
+        ring->setPosition(button->boundingBox().centre());
+        button->parent()->addChild(ring, button->z() + 1, kTimerKey);
         return ring;
     };
     m_followRing = makeRing(m_btnFollow);

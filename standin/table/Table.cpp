@@ -341,6 +341,12 @@ void Table::enterRoom(UserId from) {
 }
 
 void Table::waitList(UserId from) {
+    // Once the hands are dealt there is no waiting room: the answer says so, and the client goes to the table.
+    if (m_state != 1) {
+        send(from, kGameUser, cmd::game_user::kRequestWaitUserError,
+             wire::WaitUserError{.gameCode = m_code, .gameState = static_cast<std::uint8_t>(m_state)});
+        return;
+    }
     Bytes payload;
     const auto add = [&](UserId id) {
         const auto account = m_accounts.find(id);

@@ -3,6 +3,8 @@
 #include "core/Languages.h"
 #include "core/Notifications.h"
 #include "core/view/IViewFactory.h"
+#include "core/view/RedSign.h"
+#include "core/view/TopBar.h"
 #include "core/view/ViewData.h"
 #include "core/view/ViewFactory.h"
 #include "core/view/ViewManager.h"
@@ -16,10 +18,16 @@
 #include "engine/ui/TextField.h"
 #include "engine/ui/WebView.h"
 #include "hall/data/UserData.h"
+#include "hall/data/friends/ContactsDataManager.h"
+#include "hall/data/friends/FriendMessages.h"
 #include "hall/data/message/MsgDataManager.h"
 #include "hall/data/message/SystemMsgData.h"
 #include "hall/ui/friends/ApplyAddPromptLayer.h"
 #include "hall/ui/friends/FriendVerificationLayer.h"
+#include "hall/ui/friends/FriendsLayer.h"
+#include "hall/ui/friends/MyFriendView.h"
+#include "hall/ui/friends/NewFriendItem.h"
+#include "hall/ui/friends/NewFriendLayer.h"
 #include "hall/ui/friends/SearchFriendLayer.h"
 #include "hall/ui/notices/SystemMsgListView.h"
 #include "net/web/HttpHelper.h"
@@ -29,6 +37,7 @@
 #include "protocol/hall/MainMessageController.h"
 #include "protocol/hall/SendHallMsg.h"
 #include "protocol/wire/CommandIds.h"
+#include "protocol/wire/HallCommands.h"
 #include "tests/standin/RawPeer.h"
 #include "tests/standin/StandInProcess.h"
 #include "tests/support/EngineTest.h"
@@ -38,6 +47,7 @@ namespace {
 
 constexpr const char* kAdaPhone = "008613800000001";
 constexpr const char* kDanaPhone = "008613800000004";
+constexpr const char* kEmilPhone = "008613800000005";
 
 // The friend and notice screens of the program; the screens of others are plain views of their names.
 class FriendViews : public IViewFactory {
@@ -47,6 +57,13 @@ public:
             if (name == built)
                 return ViewFactory().GetView(name, data);
         }
+        for (const char* built : {"FriendsLayer", "NewFriendLayer"}) {
+            if (name == built)
+                return ViewFactory().GetView(name, data);
+        }
+        // The client opens it by no name; the journey does by this one.
+        if (name == "MyFriendView")
+            return MyFriendView::create();
         return make<ViewBase>();
     }
 };
@@ -183,6 +200,79 @@ TEST_P(FriendsJourney, AdaFindsDanaAndSendsHerAFriendRequest) {
     advance(1.2F);
     EXPECT_EQ(results->requestSlot().open(), nullptr) << "the prompt closes the request screen";
     EXPECT_TRUE(views().IsCurrentView("SearchFriendLayer"));
+}
+
+// What a list shows from the top: a header's letter, or a friend's name.
+std::vector<std::string> lines(const ListView& list) {
+    std::vector<std::string> shown;
+    for (int index = 0; index < list.itemCount(); ++index) {
+        auto* words = dynamic_cast<Text*>(list.item(index)->descendantByName("tfRegion"));
+        if (!words)
+            words = dynamic_cast<Text*>(list.item(index)->descendantByName("tfName"));
+        shown.push_back(words ? words->string() : "?");
+    }
+    return shown;
+}
+
+TEST_P(FriendsJourney, AdaAcceptsEmilsFriendRequestAndSwipesDanasAway) {
+    ContactsDataManager::getInstance()->cleanFriendList();
+    signInAda();
+    const int ada = UserData::getInstance()->getUserID();
+    RawPeer emil(standIn.gamePort());
+    const auto emilId = emil.signIn(standIn, kEmilPhone);
+    ASSERT_NE(emilId, 0);
+    emil.send(cmd::kMainFriend, cmd::friends::kApplyAddFriend,
+              wire::ApplyReq{.userID = emilId, .targetID = ada, .text = "Good game last night, add me?"});
+    ASSERT_TRUE(waitUntil([] { return ContactsDataManager::getInstance()->getFriendNewMsgCount() == 1; }))
+        << "Ada hears of the request";
+    // Dana's request has waited since before this sign-in.
+    ContactsDataManager::getInstance()->setFriendNewMsgCount(2);
+
+    views().GotoView("FriendsLayer", ViewManager::Default, 0.35F);
+    ASSERT_TRUE(waitForView("FriendsLayer"));
+    auto* friends = dynamic_cast<FriendsLayer*>(views().GetCurrentView());
+    ASSERT_TRUE(waitUntil([&] { return friends->rows().size() == 2; })) << "the list is asked for";
+    EXPECT_EQ(lines(*friends->list()), (std::vector<std::string>{"B", "Bruno", "C", "Chen Wei"}));
+    EXPECT_TRUE(friends->newFriendSign()->isVisible());
+    advance(1);
+    saveScreen(shot("friend_list"));
+
+    tap("btnNewFriend");
+    ASSERT_TRUE(waitForView("NewFriendLayer"));
+    auto* requests = dynamic_cast<NewFriendLayer*>(views().GetCurrentView());
+    ASSERT_TRUE(waitUntil([&] { return requests->list()->itemCount() == 2; }));
+    EXPECT_EQ(lines(*requests->list()), (std::vector<std::string>{"Emil", "Dana"})) << "the latest on top";
+    const auto row = [&](int index) { return dynamic_cast<NewFriendItem*>(requests->list()->item(index)); };
+    EXPECT_EQ(child<Text>(row(0), "tfInfo")->string(), "Good game last night, add me?");
+    advance(1);
+    saveScreen(shot("friend_requests"));
+
+    tapAt(child<Button>(row(0), "btnAccept")->worldBox().centre());
+    ASSERT_TRUE(waitUntil([&] { return child<Text>(row(0), "tfControl")->isVisible(); }));
+    EXPECT_FALSE(child<Button>(row(0), "btnAccept")->isVisible());
+    EXPECT_EQ(ContactsDataManager::getInstance()->getFriendNewMsgCount(), 1);
+    EXPECT_TRUE(emil.next(cmd::kMainFriend, cmd::friends::kFriendAdded)) << "Emil has a new friend too";
+
+    const Rect dana = child<Text>(row(1), "tfName")->worldBox();
+    const Vec2 from{dana.origin.x + 200, dana.centre().y};
+    drag(from, from + Vec2{-300, 0}, 6);
+    advance(0.5F);
+    ASSERT_TRUE(row(1)->isOpen());
+    saveScreen(shot("friend_request_swiped"));
+    tapAt(child<Button>(row(1), "btnRefuse")->worldBox().centre());
+    ASSERT_TRUE(waitUntil([&] { return requests->list()->itemCount() == 1; }));
+    EXPECT_EQ(ContactsDataManager::getInstance()->getFriendNewMsgCount(), 0);
+    advance(1);
+    saveScreen(shot("friend_requests_handled"));
+
+    tap(TopBar::kBackWordName);
+    ASSERT_TRUE(waitForView("FriendsLayer"));
+    EXPECT_EQ(lines(*friends->list()), (std::vector<std::string>{"B", "Bruno", "C", "Chen Wei", "E", "Emil"}));
+    EXPECT_FALSE(friends->newFriendSign()->isVisible());
+
+    views().GotoView("MyFriendView", ViewManager::Default, 0.35F);
+    ASSERT_TRUE(waitForView("MyFriendView"));
+    saveScreen(shot("friend_list_scroll"));
 }
 
 TEST_P(FriendsJourney, AMessageCardOpensItsPageAndOnlyWebLinksAreFollowed) {

@@ -171,11 +171,10 @@ TEST_P(GameScreens, AClubsTablesAreListedAndEnteredAndANewOneCanBeMade) {
     tap("btn_back");
     advance(1);
 
-    // A table still waiting for its start is asked about and not entered from here: the table entry opens only a
-    // started table for a configuration.
+    // A club's table is dealt from the start: its cell opens the table.
     tapAt(table->worldBox().centre());
-    advance(2);
-    EXPECT_EQ(stack(), (Stack{"MainView", "GameManageView"}));
+    ASSERT_TRUE(waitUntil([&] { return views().IsCurrentView("GameView"); })) << ::testing::PrintToString(stack());
+    EXPECT_EQ(stack(), (Stack{"MainView", "GameManageView", "GameView"}));
 }
 
 TEST_P(GameScreens, AFinishedGamesResultOpensFromTheStandings) {

@@ -77,7 +77,7 @@ TEST_F(StorePurchase, ATakenOrderShowsSuccessAndSendsOneRechargeEvent) {
     EXPECT_EQ(order.count("purchase_token"), 1U);
 
     EXPECT_EQ(shown(), formatText(Languages::getInstance()->getStringForKey("PurchaseSuccess"), ""));
-    EXPECT_EQ(shown(), "Your purchase is complete. ");
+    EXPECT_EQ(shown(), "Your purchase is complete: ");
     std::vector<std::string> events;
     for (const std::string& line : logLines())
         if (line.find("attribution SDK: recharge") != std::string::npos)

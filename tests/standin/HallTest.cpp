@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "hall/data/clubs/ClubMessages.h"
+#include "hall/data/friends/FriendMessages.h"
 #include "net/socket/ControlCommands.h"
 #include "net/socket/Frame.h"
 #include "protocol/wire/ChatRecords.h"
@@ -19,6 +20,7 @@ constexpr const char* kAda = "008613800000001";
 constexpr const char* kBruno = "008613800000002";
 constexpr const char* kChen = "008613800000003";
 constexpr const char* kDana = "008613800000004";
+constexpr const char* kEmil = "008613800000005";
 constexpr std::int32_t kRiverRats = 800001;
 constexpr std::uint8_t kFriendChat = 0;
 constexpr std::uint8_t kClubChat = 2;
@@ -136,6 +138,82 @@ TEST_F(Hall, LetsOnlyTheFounderRemoveMembersOrChangeTheClub) {
     EXPECT_FALSE(clubOf(chen, kRiverRats));
 }
 
+TEST_F(Hall, ShowsAClubWholeToItsMembersAndInShortToAnybodyWithTheirStanding) {
+    RawPeer ada(standIn.gamePort()), dana(standIn.gamePort());
+    const auto adaId = ada.signIn(standIn, kAda);
+    dana.signIn(standIn, kDana);
+
+    dana.send(cmd::kMainClub, cmd::club::kGetClubData, wire::TwoIdReq{.first = 10004, .second = kRiverRats});
+    dana.send(cmd::kMainClub, cmd::club::kGetClubMember,
+              wire::ThreeIdReq{.first = kRiverRats, .second = 0, .third = 10});
+    dana.send(cmd::kMainClub, cmd::club::kGetClubSimpleData, wire::TwoIdReq{.first = 10004, .second = kRiverRats});
+    const auto simple = dana.nextOf({{cmd::kMainClub, cmd::club::kClubData},
+                                     {cmd::kMainClub, cmd::club::kMembers},
+                                     {cmd::kMainClub, cmd::club::kSimpleData}});
+    ASSERT_TRUE(simple);
+    ASSERT_EQ(simple->subId, cmd::club::kSimpleData) << "an outsider gets the club in short only";
+    const auto club = engine::readRecord<wire::CMD_SC_GetClubSimpleInfoBack>(simple->body);
+    ASSERT_EQ(simple->body.size(), sizeof(wire::CMD_SC_GetClubSimpleInfoBack));
+    EXPECT_EQ(club->clubName.str(), "River Rats");
+    EXPECT_EQ(club->memberCount, 3);
+    EXPECT_EQ(club->createrName.str(), "Ada");
+    const auto standing = dana.next(cmd::kMainClub, cmd::club::kBelonging);
+    ASSERT_TRUE(standing);
+    EXPECT_EQ(engine::readRecord<wire::ClubBelongBack>(standing->body)->relation, 0);
+
+    ada.send(cmd::kMainClub, cmd::club::kGetClubData, wire::TwoIdReq{.first = adaId, .second = kRiverRats});
+    const auto whole = ada.next(cmd::kMainClub, cmd::club::kClubData);
+    ASSERT_TRUE(whole);
+    ASSERT_EQ(whole->body.size(), sizeof(wire::CMD_SC_GetClubInfoBack));
+    const auto record = engine::readRecord<wire::CMD_SC_GetClubInfoBack>(whole->body);
+    EXPECT_EQ(record->createrID, adaId);
+    EXPECT_EQ(record->createrName.str(), "Ada");
+    EXPECT_EQ(record->newAlerts, 1);
+    EXPECT_EQ(record->verification, 1);
+    EXPECT_EQ(record->cardID, kRiverRats);
+
+    // Pages of members, from an offset.
+    ada.send(cmd::kMainClub, cmd::club::kGetClubMember,
+             wire::ThreeIdReq{.first = kRiverRats, .second = 1, .third = 10});
+    const auto page = ada.next(cmd::kMainClub, cmd::club::kMembers);
+    ASSERT_TRUE(page);
+    const auto members = engine::readRecords<wire::CMD_SC_GetClubMemberInfoBack>(page->body);
+    ASSERT_EQ(members.size(), 2U);
+    EXPECT_EQ(members[0].name.str(), "Bruno");
+    EXPECT_EQ(members[1].userID, 10003);
+}
+
+TEST_F(Hall, TakesAMemberAtOnceWhileTheFounderLetsTheClubAskNobody) {
+    RawPeer ada(standIn.gamePort()), dana(standIn.gamePort()), bruno(standIn.gamePort());
+    const auto adaId = ada.signIn(standIn, kAda);
+    const auto danaId = dana.signIn(standIn, kDana);
+    bruno.signIn(standIn, kBruno);
+
+    bruno.send(cmd::kMainClub, cmd::club::kClubMemberVerification,
+               wire::TwoIdFlagReq{.first = 10002, .second = kRiverRats, .flag = 0});
+    bruno.send(cmd::kMainClub, cmd::club::kGetClubData, wire::TwoIdReq{.first = 10002, .second = kRiverRats});
+    const auto seen =
+        bruno.nextOf({{cmd::kMainClub, cmd::club::kNewMemberVerification}, {cmd::kMainClub, cmd::club::kClubData}});
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(seen->subId, cmd::club::kClubData);
+    EXPECT_EQ(engine::readRecord<wire::CMD_SC_GetClubInfoBack>(seen->body)->verification, 1) << "only the founder";
+    ada.send(cmd::kMainClub, cmd::club::kClubMemberVerification,
+             wire::TwoIdFlagReq{.first = adaId, .second = kRiverRats, .flag = 0});
+    const auto answer = ada.next(cmd::kMainClub, cmd::club::kNewMemberVerification);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body.size(), sizeof(wire::ClubVerificationBack));
+    EXPECT_EQ(engine::readRecord<wire::ClubVerificationBack>(answer->body)->on, 0);
+
+    dana.send(cmd::kMainClub, cmd::club::kApplyJoinClub,
+              wire::ApplyReq{.userID = danaId, .targetID = kRiverRats, .text = "hi"});
+    ASSERT_TRUE(dana.next(cmd::kMainClub, cmd::club::kClubJoined));
+    const auto added = ada.next(cmd::kMainClub, cmd::club::kMemberAdded);
+    ASSERT_TRUE(added);
+    ASSERT_EQ(added->body.size(), sizeof(wire::CMD_SC_GetClubMemberInfoBack));
+    EXPECT_EQ(engine::readRecord<wire::CMD_SC_GetClubMemberInfoBack>(added->body)->name.str(), "Dana");
+    EXPECT_TRUE(clubOf(dana, kRiverRats));
+}
+
 TEST_F(Hall, ListsTheClubsThatFitAFrameWhenThereAreMore) {
     RawPeer ada(standIn.gamePort());
     const auto adaId = ada.signIn(standIn, kAda);
@@ -204,6 +282,49 @@ TEST_F(Hall, ClosesAConnectionThatSendsBrokenFramesOrSpeaksBeforeSigningIn) {
     }
     RawPeer after(standIn.gamePort());
     EXPECT_EQ(after.signIn(standIn, kAda), 10001);
+}
+
+// Who asked `peer` to be friends, with the state of each request, as the request list gives them.
+std::vector<std::pair<std::string, std::int32_t>> friendRequests(RawPeer& peer) {
+    peer.send(cmd::kMainFriend, cmd::friends::kGetNewFriendList);
+    const auto reply = peer.next(cmd::kMainFriend, cmd::friends::kNewFriendList);
+    std::vector<std::pair<std::string, std::int32_t>> requests;
+    if (!reply || reply->body.size() % sizeof(wire::CMD_SC_GetApplyListBack) != 0)
+        return requests;
+    for (std::size_t at = 0; at < reply->body.size(); at += sizeof(wire::CMD_SC_GetApplyListBack)) {
+        const auto record = engine::readRecord<wire::CMD_SC_GetApplyListBack>(std::span(reply->body).subspan(at));
+        requests.emplace_back(record->nickname.str(), record->state);
+    }
+    return requests;
+}
+
+TEST_F(Hall, ListsFriendRequestsWaitingFirstAndTakesThemOffTheList) {
+    RawPeer ada(standIn.gamePort()), emil(standIn.gamePort());
+    const auto adaId = ada.signIn(standIn, kAda);
+    const auto emilId = emil.signIn(standIn, kEmil);
+    emil.send(cmd::kMainFriend, cmd::friends::kApplyAddFriend,
+              wire::ApplyReq{.userID = emilId, .targetID = adaId, .text = "Emil here"});
+    ASSERT_TRUE(ada.next(cmd::kMainLogin, cmd::login::kRedSignBack));
+    EXPECT_EQ(friendRequests(ada), (std::vector<std::pair<std::string, std::int32_t>>{{"Dana", 0}, {"Emil", 0}}));
+
+    constexpr std::int32_t danaId = 10004;
+    ada.send(cmd::kMainFriend, cmd::friends::kAgreeAddFriend,
+             wire::TwoIdFlagReq{.first = adaId, .second = danaId, .flag = 1});
+    ASSERT_TRUE(ada.next(cmd::kMainFriend, cmd::friends::kFriendAdded));
+    EXPECT_EQ(friendRequests(ada), (std::vector<std::pair<std::string, std::int32_t>>{{"Emil", 0}, {"Dana", 1}}));
+
+    // Only the list's owner takes requests off it, and only those that are on it.
+    emil.send(cmd::kMainFriend, cmd::friends::kDelNewFriendItem, wire::TwoIdReq{.first = adaId, .second = emilId});
+    ada.send(cmd::kMainFriend, cmd::friends::kDelNewFriendItem, wire::TwoIdReq{.first = adaId, .second = 10002});
+    for (const std::int32_t applicant : {emilId, danaId}) {
+        ada.send(cmd::kMainFriend, cmd::friends::kDelNewFriendItem,
+                 wire::TwoIdReq{.first = adaId, .second = applicant});
+        const auto removed = ada.next(cmd::kMainFriend, cmd::friends::kNewFriendRemoved);
+        ASSERT_TRUE(removed);
+        const auto record = engine::readRecord<wire::NewFriendRemovedBack>(removed->body);
+        EXPECT_EQ(record->applicantID, applicant);
+    }
+    EXPECT_TRUE(friendRequests(ada).empty());
 }
 
 TEST_F(Hall, IgnoresSignedInCommandsTooShortToRead) {

@@ -3,6 +3,9 @@
 #include <rapidjson/document.h>
 
 #include "core/util/MD5.h"
+#include "engine/base/Bytes.h"
+#include "protocol/wire/CommandIds.h"
+#include "protocol/wire/HallMessages.h"
 #include "tests/standin/RawPeer.h"
 #include "tests/standin/StandInProcess.h"
 
@@ -158,11 +161,20 @@ TEST_F(Web, RefusesAClubPictureFromAMemberWhoDidNotFoundIt) {
 TEST_F(Web, CreditsTheOfferThatAnOrderNamesByItsCcId) {
     RawPeer before(standIn.gamePort());
     before.signIn(standIn, kAda);
-    const std::string key = signIn(kAda);
-    const auto order =
-        client.Post("/api/order/google/submit", "signin_key=" + key + "&pcc_id=1&cc_flag=diamond_300&cc_id=2&pm_id=1",
-                    "application/x-www-form-urlencoded");
+    const auto post = [this](const std::string& form) {
+        return errcode(parsed(client.Post("/api/order/google/submit", form, "application/x-www-form-urlencoded")));
+    };
+    EXPECT_NE(post("game_user_id=10001&pcc_id=1&cc_id=2"), 0) << "no purchase token, nothing charged";
+    EXPECT_NE(post("game_user_id=99999&purchase_token=T-0&pcc_id=1&cc_id=2"), 0) << "nobody by that id";
+    EXPECT_NE(post("game_user_id=10001&purchase_token=T-0&pcc_id=1&cc_id=77"), 0) << "no such offer";
+    const auto order = client.Post("/api/order/google/submit",
+                                   "game_user_id=10001&purchase_token=T-1&pcc_id=1&cc_flag=diamond_300&cc_id=2&pm_id=1",
+                                   "application/x-www-form-urlencoded");
     ASSERT_EQ(errcode(parsed(order)), 0);
+    // The signed-in player hears of the new balance at once.
+    const auto told = before.next(cmd::kMainSelf, cmd::self::kScore);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(engine::readRecord<wire::ScoreAndDiamond>(told->body)->diamond, before.diamondAtSignIn() + 300);
     RawPeer after(standIn.gamePort());
     after.signIn(standIn, kAda);
     EXPECT_EQ(after.diamondAtSignIn() - before.diamondAtSignIn(), 300);

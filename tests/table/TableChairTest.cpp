@@ -205,6 +205,15 @@ TEST_F(Seat, OnlyAPlayerStillHoldingCardsTurnsThemAtTheShowdown) {
     seat(2).setGameEndScore(0, 800);
     EXPECT_EQ(shown(2, "txt_winscore"), "0");
     EXPECT_EQ(part<Text>(2, "txt_winscore")->textColor(), Color::rgb(231, 76, 60));
+
+    // A player who leaves after the showdown leaves nothing on the empty seat.
+    seat(2).stand(42);
+    seat(4).stand(44);
+    for (const int chair : {2, 4}) {
+        for (const char* card : {"img_poker", "img_poker1", "img_poker2", "img_winscorebg"})
+            EXPECT_FALSE(visible(chair, card)) << card << " of chair " << chair;
+        EXPECT_EQ(shown(chair, "txt_winscore"), "");
+    }
 }
 
 TEST_F(Seat, TheTurnRingDrainsByWholePercentsAndStopsWhenEmpty) {

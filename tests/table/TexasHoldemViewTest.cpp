@@ -57,7 +57,7 @@ TEST_F(TableView, EnteringAsksForTheTableAndShowsItsTexts) {
     EXPECT_EQ(sent(199, 4)[0].bytes, hexBytes("1F00 0100 5E5E0700 E9030000"));
     EXPECT_EQ(text("txt_landlord")->string(), "Friday Night at Nadia's");
     EXPECT_EQ(text("txt_blind")->string(), "Blinds 5/10");
-    EXPECT_EQ(text("txt_invitecode")->string(), "Table code:482910");
+    EXPECT_EQ(text("txt_invitecode")->string(), "Table code: 482910");
     EXPECT_TRUE(text("txt_invitecode")->isVisible());
     // Somebody else's table: no start, and the wait for it.
     EXPECT_FALSE(button("btn_start")->isVisible());

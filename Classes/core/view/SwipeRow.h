@@ -32,6 +32,13 @@ public:
     Release release() const;
     bool isTap(Vec2 end) const;
 
+    // The same, done to the touched row, whose moveRight() closes it, moveLeft() opens it and move(step) drags it.
+    template <class Row>
+    void follow(Row& row, Vec2 point);
+    // Closes or opens the row as the end of the touch at `end` asks; true when the touch was a tap.
+    template <class Row>
+    bool finish(Row& row, Vec2 end);
+
 private:
     Vec2 m_start;
     // Kept across touches, as the direction of the last horizontal step is.
@@ -39,6 +46,36 @@ private:
     bool m_swiped = false;
     bool m_leftStep = false;
 };
+
+template <class Row>
+void SwipeGesture::follow(Row& row, Vec2 point) {
+    float step = 0;
+    switch (move(point, step)) {
+        case Move::Close:
+            row.moveRight();
+            break;
+        case Move::Drag:
+            row.move(step);
+            break;
+        case Move::Nothing:
+            break;
+    }
+}
+
+template <class Row>
+bool SwipeGesture::finish(Row& row, Vec2 end) {
+    switch (release()) {
+        case Release::Close:
+            row.moveRight();
+            break;
+        case Release::Open:
+            row.moveLeft();
+            break;
+        case Release::Stay:
+            break;
+    }
+    return isTap(end);
+}
 
 // A row's sliding content: at 0 closed, at minus the uncovered button's width open, and anywhere between while a
 // finger drags it. The row owns the content node.

@@ -17,6 +17,10 @@
 #include "hall/ui/account/SettingView.h"
 #include "hall/ui/account/TelephoneCodeView.h"
 #include "hall/ui/chat/ChatRoomView.h"
+#include "hall/ui/club/ClubInfoLayer.h"
+#include "hall/ui/club/ClubMemberLayer.h"
+#include "hall/ui/club/ClubMessageLayer.h"
+#include "hall/ui/club/ClubSettingView.h"
 #include "hall/ui/club/CreateClubView.h"
 #include "hall/ui/club/JoinClubView.h"
 #include "hall/ui/club/MyClubView.h"
@@ -24,7 +28,10 @@
 #include "hall/ui/friends/AddFriendView.h"
 #include "hall/ui/friends/ContactMailLayer.h"
 #include "hall/ui/friends/FaceBookFriendLayer.h"
+#include "hall/ui/friends/FriendsLayer.h"
+#include "hall/ui/friends/NewFriendLayer.h"
 #include "hall/ui/friends/SearchFriendLayer.h"
+#include "hall/ui/friends/UserInfoLayer.h"
 #include "hall/ui/lobby/create/CreateGameView.h"
 #include "hall/ui/lobby/join/JoinGameView.h"
 #include "hall/ui/lobby/manage/GameManageView.h"
@@ -70,10 +77,17 @@ constexpr ViewRow kViews[] = {
     {"CreateClubView", [](Ref*) -> ViewBase* { return CreateClubView::create(); }},
     {"JoinClubView", [](Ref*) -> ViewBase* { return JoinClubView::create(); }},
     {"SearchClubLayer", [](Ref*) -> ViewBase* { return SearchClubLayer::create(); }},
+    {"FriendsLayer", [](Ref*) -> ViewBase* { return FriendsLayer::create(); }},
+    {"NewFriendLayer", [](Ref*) -> ViewBase* { return NewFriendLayer::create(); }},
+    {"ClubSettingView", [](Ref*) -> ViewBase* { return ClubSettingView::create(); }},
+    {"ClubMemberLayer", [](Ref*) -> ViewBase* { return ClubMemberLayer::create(); }},
+    {"ClubMessageLayer", [](Ref*) -> ViewBase* { return ClubMessageLayer::create(); }},
+    {"ClubInfoLayer", [](Ref*) -> ViewBase* { return ClubInfoLayer::create(); }},
     {"AddFriendView", [](Ref*) -> ViewBase* { return AddFriendView::create(); }},
     {"SearchFriendLayer", [](Ref*) -> ViewBase* { return SearchFriendLayer::create(); }},
     {"ContactMailLayer", [](Ref*) -> ViewBase* { return ContactMailLayer::create(); }},
     {"FaceBookFriendLayer", [](Ref*) -> ViewBase* { return FaceBookFriendLayer::create(); }},
+    {"UserInfoLayer", [](Ref*) -> ViewBase* { return UserInfoLayer::create(); }},
     {"SystemMsgListView", [](Ref*) -> ViewBase* { return SystemMsgListView::create(); }},
     {"GameView", [](Ref* data) -> ViewBase* { return GameFactory::getInstance()->getGameView(data); }},
     {"TestView", [](Ref*) -> ViewBase* { return TestView::create(); }},

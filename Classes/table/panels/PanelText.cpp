@@ -4,6 +4,7 @@
 #include "core/util/Format.h"
 #include "core/util/Util.h"
 #include "engine/ui/Text.h"
+#include "table/panels/PanelColors.h"
 
 namespace zavolo::panel_text {
 
@@ -18,10 +19,10 @@ void showWithin(Text& text, const std::string& value, float width) {
 void showResult(Text& text, int amount) {
     if (amount > 0) {
         text.setString(formatText("+%d", amount));
-        text.setTextColor(kGain);
+        text.setTextColor(panel_colors::kWin);
     } else {
         text.setString(formatText("%d", amount));
-        text.setTextColor(kLoss);
+        text.setTextColor(panel_colors::kLoss);
     }
 }
 

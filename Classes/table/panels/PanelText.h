@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/Zavolo.h"
-#include "engine/math/Geometry.h"
 
 namespace engine {
 class Text;
@@ -14,9 +13,6 @@ namespace zavolo {
 // What the table's panels write in their texts: words of the player's language, and results, which read as a gain
 // or a loss at a glance.
 namespace panel_text {
-
-inline constexpr Color kGain = Color::rgb(255, 244, 92);
-inline constexpr Color kLoss = Color::rgb(231, 76, 60);
 
 // The text of `key` in the current language.
 std::string word(const char* key);

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "net/pictures/IconView.h"
 #include "protocol/table/TexasHoldemSender.h"
+#include "table/panels/PanelText.h"
 #include "table/panels/TemplateRow.h"
 
 namespace zavolo {
@@ -19,6 +20,8 @@ namespace {
 
 // Between the table's name and the picture of its kind.
 constexpr float kTypeIconGap = 50;
+// Between a name and what stands right of it.
+constexpr float kNameGap = 16;
 
 std::string text(const char* key) {
     return key ? Languages::getInstance()->getStringForKey(key) : std::string();
@@ -96,8 +99,13 @@ void UIBuyScoreApply::addTitle(const std::string& gameName, const std::string& o
     auto* origin = template_row::copy<Text>(*row, *m_titleTemplate, "txt_from_value");
     template_row::copy<ImageView>(*row, *m_titleTemplate, "img_ico_from");
     auto* typeName = template_row::copy<Text>(*row, *m_titleTemplate, "txt_from_type_name");
-    if (name)
-        name->setString(gameName);
+    if (name) {
+        // A long table name leaves room for the table's mark after it.
+        const float iconWidth = typeIcon ? typeIcon->boundingBox().size.width : 0;
+        const float room =
+            row->contentSize().width - name->boundingBox().origin.x - kTypeIconGap - iconWidth - kNameGap;
+        panel_text::showWithin(*name, gameName, room);
+    }
     if (origin)
         origin->setString(originName);
     if (typeName)
@@ -138,8 +146,12 @@ void UIBuyScoreApply::addContent(int playerID, const std::string& name, int scor
         reject->onClick([this, row, playerID, score] { answer(row, false, playerID, score); });
     }
     m_list->insertItem(row, m_list->itemCount());
-    if (nameText)
-        nameText->setString(name);
+    if (nameText) {
+        // A long name stops short of the answer buttons.
+        const float room = agree ? agree->boundingBox().origin.x - nameText->boundingBox().origin.x - kNameGap
+                                 : nameText->contentSize().width;
+        panel_text::showWithin(*nameText, name, room);
+    }
     if (message)
         message->setString(text("ToApplyForToBuy") + formatText("%d", score) + text("WordChip"));
     row->runAction(actions::sequence({actions::delay(static_cast<float>(secondsLeft)), actions::call([this, row] {

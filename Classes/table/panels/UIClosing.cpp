@@ -14,6 +14,8 @@
 #include "net/pictures/IconView.h"
 #include "protocol/records/GameClosingData.h"
 #include "table/panels/PanelColors.h"
+#include "table/panels/PanelRows.h"
+#include "table/panels/PanelText.h"
 #include "table/panels/TemplateRow.h"
 
 namespace zavolo {
@@ -21,6 +23,8 @@ namespace {
 
 constexpr float kBackSeconds = 0.35F;
 constexpr int kRankCount = 3;
+// Between a player's name and the buy-in after it.
+constexpr float kNameGap = 24;
 
 std::string text(const char* key) {
     return Languages::getInstance()->getStringForKey(key);
@@ -91,15 +95,8 @@ void UIClosing::delayInit() {
                 leaveTable();
         });
     }
-    if (area) {
-        m_list = make<ListView>();
-        m_list->setDirection(ScrollDirection::Vertical);
-        m_list->setBounces(true);
-        m_list->setContentSize(area->contentSize());
-        m_list->setAnchor({0, 0});
-        m_list->setPosition(0, 0);
-        area->addChild(m_list);
-    }
+    if (area)
+        m_list = panel_rows::makeList(*area);
     setText(title, text("GameClosing"));
     setText(exitText, text("Exit"));
 }
@@ -201,8 +198,16 @@ void UIClosing::addPlayers(GameClosingData& record) {
     m_list->insertItem(insurance, 5);
     for (const GameBuyScorePlayer& player : record.m_buyScorePlayers) {
         Layout* row = template_row::create(shape);
-        setText(template_row::copy<Text>(*row, shape, "txt_value_1"), player.m_playerName);
-        setText(template_row::copy<Text>(*row, shape, "txt_value_2"), formatText("%d", player.m_buyScore));
+        auto* name = template_row::copy<Text>(*row, shape, "txt_value_1");
+        auto* bought = template_row::copy<Text>(*row, shape, "txt_value_2");
+        setText(bought, formatText("%d", player.m_buyScore));
+        if (name && bought) {
+            // A long name stops short of the buy-in.
+            panel_text::showWithin(*name, player.m_playerName,
+                                   bought->boundingBox().minX() - name->boundingBox().minX() - kNameGap);
+        } else {
+            setText(name, player.m_playerName);
+        }
         if (auto* win = template_row::copy<Text>(*row, shape, "txt_value_3")) {
             win->setString(signedFigure(player.m_winScore));
             // In the players' list a loss keeps the yellow of the figures; only the insurance row turns red.

@@ -92,7 +92,8 @@ TEST_F(MainViewTest, TheMomentsMarkCountsToNinetyNineAndTheContactsDotFollowsThe
 
 TEST_F(MainViewTest, AReconnectSignsInAgainAndARefusalEndsTheSignedInPeriod) {
     ASSERT_TRUE(SendHallMsg::connectServer("127.0.0.1", hall.port()));
-    ASSERT_TRUE(waitUntil([this] { return hall.peers() == 1; }));
+    // The server can accept before the client's own thread has marked the slot connected: wait for the client.
+    ASSERT_TRUE(waitUntil([this] { return logged("========= state: connected. ========="); }));
     engine::post(notification::kReconnectSuccess);
     ASSERT_TRUE(waitForFrames(0, 101, 2, 1));
     EXPECT_EQ(lastFrame(0, 101, 2).payload, Bytes({0x04, 0x10, 0, 0}));

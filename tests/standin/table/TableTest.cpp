@@ -72,6 +72,12 @@ TEST_F(Tables, AWaitingRoomGathersGuestsUntilTheOwnerStartsIt) {
     EXPECT_EQ(lastTo(2, kUser, cmd::game_user::kStartTableSuccess)->as<wire::TableCode>().gameCode, code);
     EXPECT_FALSE(lastTo(3, kUser, cmd::game_user::kStartTableSuccess));
     EXPECT_EQ(m_service->clubTables(Accounts::kClub).size(), 0u);
+
+    // A started table has no waiting room to list: it answers with its state.
+    askWaitList(2, code);
+    const auto started = lastTo(2, kUser, cmd::game_user::kRequestWaitUserError)->as<wire::WaitUserError>();
+    EXPECT_EQ(started.gameCode, code);
+    EXPECT_EQ(started.gameState, 2);
 }
 
 TEST_F(Tables, CreationIsRefusedForBadSettingsAndForAClubOfSomebodyElse) {

@@ -104,4 +104,72 @@ struct CMD_SC_GetClubMemberInfoBack {
 static_assert(sizeof(CMD_SC_GetClubMemberInfoBack) == 96);
 static_assert(offsetof(CMD_SC_GetClubMemberInfoBack, headSecond) == 88);
 
+// 38: one request to join a club; the reply is a whole number of them.
+struct CMD_SC_GetClubApplyListBack {
+    enum State : std::int32_t { Pending = 0, Accepted = 1, Refused = 2 };
+
+    WireInt clubID;
+    WireInt userID;
+    FixedText<64> name;
+    FixedText<128> message;
+    WireInt state;
+};
+static_assert(sizeof(CMD_SC_GetClubApplyListBack) == 204);
+static_assert(offsetof(CMD_SC_GetClubApplyListBack, message) == 72);
+
+// 39: a request to join was deleted from a club's list.
+struct ClubApplicationRemovedBack {
+    WireInt clubID;
+    WireInt userID;
+};
+static_assert(sizeof(ClubApplicationRemovedBack) == 8);
+// 31: the whole of a club, as its members see it.
+struct CMD_SC_GetClubInfoBack {
+    WireInt clubID;
+    FixedText<64> clubName;
+    WireInt memberCount;
+    WireInt memberLimit;
+    std::uint8_t unread76[12];
+    FixedText<512> introduction;
+    WireInt createrID;
+    WireInt createrHeadSecond;
+    FixedText<64> createrName;
+    FixedText<24> createTime;
+    WireInt newAlerts;
+    std::uint8_t verification;
+    std::uint8_t unread701[4];
+    WireInt cardID;
+};
+static_assert(sizeof(CMD_SC_GetClubInfoBack) == 709);
+static_assert(offsetof(CMD_SC_GetClubInfoBack, createrName) == 608 && offsetof(CMD_SC_GetClubInfoBack, cardID) == 705);
+
+// 34: a club as anybody may see it; the reply is a whole number of them and the first one counts.
+struct CMD_SC_GetClubSimpleInfoBack {
+    WireInt clubID;
+    FixedText<64> clubName;
+    WireInt memberCount;
+    WireInt memberLimit;
+    std::uint8_t unread76[12];
+    FixedText<512> introduction;
+    std::uint8_t unread600[4];
+    FixedText<64> createrName;
+    FixedText<20> createTime;
+};
+static_assert(sizeof(CMD_SC_GetClubSimpleInfoBack) == 688);
+static_assert(offsetof(CMD_SC_GetClubSimpleInfoBack, createTime) == 668);
+
+// 36: how the user stands to the club last asked about: 1 is a member.
+struct ClubBelongBack {
+    WireInt relation;
+};
+static_assert(sizeof(ClubBelongBack) == 4);
+
+// 55: whether a club asks its founder before it takes a new member.
+struct ClubVerificationBack {
+    WireInt unread0;
+    WireInt clubID;
+    std::uint8_t on;
+};
+static_assert(sizeof(ClubVerificationBack) == 9);
+
 }  // namespace zavolo::wire

@@ -54,7 +54,7 @@ void ContactsDataManager::onUpdataFriendData(int subCmdId, const void* data, uns
         case sub::kFriendDeleted:
             delContactsDataFromList(reply);
             post(note::kFriendListUpdate);
-            post(note::kFriendDelUpdate);
+            post(note::kFriendDelUpdate, reply);
             break;
         case sub::kFriendInfo:
             onUpdataFriendItem(reply);
@@ -150,8 +150,8 @@ void ContactsDataManager::delContactsDataFromList(ByteView reply) {
 }
 
 void ContactsDataManager::onUpdataFriendItem(ByteView reply) {
-    const auto head = readRecord<wire::FriendInfoHead>(reply);
-    if (!head || (reply.size() - sizeof(wire::FriendInfoHead)) % wire::kFriendClubRecordSize != 0) {
+    const auto head = readRecord<wire::CMD_SC_GetFriendInfoBack>(reply);
+    if (!head || (reply.size() - sizeof(wire::CMD_SC_GetFriendInfoBack)) % wire::kFriendClubRecordSize != 0) {
         logWarning("friend details of {} bytes are not a head and whole club records", reply.size());
         return;
     }

@@ -35,7 +35,8 @@ public:
     void addFriendDataToList(ByteView reply);
     // Files a friend under its letter unless a friend with its id is held there already. True when it was added.
     bool addContactsDataToList(FriendData* data);
-    // Removes the friend that a delete reply names.
+    // Removes the friend that a delete reply names. The deletion's notice carries the reply's bytes, so that a screen
+    // about one user can tell whether it was that user who went.
     void delContactsDataFromList(ByteView reply);
     // Takes a held friend's new nickname and gender from a details reply. The friend is looked for under the letter
     // of the new nickname only, so one whose initial changed stays as it was.

@@ -267,6 +267,15 @@ void MsgDataManager::removeNoticeMsgData(const std::string& key) {
     open(noticeFile())->removeForKey(key);
 }
 
+void MsgDataManager::removeConversation(int targetID, ChatMsgData::ChatMsgFrom from) {
+    const std::string key = NoticeMsgData::makeDataKey(NoticeMsgData::TypeChat, targetID);
+    const auto* notice = dynamic_cast<NoticeChatData*>(getNoticeMsgFromLocal(key));
+    if (notice && notice->getFromType() == from)
+        removeNoticeMsgData(key);
+    else
+        removeChatMsgData(ChatMsgData::makeLocalFileKey(targetID, from));
+}
+
 void MsgDataManager::clearLocalNoticeMsgData() {
     open(noticeFile())->clear();
 }

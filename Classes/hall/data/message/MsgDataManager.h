@@ -68,6 +68,10 @@ public:
     std::vector<RefPtr<NoticeMsgData>> getNoticeMsgListFromLocal(const std::string& startKey, int count);
     // Announces the notice marked for removal, deletes its conversation and then the notice itself.
     void removeNoticeMsgData(const std::string& key);
+    // Deletes the conversation of kind `from` with `targetID` and its notice. A notice of the same id that belongs
+    // to another kind of conversation (a club that shares a friend's id) stays, and only this conversation's file
+    // goes.
+    void removeConversation(int targetID, ChatMsgData::ChatMsgFrom from);
     void clearLocalNoticeMsgData();
 
     // Removes a game notice marked to be deleted; otherwise, when `save`, records one not yet stored, announcing it

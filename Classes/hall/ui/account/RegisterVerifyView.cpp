@@ -48,6 +48,8 @@ bool RegisterVerifyView::init() {
     top.setTitle(text("WriteSecurityCode"));
     top.addBackWord(TopBar::goBack, text("Cancel"));
     m_submitItem = top.addActionWord(text("Submit"), [this] { sendRegister(m_verifyField->string()); });
+    if (Node* words = m_submitItem->parent())
+        words->setName("MenuTop");
 
     sentWord->setString(text("SecurityCodeMessage"));
     m_countDown.emplace(*this, *m_smsButton);

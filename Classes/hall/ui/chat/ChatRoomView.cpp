@@ -297,16 +297,8 @@ void ChatRoomView::closeWith(const std::string& message, const std::string& capt
     });
 }
 
-// The conversation's notice goes with its file; a notice of the same id that belongs to another kind of
-// conversation stays, and only this conversation's file goes.
 void ChatRoomView::removeConversation() {
-    MsgDataManager& messages = *MsgDataManager::getInstance();
-    const std::string key = NoticeMsgData::makeDataKey(NoticeMsgData::TypeChat, m_targetID);
-    const auto* notice = dynamic_cast<NoticeChatData*>(messages.getNoticeMsgFromLocal(key));
-    if (notice && notice->getFromType() == m_roomType)
-        messages.removeNoticeMsgData(key);
-    else
-        messages.removeChatMsgData(m_fileKey);
+    MsgDataManager::getInstance()->removeConversation(m_targetID, m_roomType);
 }
 
 }  // namespace zavolo

@@ -75,11 +75,11 @@ Layout* ClubRow::sectionHeader(const std::string& title) {
     return holder;
 }
 
-void ClubRow::openDetail(int clubID, const std::string& name) {
+void ClubRow::openDetail(int clubID, const std::string& name, const std::string& kind) {
     clubBaseInfo* club = clubBaseInfo::create();
     club->m_clubID = clubID;
     club->m_clubName = name;
-    club->m_clubType = "SearchClub";
+    club->m_clubType = kind;
     ViewManager::getInstance()->GotoView("ClubInfoLayer", club, ViewManager::Default, kSeconds);
 }
 

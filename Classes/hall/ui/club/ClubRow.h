@@ -52,8 +52,8 @@ struct ClubRow {
     // A section's header for a list of clubs, with its title: a row of the header layout's size.
     static Layout* sectionHeader(const std::string& title);
 
-    // The club's detail screen, as one who may ask to join it.
-    static void openDetail(int clubID, const std::string& name);
+    // The club's detail screen, as one who may ask to join it; `kind` says where the club was found.
+    static void openDetail(int clubID, const std::string& name, const std::string& kind = "SearchClub");
     // The club's conversation.
     static void openChat(int clubID, const std::string& name, ViewManager::GotoType how = ViewManager::TreeLevel);
 };

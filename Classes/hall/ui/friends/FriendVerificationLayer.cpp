@@ -2,23 +2,15 @@
 
 #include "core/Languages.h"
 #include "core/Notifications.h"
-#include "core/util/Format.h"
 #include "core/util/Util.h"
-#include "core/view/MenuItemWord.h"
-#include "core/view/TopBar.h"
-#include "engine/ui/LayoutLoader.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "hall/data/UserData.h"
-#include "hall/ui/friends/ApplyAddPromptLayer.h"
+#include "hall/ui/friends/RequestPage.h"
 #include "protocol/hall/SendHallMsg.h"
 
 namespace zavolo {
 namespace {
 
-// Handed to the prompt, which shows no picture.
-constexpr const char* kPromptIcon = "res/common/clubitem/CLUB-6@2x.png";
-constexpr int kPromptZ = 100;
 constexpr int kNicknameBytes = sizeof(wire::CMD_SC_SearchFriendBack::nickname) - 1;
 
 }  // namespace
@@ -40,25 +32,10 @@ wire::CMD_SC_SearchFriendBack FriendVerificationLayer::recordFor(int userID, std
 bool FriendVerificationLayer::initWithTarget(const wire::CMD_SC_SearchFriendBack& target, std::function<void()> back) {
     m_target = target;
     m_back = std::move(back);
-    Node* root = loadLayout(kLayout);
-    if (!root)
+    m_verification = RequestPage::build(
+        *this, text("FriendsVerify"), [this] { onClickBack(); }, [this] { onClickSendVerification(); });
+    if (!m_verification)
         return false;
-    addChild(root);
-
-    m_verification = child<TextField>(root, "editVerification");
-    if (m_verification)
-        m_verification->setString(
-            formatText("%s%s", text("VerifyClubMessage"), UserData::getInstance()->getUserName()));
-    if (auto* prompt = child<Text>(root, "tfPrompt"))
-        prompt->setString(text("FriendsRequest"));
-
-    if (Node* bar = child<Node>(root, "imgTopBack")) {
-        TopBar top(*bar, TopBar::kSocialNames);
-        top.setTitle(text("FriendsVerify"));
-        MenuItemWord* cancel = top.addBackWord([this] { onClickBack(); }, text("Cancel"));
-        cancel->setPosition(kCancelX, cancel->position().y);
-        top.addActionWord(text("Send"), [this] { onClickSendVerification(); });
-    }
     observe(notification::kFriendVerificationUpdate, [this] { sendVerificationInfo(); });
     return true;
 }
@@ -69,19 +46,13 @@ void FriendVerificationLayer::onClickBack() {
 }
 
 void FriendVerificationLayer::onClickSendVerification() {
-    const std::string words = m_verification ? m_verification->string() : "";
     SendHallMsg::sendApplyAddFriendReq(UserData::getInstance()->getUserID(), m_target.userID,
-                                       Util::getStrWithCountLimit(words, kMostTextBytes));
+                                       RequestPage::words(m_verification));
 }
 
 // The request went out: say so over this screen, and go back once the prompt has been read.
 void FriendVerificationLayer::sendVerificationInfo() {
-    ApplyAddPromptLayer* prompt = ApplyAddPromptLayer::create();
-    if (!prompt)
-        return;
-    prompt->initPromptInfo(kPromptIcon, m_target.nickname.str().c_str(), text("SendFriendApply").c_str());
-    prompt->addPromptCloseHandle([this] { onClickBack(); });
-    addChild(prompt, kPromptZ);
+    RequestPage::showSent(*this, m_target.nickname.str(), text("SendFriendApply"), [this] { onClickBack(); });
 }
 
 }  // namespace zavolo

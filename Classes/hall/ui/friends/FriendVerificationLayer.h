@@ -19,11 +19,6 @@ namespace zavolo {
 // taken the request a prompt says so, and a second later the way back runs. GL thread only.
 class FriendVerificationLayer : public ViewBase {
 public:
-    static constexpr const char* kLayout = "res/FriendVerificationLayer.csb";
-    // The words that a request may carry, in bytes.
-    static constexpr int kMostTextBytes = 90;
-    static constexpr float kCancelX = 26;
-
     // Null when the screen cannot be set up.
     static FriendVerificationLayer* create(const wire::CMD_SC_SearchFriendBack& target, std::function<void()> back);
     // The record of a user known only by id and name, as the contact screens make it.

@@ -288,19 +288,8 @@ void UINoticeList::touchBegan(Vec2 point) {
 }
 
 void UINoticeList::touchMoved(Vec2 point) {
-    if (!m_touchItem)
-        return;
-    float step = 0;
-    switch (m_gesture.move(point, step)) {
-        case SwipeGesture::Move::Close:
-            m_touchItem->moveRight();
-            break;
-        case SwipeGesture::Move::Drag:
-            m_touchItem->move(step);
-            break;
-        case SwipeGesture::Move::Nothing:
-            break;
-    }
+    if (m_touchItem)
+        m_gesture.follow(*m_touchItem, point);
 }
 
 void UINoticeList::touchEnded(Vec2 point, bool tapped) {
@@ -308,17 +297,7 @@ void UINoticeList::touchEnded(Vec2 point, bool tapped) {
         return;
     const RefPtr<UINoticeItem> row = m_touchItem;
     row->outTouch();
-    switch (m_gesture.release()) {
-        case SwipeGesture::Release::Close:
-            row->moveRight();
-            break;
-        case SwipeGesture::Release::Open:
-            row->moveLeft();
-            break;
-        case SwipeGesture::Release::Stay:
-            break;
-    }
-    if (tapped && m_gesture.isTap(point))
+    if (m_gesture.finish(*row, point) && tapped)
         row->doClick();
 }
 

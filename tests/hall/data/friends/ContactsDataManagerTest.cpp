@@ -172,7 +172,10 @@ TEST_F(FriendList, RemovesOnlyTheFriendThatAWholeDeleteRecordNames) {
         EXPECT_EQ(filed(), left) << reply;
         EXPECT_EQ(friends().getFriendCount(), static_cast<int>(left.size())) << reply;
         EXPECT_EQ(friends().getContactsDataList().count("K"), left.front() == "K Kate" ? 1U : 0U) << reply;
-        EXPECT_THAT(heard.seen, ElementsAre("Friend_list_updata", "Friend_del_updata")) << reply;
+        // The deletion's notice carries the reply, so that a screen can tell who went.
+        const std::string deleted =
+            bytes.empty() ? "Friend_del_updata" : "Friend_del_updata bytes:" + std::to_string(bytes.size());
+        EXPECT_THAT(heard.seen, ElementsAre("Friend_list_updata", deleted)) << reply;
     }
 }
 

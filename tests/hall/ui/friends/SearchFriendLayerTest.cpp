@@ -120,7 +120,8 @@ protected:
 
 TEST_F(FriendRequestTest, SendAfterTheScreenWasCoveredStillNamesItsTarget) {
     ASSERT_NE(results()->requestSlot().open(), nullptr);
-    views().GotoView("UserInfoLayer", ViewManager::Default, 0);
+    // Another screen comes over the results, and goes.
+    views().GotoView("ShopView", ViewManager::Default, 0);
     settle();
     views().Back(ViewManager::Default, 0);
     settle();

@@ -163,7 +163,15 @@ TEST_F(ShopTest, AGoodsCodeNamesAPictureOnlyInsideTheGoodsFolder) {
         EXPECT_EQ(ShopRechargeLayer::goodsPicture(code), ShopRechargeLayer::kUnknownGoodsPicture) << code;
 }
 
-TEST_F(ShopTest, LooksFinishedInBothLanguages) {
+// The goods and the exchange list take their names in the language of the run, as they come.
+class ShopLooks : public ShopTest, public testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(ShopLooks, LooksFinished) {
+    const auto [language, suffix] = GetParam();
+    Languages::getInstance()->setLocalLanguage(language);
+    openAsRoot("LoginView");
+    openAsRoot("MainView");
+    tap("chb_me");
     answer(kPayConfig, R"({"errcode":0,"data":[
         {"pcc_id":"1","cc_flag":"diamond_60","cc_id":"1","pm_id":"1","unit_price":6,"points":"60"},
         {"pcc_id":"2","cc_flag":"diamond_300","cc_id":"2","pm_id":"1","unit_price":30,"points":"300"},
@@ -175,9 +183,10 @@ TEST_F(ShopTest, LooksFinishedInBothLanguages) {
     sendExchangeList(6);
     ASSERT_TRUE(waitUntil([this] { return list("listExchange")->itemCount() == 6; }));
     settle();
-    saveScreen("Shop_en");
+    EXPECT_EQ(rowText("listExchange", 0, "tfName"), text("ShopExchangeName1"));
+    saveScreen(std::string("Shop_") + suffix);
     tapRow("listExchange", 0);
-    saveScreen("ShopConfirm_en");
+    saveScreen(std::string("ShopConfirm_") + suffix);
     tap("btn_cancle");
     settle();
     tap("btnPurchase");
@@ -185,19 +194,12 @@ TEST_F(ShopTest, LooksFinishedInBothLanguages) {
     ASSERT_TRUE(waitUntil([this] { return list("listNewFriend")->itemCount() == 6; }))
         << list("listNewFriend")->itemCount();
     settle();
-    saveScreen("DiamondStore_en");
-
-    Languages::getInstance()->setLocalLanguage(Languages::kChinese);
-    openAsRoot("LoginView");
-    openAsRoot("MainView");
-    tap("chb_me");
-    openShop();
-    settle();
-    saveScreen("Shop_zh");
-    tap("btnPurchase");
-    settle();
-    saveScreen("DiamondStore_zh");
+    EXPECT_EQ(rowText("listNewFriend", 0, "tfName"), formatText(text("ShopGoodsName"), 60));
+    saveScreen(std::string("DiamondStore_") + suffix);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ShopLooks,
+                         testing::Values(std::pair{Languages::kEnglish, "en"}, std::pair{Languages::kChinese, "zh"}));
 
 }  // namespace
 }  // namespace zavolo
