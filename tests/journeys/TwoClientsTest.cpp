@@ -389,26 +389,20 @@ protected:
         return view && GameStateManager::getInstance()->isIdle() && view->getOwnChair() >= 0 &&
                view->getCurrentActor() == view->getOwnChair() && follow;
     }
-    // Checks or calls on each turn until the hand has ended and its end has been drawn. The other client's turns
-    // come over the socket in real time; the table's clock runs only while it has something to play out.
+    // Checks or calls on each turn until the hand has ended and its end has been drawn; the other client's turns
+    // come over the socket in real time.
     [[nodiscard]] bool playTheHand() {
         TexasHoldemView* view = table();
-        const auto deadline = std::chrono::steady_clock::now() + 120s;
         const auto until = [&](const std::function<bool()>& condition) {
-            while (!condition()) {
-                if (std::chrono::steady_clock::now() > deadline)
-                    return false;
-                if (myTurn()) {
-                    tapShown("btn_follow");
-                    ++turns;
-                    continue;
-                }
-                if (GameStateManager::getInstance()->isIdle())
-                    (void)waitUntil(
-                        [&] { return condition() || myTurn() || !GameStateManager::getInstance()->isIdle(); });
-                step();
-            }
-            return true;
+            return keepPaceUntil(
+                [&] {
+                    if (myTurn()) {
+                        tapShown("btn_follow");
+                        ++turns;
+                    }
+                    return condition();
+                },
+                6, 120);
         };
         return until([&] { return view->getIsHandEnded(); }) &&
                until([&] { return GameStateManager::getInstance()->isIdle() && !view->getWinBadge()->isVisible(); });
