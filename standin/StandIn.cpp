@@ -97,6 +97,7 @@ StandIn::StandIn(Options options)
         addTestHooks();
     m_webPort = m_web->start(m_options.webPort);
     m_world.drawPictures(fmt::format("http://127.0.0.1:{}", m_webPort));
+    m_world.dateMessages(m_clock.epochSeconds(std::chrono::milliseconds{0}));
     m_nextHeartbeat = m_clock.now() + kHeartbeatEvery;
     if (!m_clock.manual())
         scheduleTick();

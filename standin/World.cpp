@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ctime>
 
 #include "standin/Png.h"
 
@@ -91,16 +92,13 @@ void World::seed() {
          .title = "Welcome to Zavolo",
          .intro = "Create a table and invite your friends.",
          .url = "http://127.0.0.1/",
-         .startTime = "2026-01-01 09:00:00"},
+         .sentAt = -hours(24 * 5)},
         {.id = 2,
          .type = 1,
          .title = "Weekend tables",
          .intro = "Clubs play double stacks this weekend.",
-         .startTime = "2026-01-03 18:30:00"},
-        {.id = 3,
-         .title = "Shop opens",
-         .intro = "Exchange diamonds for chips in the shop.",
-         .startTime = "2026-01-05 12:00:00"},
+         .sentAt = -hours(24 * 3)},
+        {.id = 3, .title = "Shop opens", .intro = "Exchange diamonds for chips in the shop.", .sentAt = -hours(20)},
     };
     m_shop = {{1, 10, 1000, 0},      {2, 50, 5000, 250},     {3, 100, 10000, 1000},
               {4, 200, 20000, 3000}, {5, 500, 50000, 10000}, {6, 1000, 100000, 25000}};
@@ -116,6 +114,18 @@ void World::linkSocialAccounts() {
                                        {10003, "100200303"},
                                        {10004, "100200304"}})
         m_accounts[id].socialId = socialId;
+}
+
+void World::dateMessages(std::int64_t startEpoch) {
+    for (SystemMessage& message : m_messages) {
+        const std::time_t sent = static_cast<std::time_t>(
+            startEpoch + std::chrono::duration_cast<std::chrono::seconds>(message.sentAt).count());
+        std::tm local{};
+        localtime_r(&sent, &local);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+        message.startTime = text;
+    }
 }
 
 Picture World::addPicture(std::string bytes, const std::string& base) {

@@ -88,7 +88,9 @@ struct SystemMessage {
     std::string intro;
     std::string pictureUrl;
     std::string url;
-    // "%Y-%m-%d %H:%M:%S", which orders as the times do.
+    // When it went out, from the program's start: the messages are a few days old whenever the program runs.
+    std::chrono::milliseconds sentAt{0};
+    // The same in local time, "%Y-%m-%d %H:%M:%S", which orders as the times do; set by World::dateMessages.
     std::string startTime;
 };
 
@@ -141,6 +143,8 @@ public:
     void removePicture(std::int32_t id) { m_pictures.erase(id); }
     // Draws pictures for the made-up people, clubs and messages, served from `base`.
     void drawPictures(const std::string& base);
+    // Dates the system messages in local time, for a program that began at `startEpoch` seconds since 1970.
+    void dateMessages(std::int64_t startEpoch);
     // A six-digit code.
     std::string smsCode();
 

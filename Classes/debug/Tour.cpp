@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "hall/ui/notices/UINoticeItem.h"
 
 namespace zavolo {
 namespace {
@@ -74,6 +75,21 @@ Node* freeSeat() {
     return nullptr;
 }
 
+bool showsANotice(Node& root) {
+    if (!root.isVisible())
+        return false;
+    if (dynamic_cast<UINoticeItem*>(&root))
+        return true;
+    return std::ranges::any_of(root.children(), [](const RefPtr<Node>& child) { return showsANotice(*child); });
+}
+
+// The hall's game tab, once the hall has filled its first page: the stand-in's system messages come a moment after
+// the sign-in, and the picture of the hall shows them.
+Node* filledHallsGameTab() {
+    Node* tab = shownInScene("chb_game");
+    return tab && showsANotice(*runningScene()) ? tab : nullptr;
+}
+
 // A seat that shows what it won in the hand that has ended.
 bool aSeatShowsItsWinnings() {
     return std::ranges::any_of(allShownInScene("txt_winscore"), [](Node* node) {
@@ -128,7 +144,7 @@ void Tour::buildRoad() {
     };
     m_road = {
         {"login", "the login screen, filled with the demonstration account: sign in", inScene("btn_login"), ""},
-        {"hall", "the hall: open the game tab", inScene("chb_game"), ""},
+        {"hall", "the hall, its messages listed: open the game tab", filledHallsGameTab, ""},
         {"game-tab", "the game tab: create a table", inScene("btn_create"), ""},
         {"new-table", "the new table's form: name the table", inScene("txf_gamename"), kTableName},
         {"new-table-named", "the form, with the table named: create it", near("txf_gamename", "btn_start"), ""},

@@ -457,11 +457,18 @@ void Table::sendPlayers(UserId to) {
         const std::uint8_t state = m_hand && seat.dealt ? kPlaying : chairStack(chair) > 0 ? kSeated : kMustBuy;
         engine::append(payload, engine::bytesOf(userInfo(seat.user, chair, state, chairStack(chair))));
     }
-    if (chairOf(to) < 0) {
-        const auto account = m_accounts.find(to);
+    // The spectators too, the one told among them: one of them who sits down later is someone the table knows.
+    const auto addSpectator = [&](UserId id) {
+        const auto account = m_accounts.find(id);
         const std::int64_t held = account != m_accounts.end() ? account->second.held : 0;
-        engine::append(payload, engine::bytesOf(userInfo(to, kNoChair, kSpectating, held)));
+        engine::append(payload, engine::bytesOf(userInfo(id, kNoChair, kSpectating, held)));
+    };
+    for (const auto& [id, viewer] : m_viewers) {
+        if (chairOf(id) < 0)
+            addSpectator(id);
     }
+    if (chairOf(to) < 0 && !m_viewers.contains(to))
+        addSpectator(to);
     send(to, kGameUser, cmd::game_user::kUserInfo, ByteView(payload));
 }
 

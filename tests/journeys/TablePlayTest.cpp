@@ -239,17 +239,8 @@ protected:
         opponents.front()->peer.send(cmd::kMainGameUser, game_user::kStartGame, wire::GameCodeReq{code()});
     }
 
-    // Steps the client's frames, its clock running, until `condition` holds; the limit is in real time, since what
-    // the table waits for comes over the sockets.
-    [[nodiscard]] bool playUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            step();
-        }
-        return true;
-    }
+    // What the table waits for comes over the sockets, in real time.
+    [[nodiscard]] bool playUntil(const std::function<bool()>& condition) { return keepPaceUntil(condition); }
 
     bool adasTurn() const {
         const Node* fold = find("btn_fold");

@@ -81,14 +81,23 @@ TEST_F(Web, AnswersWithStringsWhereTheClientReadsStrings) {
     EXPECT_EQ(std::stoi(config["data"]["port"].GetString()), standIn.gamePort());
     EXPECT_STRNE(config["data"]["ip"].GetString(), "");
 
-    // Oldest first, strictly after the time asked for.
-    const auto messages = get("/message/getSystemMsg", "ltime=2026-01-01|09:00:00&m=");
-    ASSERT_EQ(errcode(messages), 0);
+    // Oldest first, strictly after the time asked for; a few days old whenever the program runs.
+    const auto all = get("/message/getSystemMsg", "ltime=2000-01-01|00:00:00&m=");
+    ASSERT_EQ(errcode(all), 0);
+    ASSERT_EQ(all["data"].Size(), 3U);
+    std::string first = all["data"][0]["start_time"].GetString();
+    std::replace(first.begin(), first.end(), ' ', '|');
+    const auto messages = get("/message/getSystemMsg", "ltime=" + first + "&m=");
     ASSERT_EQ(messages["data"].Size(), 2U);
     EXPECT_STREQ(messages["data"][0]["msg_id"].GetString(), "2");
     EXPECT_STREQ(messages["data"][1]["msg_id"].GetString(), "3");
+    char aMonthAgo[32];
+    const std::time_t then = std::time(nullptr) - 30 * 24 * 3600;
+    std::tm local{};
+    localtime_r(&then, &local);
+    std::strftime(aMonthAgo, sizeof aMonthAgo, "%Y-%m-%d|%H:%M:%S", &local);
+    EXPECT_EQ(get("/message/getSystemMsg", std::string("ltime=") + aMonthAgo + "&m=")["data"].Size(), 3U);
 
-    const auto all = get("/message/getSystemMsg", "ltime=2000-01-01|00:00:00&m=");
     const std::string picture = all["data"][0]["msg_pic_url"].GetString();
     ASSERT_TRUE(picture.starts_with(standIn.webBase() + "/pictures/"));
     const auto bytes = client.Get(picture.substr(standIn.webBase().size()).c_str());

@@ -95,6 +95,25 @@ bool Sandbox::advanceUntil(const std::function<bool()>& condition, float limit) 
     return true;
 }
 
+bool Sandbox::keepPaceUntil(const std::function<bool()>& condition, float lead, float limit) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto real = [&] { return std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count(); };
+    for (float ran = 0; !condition(); ran += kFrame) {
+        if (real() > limit)
+            return false;
+        while (ran > real() + lead) {
+            if (real() > limit)
+                return false;
+            std::this_thread::yield();
+            stepBy(0);
+            if (condition())
+                return true;
+        }
+        step();
+    }
+    return true;
+}
+
 namespace {
 
 // A finger can only land on the part of the canvas that the window shows.

@@ -32,6 +32,11 @@ public:
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition);
     // Steps frames, with the clock running, until `condition` holds. False when `limit` seconds have passed on it.
     [[nodiscard]] bool advanceUntil(const std::function<bool()>& condition, float limit = 60);
+    // Steps frames until `condition` holds, for what comes from other programs in real time: the clock runs ahead
+    // of real time by no more than `lead` seconds (what the screen's own animations and delays take) and then keeps
+    // pace with it, so that a slow answer does not run out the clocks that the screen keeps meanwhile. False when
+    // `limit` seconds of real time have passed.
+    [[nodiscard]] bool keepPaceUntil(const std::function<bool()>& condition, float lead = 6, float limit = 30);
 
     // A path for the test's own files, outside the data folder.
     std::string scratchPath(const std::string& name) const { return m_folder + "/scratch/" + name; }

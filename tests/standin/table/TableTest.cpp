@@ -110,6 +110,13 @@ TEST_F(Tables, ATableViewGetsEveryPlayerTheStateTheSceneAndThePots) {
     EXPECT_EQ(players[2].chair, 999);
     EXPECT_EQ(lastTo(1, kUser, cmd::game_user::kUserInfo)->as<wire::UserInfo>().playerID, 3);
     EXPECT_EQ(lastTo(3, kUser, cmd::game_user::kStateStart)->as<wire::StateStart>().isStarted, 1);
+    // One who comes after hears of the spectator too, whom a seat that he takes later then names.
+    enterView(4, code);
+    const auto later = lastTo(4, kUser, cmd::game_user::kUserInfo)->entries<wire::UserInfo>(0);
+    ASSERT_EQ(later.size(), 4u);
+    EXPECT_EQ(later[2].playerID, 3);
+    EXPECT_EQ(later[2].chair, 999);
+    EXPECT_EQ(later[3].playerID, 4);
 
     command(3, kUser, cmd::game_user::kGameScene, wire::GameUserReq{.gameCode = code, .userID = 3});
     const auto scene = lastTo(3, kUser, cmd::game_user::kTableScene)->as<wire::TableScene>();
