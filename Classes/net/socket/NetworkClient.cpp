@@ -157,8 +157,9 @@ void NetworkClient::socketMsg(int flag, const char* frame, int len) {
         return;
     }
     if (head.mainId == control::kMainId && head.subId == control::kCheckConnect) {
-        logInfo("NetworkClient::socketMsg get client check connect.");
+        // Answered before it is said, so that whoever reads the log finds the probe answered.
         m_probeOutstanding = false;
+        logInfo("NetworkClient::socketMsg get client check connect.");
         return;
     }
     auto msg = makeRef<NetworkMsg>(flag);
