@@ -120,6 +120,7 @@ private:
     // The member strip (ClubInfoMembers.cpp).
     void initMemberSetup();
     void initClubMemberCallBack(const Payload& payload);
+    bool listMember(const wire::CMD_SC_GetClubMemberInfoBack& member);
     void addMemberCallBack(const Payload& payload);
     void delMemberCallBack(int userID);
     void initMemberInfo();

@@ -5,6 +5,7 @@
 #include "core/view/ViewData.h"
 #include "engine/io/Files.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -133,8 +134,9 @@ TEST_F(ClubInfoLayerTest, TheStripShowsFiveHeadsAndFollowsJoinsAndRemovals) {
         EXPECT_EQ(head->position(), (Vec2{x, ClubInfoLayer::kHeadY}));
         x += head->contentSize().width + ClubInfoLayer::kHeadGap;
     }
-    // A page that the members list asks for lands in the same payload; a broken page in none.
+    // A page that the members list asks for lands in the same payload, each member once; a broken page in none.
     sendMembers({11, 12});
+    sendMembers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     send(47, ByteView(bytesOf(member(13)).data(), 95), notification::kClubGetMemberUpdate);
     EXPECT_EQ(screen()->members()->m_memberList.size(), 12U);
 
@@ -268,6 +270,24 @@ TEST_F(ClubInfoLayerTest, TheIntroductionGrowsButNeverShrinks) {
     EXPECT_EQ(block->contentSize().height, grown);
     send(34, ByteView(bytesOf(record).data(), 687), notification::kClubSimpleDataGetUpdate);
     EXPECT_EQ(textOf("tfIntroduceInfo"), "Short.") << "a broken record changes nothing";
+}
+
+// The pictures sit inside the scrolled page: a finger that goes up from them scrolls the page, one that goes across
+// turns the pictures and leaves the page where it was.
+TEST_F(ClubInfoLayerTest, AVerticalDragOnThePicturesScrollsThePage) {
+    open();
+    sendFull(fullRecord());
+    step(2);
+    ScrollView* page = screen()->scroll();
+    ASSERT_GT(page->innerContainer()->contentSize().height, page->contentSize().height) << "a page that scrolls";
+    const Vec2 top = page->innerContainerPosition();
+    const Vec2 pictures = screen()->pager()->worldBox().centre();
+    drag(pictures, pictures + Vec2{300, 0});
+    advance(1);
+    EXPECT_EQ(page->innerContainerPosition(), top);
+    drag(pictures, pictures + Vec2{0, 300});
+    advance(1);
+    EXPECT_GT(page->innerContainerPosition().y, top.y);
 }
 
 TEST_F(ClubInfoLayerTest, TheButtonFollowsTheViewersStandingInTheClub) {
