@@ -15,6 +15,7 @@
 #include "hall/data/clubs/clubBaseInfo.h"
 #include "hall/data/clubs/clubMemberInfo.h"
 #include "hall/data/clubs/clubMessageInfo.h"
+#include "hall/data/clubs/clubSettingInfo.h"
 #include "hall/data/message/ChatMsgText.h"
 #include "hall/data/message/MsgDataManager.h"
 #include "hall/ui/club/ClubInfoLayer.h"
@@ -250,6 +251,37 @@ TEST_F(ClubInfoLayerTest, TheOwnersMailCarriesTheClubsUnreadRequests) {
     const auto* requests = dynamic_cast<const clubMessageInfo*>(views().GetCurrentView()->handedData());
     ASSERT_NE(requests, nullptr);
     EXPECT_FALSE(requests->m_hasRoom) << "a full club";
+}
+
+// Records and settings of another club, such as another screen asked for, are not taken for the one shown, so that
+// Edit offers this club's own name and introduction.
+TEST_F(ClubInfoLayerTest, AnotherClubsRecordsAndSettingsLeaveTheClubShown) {
+    wire::CMD_CS_GetClubListBack mine{.clubID = kClub, .clubName = "River Rats", .createrID = kMember};
+    send(30, bytesOf(mine), notification::kClubListGetUpdate);
+    open();
+    sendFull(fullRecord(kMember));
+    auto other = fullRecord(kMember);
+    other.clubID = kOtherClub;
+    other.clubName = "Night Owls";
+    sendFull(other);
+    send(34, bytesOf(wire::CMD_SC_GetClubSimpleInfoBack{.clubID = kOtherClub, .clubName = "Night Owls"}),
+         notification::kClubSimpleDataGetUpdate);
+    send(43, bytesOf(wire::ClubSettingBack{.clubID = kOtherClub, .clubName = "Night Owls", .introduction = "Late."}),
+         notification::kClubSettingUpdate);
+    EXPECT_EQ(textOf("tfName"), "River Rats");
+    EXPECT_EQ(textOf("tfIntroduceInfo"), "Friendly games.");
+    send(43, bytesOf(wire::ClubSettingBack{.clubID = kClub, .clubName = "River Kings", .introduction = "Daily."}),
+         notification::kClubSettingUpdate);
+    EXPECT_EQ(textOf("tfName"), "River Kings");
+
+    tap("item_action");
+    settle();
+    ASSERT_TRUE(views().IsCurrentView("ClubSettingView"));
+    const auto* setting = dynamic_cast<const clubSettingInfo*>(views().GetCurrentView()->handedData());
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(setting->m_clubID, kClub);
+    EXPECT_EQ(setting->m_clubName, "River Kings");
+    EXPECT_EQ(setting->m_introduce, "Daily.");
 }
 
 TEST_F(ClubInfoLayerTest, TheIntroductionGrowsButNeverShrinks) {
