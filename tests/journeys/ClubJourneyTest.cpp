@@ -69,7 +69,17 @@ TEST_F(ClubJourney, SearchResultsComeTenAtATimeAsTheListIsScrolledToItsEnd) {
     signIn(kAdaNumber);
     searchFor("deep stack");
     ASSERT_TRUE(waitForResults(10));
-    // A drag to the end asks for the next page, one at a time.
+    std::vector<std::string> expected;
+    for (int at = 1; at <= 25; ++at)
+        expected.push_back(fmt::format("Deep Stack {}", at));
+    // A drag to the end asks for the next page, one at a time: a second drag while the first is unanswered asks for
+    // nothing, so that no page comes twice and none is skipped (the answer may come between the two).
+    drag({375, 300}, {375, 1100});
+    drag({375, 300}, {375, 1100});
+    ASSERT_TRUE(waitUntil([&] { return !searchScreen()->paging().isWaiting(); }));
+    settle();
+    ASSERT_TRUE(results().size() == 20U || results().size() == 25U) << results().size();
+    EXPECT_EQ(results(), std::vector<std::string>(expected.begin(), expected.begin() + results().size()));
     std::vector<std::size_t> seen{results().size()};
     for (int drags = 0; drags < 20 && seen.back() < 25; ++drags) {
         drag({375, 300}, {375, 1100});
@@ -83,9 +93,6 @@ TEST_F(ClubJourney, SearchResultsComeTenAtATimeAsTheListIsScrolledToItsEnd) {
     drag({375, 300}, {375, 1100});
     advance(1);
     EXPECT_EQ(results().size(), 25U);
-    std::vector<std::string> expected;
-    for (int at = 1; at <= 25; ++at)
-        expected.push_back(fmt::format("Deep Stack {}", at));
     EXPECT_EQ(results(), expected) << "each page once, in order";
     EXPECT_FALSE(dynamic_cast<SearchClubLayer*>(views().GetCurrentView())->paging().hasMore());
 }
