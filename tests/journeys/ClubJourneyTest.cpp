@@ -19,6 +19,7 @@
 #include "hall/ui/club/clubcityList.h"
 #include "net/web/WebApiConfig.h"
 #include "protocol/hall/MainMessageController.h"
+#include "protocol/hall/SendHallMsg.h"
 #include "tests/journeys/ClubJourney.h"
 #include "tests/standin/StandInProcess.h"
 #include "tests/support/EngineTest.h"
@@ -182,6 +183,17 @@ TEST_P(ClubLooks, ListsMenuCreationJoiningSearchAndAreas) {
     views().GetCurrentView()->addChild(picker, 10);
     advance(1);
     saveScreen(shot("club_area_picker"));
+
+    // Two clubs more reach the limit of three, and the creation screen says so in place of its form.
+    for (const char* name : {"Second Club", "Third Club"})
+        SendHallMsg::sendCreateClubReq(name, "");
+    ASSERT_TRUE(waitUntil([] { return ClubDataManager::getInstance()->getClubCount() == 3; }));
+    signOut();
+    signIn(kAdaNumber);
+    open("CreateClubView");
+    ASSERT_TRUE(waitUntil([this] { return find("imgSorry")->isVisible(); }));
+    advance(1);
+    saveScreen(shot("club_creation_limit"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ClubLooks, testing::Values(Languages::kEnglish, Languages::kChinese));
