@@ -166,7 +166,7 @@ protected:
     }
     // The count on the red badge of the club row's mail button.
     int badge() const {
-        for (const auto& node : find("btnMail")->children()) {
+        for (const auto& node : find("imgMail")->children()) {
             if (const auto* sign = dynamic_cast<const RedSign*>(node.get()))
                 return sign->msgCount();
         }

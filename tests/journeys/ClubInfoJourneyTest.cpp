@@ -15,6 +15,8 @@
 #include "hall/data/clubs/clubSettingInfo.h"
 #include "hall/ui/club/ClubInfoLayer.h"
 #include "hall/ui/club/ClubItem.h"
+#include "hall/ui/club/ClubMessageItem.h"
+#include "hall/ui/club/ClubMessageLayer.h"
 #include "hall/ui/club/ClubVerificationLayer.h"
 #include "hall/ui/club/MyClubView.h"
 #include "hall/ui/club/clubMemberHeadItem.h"
@@ -24,6 +26,7 @@
 namespace zavolo {
 namespace {
 
+constexpr const char* kChenNumber = "13800000003";
 constexpr const char* kDanaNumber = "13800000004";
 constexpr int kRiverRats = 800001;
 constexpr int kOfficial = 800002;
@@ -101,7 +104,97 @@ protected:
         return ids;
     }
     void hook(const std::string& route) { ASSERT_NE(standIn.hook(route), "") << route; }
+
+    // Founds a club from the club list's menu, and comes back to the list from its room.
+    void found(std::string_view name) {
+        open("MyClubView");
+        tap("btnClubFun");
+        settle();
+        tap("btnCreateClub");
+        ASSERT_TRUE(waitForView("CreateClubView"));
+        fill("editClubName", name);
+        tap("btnCreate");
+        ASSERT_TRUE(waitForView("ChatRoomView"));
+        views().Back(ViewManager::Default, 0);
+        ASSERT_TRUE(waitForView("MyClubView"));
+    }
+    // Finds a club by name and asks to join it with the words the request layer offers.
+    void applyTo(std::string_view name) {
+        ASSERT_NO_FATAL_FAILURE(openFoundClub(name));
+        tap("btnRequestJoin");
+        settle();
+        ASSERT_NE(screen()->verification(), nullptr);
+        tap("item_action");
+        ASSERT_TRUE(waitUntil([this] { return find("imgSent") != nullptr; })) << "the prompt";
+        advance(1.5F);
+        EXPECT_EQ(screen()->action(), ClubInfoLayer::AskToJoin) << "the founder decides";
+    }
+    // The row of a club of the user's own on the club list.
+    static ClubItem* clubRow(const std::string& name) {
+        auto* clubs = dynamic_cast<MyClubView*>(views().GetCurrentView());
+        for (ClubItem* row : clubs ? clubs->rows() : std::vector<ClubItem*>{}) {
+            if (dynamic_cast<Text*>(row->descendantByName("tfName"))->string() == name)
+                return row;
+        }
+        return nullptr;
+    }
+    static ClubMessageLayer* requests() { return dynamic_cast<ClubMessageLayer*>(views().GetCurrentView()); }
 };
+
+TEST_F(ClubInfoJourney, TwoPlayersAskToJoinANewClubTheFounderLetsOneInWhoThenLeavesIt) {
+    ASSERT_NO_FATAL_FAILURE(signIn(kAdaNumber));
+    ASSERT_NO_FATAL_FAILURE(found("Moon Card Club"));
+    ASSERT_NO_FATAL_FAILURE(signOut());
+    ASSERT_NO_FATAL_FAILURE(signIn(kBrunoNumber));
+    ASSERT_NO_FATAL_FAILURE(applyTo("moon card"));
+    ASSERT_NO_FATAL_FAILURE(signOut());
+    ASSERT_NO_FATAL_FAILURE(signIn(kChenNumber));
+    ASSERT_NO_FATAL_FAILURE(applyTo("moon card"));
+    ASSERT_NO_FATAL_FAILURE(signOut());
+
+    // The founder sees both requests on the new club's row, lets Bruno in and turns Chen away.
+    ASSERT_NO_FATAL_FAILURE(signIn(kAdaNumber));
+    open("MyClubView");
+    ASSERT_TRUE(waitUntil([] { return clubRow("Moon Card Club") != nullptr; }));
+    tapAt(clubRow("Moon Card Club")->descendantByName("btnMail")->worldBox().centre());
+    ASSERT_TRUE(waitForView("ClubMessageLayer"));
+    ASSERT_TRUE(waitUntil([] { return requests()->requestList()->itemCount() == 2; }));
+    step(2);
+    ClubMessageItem* bruno = requests()->rowOf(10002);
+    ClubMessageItem* chen = requests()->rowOf(kChen);
+    ASSERT_TRUE(bruno && chen);
+    EXPECT_TRUE(bruno->isPending() && chen->isPending());
+    tapAt(bruno->descendantByName("btnAccept")->worldBox().centre());
+    ASSERT_TRUE(waitUntil([bruno] { return bruno->getState() == 1; }));
+    tapAt(chen->descendantByName("btnRefuse")->worldBox().centre());
+    ASSERT_TRUE(waitUntil([chen] { return chen->getState() == 2; }));
+    step(2);
+    saveScreen("club_requests_answered_by_founder_en");
+    ASSERT_NO_FATAL_FAILURE(signOut());
+
+    // Chen, turned away, has no such club; Bruno has it, opens it from its room and leaves it.
+    ASSERT_NO_FATAL_FAILURE(signIn(kChenNumber));
+    open("MyClubView");
+    ASSERT_TRUE(waitUntil([] { return ClubDataManager::getInstance()->isClubListLoaded(); }));
+    settle();
+    EXPECT_EQ(clubRow("Moon Card Club"), nullptr);
+    ASSERT_NO_FATAL_FAILURE(signOut());
+    ASSERT_NO_FATAL_FAILURE(signIn(kBrunoNumber));
+    ASSERT_NO_FATAL_FAILURE(openOwnClub("Moon Card Club"));
+    EXPECT_EQ(textOf("tfPeopleCount"), "2/50");
+    EXPECT_EQ(textOf("tfRequestJoin"), text("DeleteAndExit"));
+    tap("btnRequestJoin");
+    settle();
+    ASSERT_TRUE(MessageBox::IsShow());
+    tap("btn_ok");
+    ASSERT_TRUE(waitForView("ChatRoomView"));
+    ASSERT_TRUE(waitUntil([] { return MessageBox::IsShow(); }));
+    tap("btn_center");
+    ASSERT_TRUE(waitForView("MyClubView"));
+    EXPECT_EQ(views().GetViewNames(), (std::vector<std::string>{"MainView", "MyClubView"}));
+    EXPECT_EQ(clubRow("Moon Card Club"), nullptr);
+    EXPECT_NE(clubRow("River Rats"), nullptr);
+}
 
 TEST_F(ClubInfoJourney, AnOutsiderAsksToJoinAndIsLetInOnceTheFounderAsksNobody) {
     ASSERT_NO_FATAL_FAILURE(signIn(kDanaNumber));

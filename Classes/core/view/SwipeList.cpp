@@ -6,6 +6,17 @@
 #include "engine/ui/ListView.h"
 
 namespace zavolo {
+namespace {
+
+bool isShown(const Node& node) {
+    for (const Node* shown = &node; shown; shown = shown->parent()) {
+        if (!shown->isVisible())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void SwipeListRow::move(float step) {
     if (slides())
@@ -74,45 +85,28 @@ void SwipeList::forget(const SwipeListRow* row) {
 }
 
 bool SwipeList::takesTouch(Vec2 point) const {
-    return m_list && !Loading::IsShow() && !MessageBox::IsShow() && m_list->worldBox().contains(point);
+    return m_list && m_owner && m_owner->isRunning() && isShown(*m_owner) && !Loading::IsShow() &&
+           !MessageBox::IsShow() && m_list->worldBox().contains(point);
 }
 
 void SwipeList::touchBegan(Vec2 point) {
     m_gesture.begin(point);
     updateTouchItem(getItemByPoint(point));
+    if (m_touchItem)
+        m_touchItem->inTouch();
 }
 
 void SwipeList::touchMoved(Vec2 point) {
-    if (!m_touchItem)
-        return;
-    float step = 0;
-    switch (m_gesture.move(point, step)) {
-        case SwipeGesture::Move::Close:
-            m_touchItem->moveRight();
-            break;
-        case SwipeGesture::Move::Drag:
-            m_touchItem->move(step);
-            break;
-        case SwipeGesture::Move::Nothing:
-            break;
-    }
+    if (m_touchItem)
+        m_gesture.follow(*m_touchItem, point);
 }
 
 void SwipeList::touchEnded(Vec2 point, bool tapped) {
     if (!m_touchItem)
         return;
     const RefPtr<SwipeListRow> row = m_touchItem;
-    switch (m_gesture.release()) {
-        case SwipeGesture::Release::Close:
-            row->moveRight();
-            break;
-        case SwipeGesture::Release::Open:
-            row->moveLeft();
-            break;
-        case SwipeGesture::Release::Stay:
-            break;
-    }
-    if (tapped && m_gesture.isTap(point))
+    row->outTouch();
+    if (m_gesture.finish(*row, point) && tapped)
         row->doClick(point);
 }
 

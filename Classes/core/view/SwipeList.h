@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Zavolo.h"
 #include "core/view/SwipeRow.h"
 #include "engine/ui/Layout.h"
@@ -16,10 +18,13 @@ namespace zavolo {
 class SwipeListRow : public Layout {
 public:
     // Two rows with one key are one row to the gesture.
-    virtual int swipeKey() const = 0;
+    virtual std::string swipeKey() const = 0;
     // A tap that ended at `point`, in world space.
     virtual void doClick(Vec2 point) = 0;
     virtual bool slides() const { return true; }
+    // A finger comes down on the row, and leaves it.
+    virtual void inTouch() {}
+    virtual void outTouch() {}
 
     void move(float step);
     void moveLeft();
@@ -33,8 +38,9 @@ protected:
 
 // Follows the touches on a list of SwipeListRows before the list's widgets hear them, without taking them from the
 // list view, which scrolls on them: it slides the touched row open or closed, springs back the one touched before,
-// and taps a row. Only touches that begin inside the list's area count, and none while a message box or the loading
-// mark is up. The owner starts it when it enters the scene and stops it when it leaves, which ends the owner's own
+// and taps a row. Only touches that begin inside the list's area count, while the owner and all that holds it are
+// shown, and none while a message box or the loading mark is up, so that a touch on another screen never reaches a
+// hidden row. The owner starts it when it enters the scene and stops it when it leaves, which ends the owner's own
 // touch listeners, and says when it removes a row. GL thread only.
 class SwipeList {
 public:
@@ -49,6 +55,8 @@ public:
     SwipeListRow* getItemByPoint(Vec2 point) const;
     // A row leaves the list.
     void forget(const SwipeListRow* row);
+    // Springs back the row touched last, and forgets it.
+    void recoverTouched() { updateTouchItem(nullptr); }
     SwipeListRow* touched() const { return m_touchItem.get(); }
 
 private:

@@ -1,4 +1,5 @@
 #include "core/view/MenuItemWord.h"
+#include "core/view/PagedList.h"
 #include "core/view/RowTemplate.h"
 #include "core/view/TabBar.h"
 #include "core/view/TopBar.h"
@@ -111,6 +112,44 @@ TEST_F(ListPieces, ATabBarChoosesOneTabAtATimeAndAgainWhenChosen) {
         EXPECT_EQ(boxes[i]->tag(), i);
         EXPECT_TRUE(words[i]->isTouchEnabled());
     }
+}
+
+// One page is asked for at a time: a second bottom before the answer asks nothing, so that no page comes twice and
+// none is skipped; a short page, or a held count that reaches the total, ends the paging.
+TEST_F(ListPieces, APagedListAsksForOnePageAtATimeUntilNoMoreCan) {
+    std::vector<int> asked;
+    PagedList paging(10, [&](int offset, int count) {
+        EXPECT_EQ(count, 10);
+        asked.push_back(offset);
+    });
+    paging.requestNext();
+    paging.requestNext();
+    EXPECT_EQ(asked, std::vector<int>{0});
+    paging.pageArrived(10);
+    paging.requestNext();
+    paging.requestNext();
+    paging.pageArrived(10);
+    EXPECT_EQ(asked, (std::vector<int>{0, 10}));
+    paging.requestNext();
+    paging.pageArrived(7);
+    paging.requestNext();
+    EXPECT_EQ(asked, (std::vector<int>{0, 10, 20})) << "a short page is the last";
+    EXPECT_FALSE(paging.hasMore());
+
+    // With a total: a list that came with 10 of 25 pages on while fewer are held, and a removal takes one off both.
+    PagedList members(10, [&](int offset, int) { asked.push_back(offset); });
+    asked.clear();
+    members.setTotal(25);
+    members.setHeld(10);
+    members.requestNext();
+    members.pageArrived(10);
+    members.rowRemoved();
+    EXPECT_TRUE(members.hasMore());
+    members.requestNext();
+    members.pageArrived(10);
+    EXPECT_FALSE(members.hasMore()) << "all 24 held";
+    members.requestNext();
+    EXPECT_EQ(asked, (std::vector<int>{10, 19}));
 }
 
 }  // namespace

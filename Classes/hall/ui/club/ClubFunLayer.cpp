@@ -35,14 +35,22 @@ bool ClubFunLayer::initWithTarget(std::function<void()> onClose) {
     if (!create || !join || !back)
         return false;
     create->setTitleText(text("ClubNewClub"));
-    create->onClick([this] { openAfterClosing("CreateClubView"); });
+    create->onClick([this] { onClickCreateClub(); });
     join->setTitleText(text("CulbJoinClub"));
-    join->onClick([this] { openAfterClosing("JoinClubView"); });
-    back->onClick([this] { close(); });
+    join->onClick([this] { onClickIntoClub(); });
+    back->onClick([this] { onClickBack(); });
     return true;
 }
 
-void ClubFunLayer::close() {
+void ClubFunLayer::onClickCreateClub() {
+    openAfterClosing("CreateClubView");
+}
+
+void ClubFunLayer::onClickIntoClub() {
+    openAfterClosing("JoinClubView");
+}
+
+void ClubFunLayer::onClickBack() {
     if (m_onClose)
         m_onClose();
 }
@@ -50,7 +58,7 @@ void ClubFunLayer::close() {
 // The owner may remove the menu as it closes, so what the choice needs is taken first.
 void ClubFunLayer::openAfterClosing(const char* view) {
     RefPtr<ClubFunLayer> keep(this);
-    close();
+    onClickBack();
     ViewManager::getInstance()->GotoView(view, ViewManager::Default, kSeconds);
 }
 

@@ -23,7 +23,9 @@ public:
     virtual bool initWithTarget(std::function<void()> onClose);
 
 private:
-    void close();
+    void onClickCreateClub();
+    void onClickIntoClub();
+    void onClickBack();
     void openAfterClosing(const char* view);
 
     std::function<void()> m_onClose;

@@ -425,10 +425,13 @@ void ClubInfoLayer::enterChat() {
 void ClubInfoLayer::confirmLeave() {
     const std::string name = m_full->clubName.str();
     MessageBox::Show(formatText("%s%s", text("IsClub"), name), text("MessageBoxDefaultCaption2"),
-                     MessageBox::ButtonsOKCancel, guarded([this](MessageBox::MessageBoxResult result) {
-                         if (result == MessageBox::ResultOK)
-                             SendHallMsg::sendQuitClubReq(m_clubID);
-                     }));
+                     MessageBox::ButtonsOKCancel,
+                     guarded([this](MessageBox::MessageBoxResult result) { ConfirmDeleteClub(result); }));
+}
+
+void ClubInfoLayer::ConfirmDeleteClub(MessageBox::MessageBoxResult result) {
+    if (result == MessageBox::ResultOK)
+        SendHallMsg::sendQuitClubReq(m_clubID);
 }
 
 // Membership

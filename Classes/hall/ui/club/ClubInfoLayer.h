@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/view/MessageBox.h"
 #include "core/view/OnTopTasks.h"
 #include "core/view/ViewBase.h"
 #include "hall/data/clubs/ClubMessages.h"
@@ -101,6 +102,7 @@ private:
     void askToJoin();
     void enterChat();
     void confirmLeave();
+    void ConfirmDeleteClub(MessageBox::MessageBoxResult result);
     void removeVerification();
     void initClubBeloneCallBack(const Payload& payload);
     void initAdoptVerificationCallBack(const Payload& payload);
@@ -120,6 +122,7 @@ private:
     // The member strip (ClubInfoMembers.cpp).
     void initMemberSetup();
     void initClubMemberCallBack(const Payload& payload);
+    bool listMember(const wire::CMD_SC_GetClubMemberInfoBack& member);
     void addMemberCallBack(const Payload& payload);
     void delMemberCallBack(int userID);
     void initMemberInfo();

@@ -36,16 +36,25 @@ void ClubInfoLayer::initClubMemberCallBack(const Payload& payload) {
     if (!m_members)
         return;
     for (const auto& member : readRecords<wire::CMD_SC_GetClubMemberInfoBack>(bytes))
-        m_members->m_memberList.push_back(member);
+        listMember(member);
     initMemberInfo();
+}
+
+// The members list walks the server's pages from the start again, and this screen hears them too: a member already
+// held is held once, so that the strip never shows one head twice.
+bool ClubInfoLayer::listMember(const wire::CMD_SC_GetClubMemberInfoBack& member) {
+    auto& list = m_members->m_memberList;
+    if (std::ranges::any_of(list, [&member](const auto& each) { return each.userID == member.userID; }))
+        return false;
+    list.push_back(member);
+    return true;
 }
 
 void ClubInfoLayer::addMemberCallBack(const Payload& payload) {
     const auto member = payload.record<wire::CMD_SC_GetClubMemberInfoBack>();
     if (!member)
         return;
-    if (m_members) {
-        m_members->m_memberList.push_back(*member);
+    if (m_members && listMember(*member)) {
         if (m_heads.size() < kMostHeads) {
             addHead(*member);
             refreshMemberPos();

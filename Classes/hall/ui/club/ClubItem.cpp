@@ -44,8 +44,9 @@ bool ClubItem::initWithInfo(ClubData* data, std::function<bool()> mayTap) {
     const bool founded = ClubDataManager::getInstance()->changeIsOwner(data->getClubID());
     mail->setVisible(founded);
     if (founded) {
-        m_sign = RedSign::create(mail);
-        m_sign->setMsgCount(data->getIsNewAlerts());
+        m_sign = RedSign::create(child<Widget>(mail, "imgMail"));
+        if (m_sign)
+            m_sign->setMsgCount(data->getIsNewAlerts());
         observe(notification::kClubItemNewMsgUpdate, [this](const Payload& payload) {
             if (const auto clubID = payload.integer())
                 onRefreshMsgBack(*clubID);

@@ -40,7 +40,7 @@ public:
     int getFriendId() const { return m_info ? m_info->m_member.userID.value() : 0; }
     Role role() const { return m_role; }
 
-    int swipeKey() const override { return getFriendId(); }
+    std::string swipeKey() const override { return std::to_string(getFriendId()); }
     void doClick(Vec2 point) override;
     bool slides() const override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/view/SwipeList.h"
 #include "hall/data/clubs/ClubMessages.h"
 
@@ -33,7 +35,7 @@ public:
     int getState() const { return m_record.state; }
     bool isPending() const { return m_record.state == Record::Pending; }
 
-    int swipeKey() const override { return getFriendId(); }
+    std::string swipeKey() const override { return std::to_string(getFriendId()); }
     void doClick(Vec2 point) override;
 
 private:

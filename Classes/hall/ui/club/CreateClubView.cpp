@@ -121,6 +121,9 @@ void CreateClubView::initViewFromClubCount() {
     if (!mayCreate)
         child<Node>(m_content, "tfCreatePrompt")->setVisible(true);
     label->setPosition(label->position().x, mayCreate ? kFormCountY : kLimitCountY);
+    // The band behind the counts follows them, so that they stand in its middle either way.
+    if (Node* band = child<Node>(m_content, "imgCountBand"))
+        band->setPosition(band->position().x, label->position().y);
     count->setTextColor(mayCreate ? kCountWhite : kCountRed);
     count->setPosition(label->position().x + label->contentSize().width / 2 + kCountGap, label->position().y);
 }

@@ -46,15 +46,18 @@ bool JoinClubView::init() {
     searchButton->onClick([this] { onClickSearchClub(); });
 
     // Every list that comes is shown, in the order they come.
-    const auto mayTap = [this] { return getClickItemFlag(); };
-    observe(notification::kClubOfficialUpdate, [this, mayTap](const Payload& payload) {
-        RecommendClubItem::appendSection(*m_list, text("ClubOfficialClub"), payload, mayTap);
-    });
-    observe(notification::kClubRecommendUpdate, [this, mayTap](const Payload& payload) {
-        RecommendClubItem::appendSection(*m_list, text("ClubFeatured"), payload, mayTap);
-    });
+    observe(notification::kClubOfficialUpdate, [this](const Payload& payload) { getOfficialCallBack(payload); });
+    observe(notification::kClubRecommendUpdate, [this](const Payload& payload) { getRecommendCallBack(payload); });
     SendHallMsg::sendClubRecommendReq();
     return true;
+}
+
+void JoinClubView::getOfficialCallBack(const Payload& payload) {
+    RecommendClubItem::appendSection(*m_list, text("ClubOfficialClub"), payload, [this] { return getClickItemFlag(); });
+}
+
+void JoinClubView::getRecommendCallBack(const Payload& payload) {
+    RecommendClubItem::appendSection(*m_list, text("ClubFeatured"), payload, [this] { return getClickItemFlag(); });
 }
 
 bool JoinClubView::getClickItemFlag() const {

@@ -25,6 +25,8 @@ public:
     bool init() override;
 
 private:
+    void getOfficialCallBack(const Payload& payload);
+    void getRecommendCallBack(const Payload& payload);
     bool getClickItemFlag() const;
     void onClickSearchClub();
 

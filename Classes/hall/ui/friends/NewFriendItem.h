@@ -1,8 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "core/Zavolo.h"
-#include "core/view/SwipeRow.h"
-#include "engine/ui/Layout.h"
+#include "core/view/SwipeList.h"
 #include "hall/data/friends/FriendMessages.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ namespace zavolo {
 // or the word that it was accepted. The row is wider than the screen: sliding it left uncovers the delete button
 // past the right edge. A tap opens the requester's profile. The row hears every accepted request for its whole life,
 // so that one accepted from the profile, while the list is covered, changes it as well. GL thread only.
-class NewFriendItem : public Layout {
+class NewFriendItem : public SwipeListRow {
 public:
     static constexpr const char* kLayout = "res/newFriendItem.csb";
     static constexpr const char* kWaitingPicture = "res/common/newfriend/tishi.png";
@@ -36,12 +37,8 @@ public:
     // Takes the row's request out of the new ones, lowering their count, unless it is out already.
     void stopCountingAsNew();
 
-    // A tap that ended at `point`, in world coordinates.
-    void doClick(Vec2 point);
-    void move(float step) { m_swipe.move(step); }
-    void moveLeft() { m_swipe.open(); }
-    void moveRight() { m_swipe.close(); }
-    void moveRecover() { m_swipe.recover(); }
+    std::string swipeKey() const override { return std::to_string(getFriendId()); }
+    void doClick(Vec2 point) override;
     bool isOpen() const { return m_swipe.isOpen(); }
     float offset() const { return m_swipe.offset(); }
 
@@ -51,7 +48,6 @@ private:
     void addFriendCallBack(const Payload& payload);
     void showAccepted(bool accepted);
 
-    SwipeRow m_swipe;
     Node* m_root = nullptr;
     wire::CMD_SC_GetApplyListBack m_record{};
     ImageView* m_body = nullptr;

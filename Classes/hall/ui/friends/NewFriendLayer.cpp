@@ -2,9 +2,6 @@
 
 #include "core/Languages.h"
 #include "core/Notifications.h"
-#include "core/view/Loading.h"
-#include "core/view/MessageBox.h"
-#include "engine/input/Touch.h"
 #include "engine/ui/ListView.h"
 #include "hall/data/ReceivedRecords.h"
 #include "hall/ui/friends/NewFriendItem.h"
@@ -35,15 +32,13 @@ bool NewFriendLayer::init() {
 
 void NewFriendLayer::onEnter() {
     ViewBase::onEnter();
-    listenToTouches();
+    m_swipe.start(*this);
 }
 
 // A finger that was on a row when the screen was covered is forgotten with the listener.
 void NewFriendLayer::onExit() {
-    removeTouchListeners();
-    if (m_touchItem)
-        m_touchItem->moveRecover();
-    m_touchItem = nullptr;
+    m_swipe.stop();
+    m_swipe.recoverTouched();
     ViewBase::onExit();
 }
 
@@ -70,7 +65,7 @@ void NewFriendLayer::loadNewFriendListFinish(const Payload& payload) {
 }
 
 void NewFriendLayer::showNewFriendList() {
-    updateTouchItem(nullptr);
+    m_swipe.recoverTouched();
     m_list->removeAllItems();
     for (const auto& record : m_records) {
         if (NewFriendItem* row = NewFriendItem::create(record))
@@ -88,69 +83,10 @@ void NewFriendLayer::delNewFriendItemCallBack(const Payload& payload) {
         if (!row || row->getFriendId() != removed->applicantID)
             continue;
         row->stopCountingAsNew();
-        if (m_touchItem == row)
-            m_touchItem = nullptr;
+        m_swipe.forget(row);
         m_list->removeItem(index);
         return;
     }
-}
-
-NewFriendItem* NewFriendLayer::getItemByPoint(Vec2 point) const {
-    const Vec2 local = m_list->innerContainer()->toLocal(point);
-    for (int index = 0; index < m_list->itemCount(); ++index) {
-        auto* row = dynamic_cast<NewFriendItem*>(m_list->item(index));
-        if (row && Rect{row->position(), row->contentSize()}.contains(local))
-            return row;
-    }
-    return nullptr;
-}
-
-// Touching another row, or no row, springs back the one that was open.
-void NewFriendLayer::updateTouchItem(NewFriendItem* row) {
-    if (row && m_touchItem && row->getFriendId() == m_touchItem->getFriendId())
-        return;
-    if (m_touchItem)
-        m_touchItem->moveRecover();
-    m_touchItem = row;
-}
-
-// Touches
-
-void NewFriendLayer::listenToTouches() {
-    auto* listener = make<TouchListener>();
-    listener->swallows = false;
-    listener->onBegan = [this](const Touch& touch) {
-        if (!takesTouch(touch.location))
-            return false;
-        touchBegan(touch.location);
-        return true;
-    };
-    listener->onMoved = [this](const Touch& touch) { touchMoved(touch.location); };
-    listener->onEnded = [this](const Touch& touch) { touchEnded(touch.location, true); };
-    listener->onCancelled = [this](const Touch& touch) { touchEnded(touch.location, false); };
-    addTouchListener(listener, kTouchPriority);
-}
-
-bool NewFriendLayer::takesTouch(Vec2 point) const {
-    return isRunning() && !Loading::IsShow() && !MessageBox::IsShow() && m_list->worldBox().contains(point);
-}
-
-void NewFriendLayer::touchBegan(Vec2 point) {
-    m_gesture.begin(point);
-    updateTouchItem(getItemByPoint(point));
-}
-
-void NewFriendLayer::touchMoved(Vec2 point) {
-    if (m_touchItem)
-        m_gesture.follow(*m_touchItem, point);
-}
-
-void NewFriendLayer::touchEnded(Vec2 point, bool tapped) {
-    if (!m_touchItem)
-        return;
-    const RefPtr<NewFriendItem> row = m_touchItem;
-    if (m_gesture.finish(*row, point) && tapped)
-        row->doClick(point);
 }
 
 }  // namespace zavolo

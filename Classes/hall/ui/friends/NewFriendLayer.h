@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/view/SwipeRow.h"
+#include "core/view/SwipeList.h"
 #include "core/view/ViewBase.h"
 #include "hall/data/friends/FriendMessages.h"
 
@@ -19,13 +19,11 @@ class NewFriendItem;
 // handled ones in the order they came. It asks for them once it is built, and each list that comes takes the place
 // of the rows shown. A row slides left to uncover its delete button; a tap opens the requester's profile.
 //
-// The screen hears each touch before the rows' widgets, without taking it from the list, which scrolls on it; it
-// listens only while it is on stage and no box or loading indicator stands over it, so that a touch on another
-// screen never reaches a hidden row. GL thread only.
+// A SwipeList hears each touch before the rows' widgets, while the screen is on stage and no box or loading indicator
+// stands over it. GL thread only.
 class NewFriendLayer : public ViewBase {
 public:
     static constexpr const char* kLayout = "res/NewFriendLayer.csb";
-    static constexpr int kTouchPriority = -1000;
 
     static NewFriendLayer* create();
 
@@ -36,25 +34,15 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // The row under a point of the screen, or null.
-    NewFriendItem* getItemByPoint(Vec2 point) const;
     ListView* list() const { return m_list; }
 
 private:
     void loadNewFriendListFinish(const Payload& payload);
     void showNewFriendList();
     void delNewFriendItemCallBack(const Payload& payload);
-    void updateTouchItem(NewFriendItem* row);
-
-    void listenToTouches();
-    bool takesTouch(Vec2 point) const;
-    void touchBegan(Vec2 point);
-    void touchMoved(Vec2 point);
-    void touchEnded(Vec2 point, bool tapped);
 
     ListView* m_list = nullptr;
-    SwipeGesture m_gesture;
-    RefPtr<NewFriendItem> m_touchItem;
+    SwipeList m_swipe{m_list};
     std::vector<wire::CMD_SC_GetApplyListBack> m_records;
 };
 

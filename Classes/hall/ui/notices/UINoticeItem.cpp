@@ -278,26 +278,8 @@ void UINoticeItem::outTouch() {
     m_highlight->runAction(actions::fadeTo(kReleaseSeconds, 0));
 }
 
-void UINoticeItem::move(float step) {
-    if (m_kind == NoticeMsgData::TypeChat)
-        m_swipe.move(step);
-}
-
-void UINoticeItem::moveLeft() {
-    if (m_kind == NoticeMsgData::TypeChat)
-        m_swipe.open();
-}
-
-void UINoticeItem::moveRight() {
-    m_swipe.close();
-}
-
-void UINoticeItem::moveRecover() {
-    m_swipe.recover();
-}
-
 // A tap on an open row only closes it. Otherwise the notice is read from now on, and opens what it leads to.
-void UINoticeItem::doClick() {
+void UINoticeItem::doClick(Vec2) {
     if (m_swipe.isOpen()) {
         moveRecover();
         return;

@@ -5,8 +5,7 @@
 
 #include "core/Zavolo.h"
 #include "core/util/DateTime.h"
-#include "core/view/SwipeRow.h"
-#include "engine/ui/Layout.h"
+#include "core/view/SwipeList.h"
 #include "hall/data/message/ChatMsgData.h"
 #include "hall/data/message/NoticeMsgData.h"
 
@@ -25,7 +24,7 @@ class IconView;
 // the table. A chat row slides left to uncover its delete button. The row is made from its kind's template of the
 // list and holds the one notice it shows, the newest it was given, taking its unread count as it comes: the store
 // keeps the running count. The list feeds it touches and hears each change of its count. GL thread only.
-class UINoticeItem : public Layout {
+class UINoticeItem : public SwipeListRow {
 public:
     static constexpr const char* kSystemPicture = "res/ui/common/notice_ico_system@2x.png";
     static constexpr const char* kGroupPicture = "res/ui/common/group_ico@2x.png";
@@ -57,16 +56,15 @@ public:
     int newCount() const;
 
     // The highlight while a finger is on the row.
-    void inTouch();
-    void outTouch();
+    void inTouch() override;
+    void outTouch() override;
     // The swipe; only chat rows move.
-    void move(float step);
-    void moveLeft();
-    void moveRight();
-    void moveRecover();
+    bool slides() const override { return m_kind == NoticeMsgData::TypeChat; }
     bool isOpen() const { return m_swipe.isOpen(); }
 
-    void doClick();
+    std::string swipeKey() const override { return getDataKey(); }
+    // Wherever it lands.
+    void doClick(Vec2 point) override;
 
     static std::string getDefaultIco(int kind);
 
@@ -100,7 +98,6 @@ private:
     Layout* m_content = nullptr;
     Node* m_highlight = nullptr;
     IconView* m_avatar = nullptr;
-    SwipeRow m_swipe;
 
     // When the new-message sound last played, over all rows.
     static DateTime m_noticeTime;

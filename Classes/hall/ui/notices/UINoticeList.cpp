@@ -3,9 +3,6 @@
 #include "core/Notifications.h"
 #include "core/util/JsonHelper.h"
 #include "core/util/Util.h"
-#include "core/view/Loading.h"
-#include "core/view/MessageBox.h"
-#include "engine/input/Touch.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
 #include "hall/data/message/MsgDataManager.h"
@@ -97,18 +94,17 @@ bool UINoticeList::initWithSize(float width, float height) {
     m_list->setAnchor({0, 0});
     m_list->setPosition(0, 0);
     area->addChild(m_list);
-    listenToTouches();
     return true;
 }
 
 void UINoticeList::onEnter() {
     Layer::onEnter();
-    m_onScreen = true;
+    m_swipe.start(*this);
     initData();
 }
 
 void UINoticeList::onExit() {
-    m_onScreen = false;
+    m_swipe.stop();
     Layer::onExit();
 }
 
@@ -182,8 +178,7 @@ void UINoticeList::onUpdateNoticeData(const Payload& payload) {
 
 // The rows below the one removed keep their place on the screen.
 void UINoticeList::removeItem(UINoticeItem& row) {
-    if (m_touchItem == &row)
-        m_touchItem = nullptr;
+    m_swipe.forget(&row);
     const Vec2 position = m_list->innerContainerPosition();
     m_list->removeItem(m_list->indexOf(&row));
     m_list->doLayout();
@@ -236,16 +231,6 @@ UINoticeItem* UINoticeList::getItemByKey(const std::string& key) const {
     return nullptr;
 }
 
-UINoticeItem* UINoticeList::getItemByPoint(Vec2 point) const {
-    const Vec2 local = m_list->innerContainer()->toLocal(point);
-    for (int index = 0; index < m_list->itemCount(); ++index) {
-        auto* row = dynamic_cast<UINoticeItem*>(m_list->item(index));
-        if (row && Rect{row->position(), row->contentSize()}.contains(local))
-            return row;
-    }
-    return nullptr;
-}
-
 // The badge shows what the rows show.
 void UINoticeList::updateItemNewCount() {
     int total = 0;
@@ -256,58 +241,6 @@ void UINoticeList::updateItemNewCount() {
     m_totalNewCount = total;
     if (m_onTotal)
         m_onTotal(m_totalNewCount);
-}
-
-// Touches
-
-void UINoticeList::listenToTouches() {
-    auto* listener = make<TouchListener>();
-    listener->swallows = false;
-    listener->onBegan = [this](const Touch& touch) {
-        if (!takesTouch(touch.location))
-            return false;
-        touchBegan(touch.location);
-        return true;
-    };
-    listener->onMoved = [this](const Touch& touch) { touchMoved(touch.location); };
-    listener->onEnded = [this](const Touch& touch) { touchEnded(touch.location, true); };
-    listener->onCancelled = [this](const Touch& touch) { touchEnded(touch.location, false); };
-    addTouchListener(listener, kTouchPriority);
-}
-
-bool UINoticeList::takesTouch(Vec2 point) const {
-    return m_onScreen && parent() && parent()->isVisible() && !Loading::IsShow() && !MessageBox::IsShow() &&
-           m_list->worldBox().contains(point);
-}
-
-void UINoticeList::touchBegan(Vec2 point) {
-    m_gesture.begin(point);
-    updateTouchItem(getItemByPoint(point));
-    if (m_touchItem)
-        m_touchItem->inTouch();
-}
-
-void UINoticeList::touchMoved(Vec2 point) {
-    if (m_touchItem)
-        m_gesture.follow(*m_touchItem, point);
-}
-
-void UINoticeList::touchEnded(Vec2 point, bool tapped) {
-    if (!m_touchItem)
-        return;
-    const RefPtr<UINoticeItem> row = m_touchItem;
-    row->outTouch();
-    if (m_gesture.finish(*row, point) && tapped)
-        row->doClick();
-}
-
-// Touching another row, or no row, closes the one that was open.
-void UINoticeList::updateTouchItem(UINoticeItem* row) {
-    if (row && m_touchItem && row->getDataKey() == m_touchItem->getDataKey())
-        return;
-    if (m_touchItem)
-        m_touchItem->moveRecover();
-    m_touchItem = row;
 }
 
 }  // namespace zavolo

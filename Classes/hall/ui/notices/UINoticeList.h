@@ -5,12 +5,11 @@
 
 #include "core/Zavolo.h"
 #include "core/util/DateTime.h"
-#include "core/view/SwipeRow.h"
+#include "core/view/SwipeList.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 class ListView;
-class TouchListener;
 class Widget;
 }  // namespace engine
 
@@ -26,15 +25,14 @@ class UINoticeItem;
 // badge. On its first entry the list shows the stored notices, drops those of tables that have ended and asks the
 // system-message service for what came since the newest one known, once in its life.
 //
-// The list hears each touch before the rows' widgets, without taking it from the list view, which scrolls on it:
-// it lights the touched row, slides a chat row open or closed, and taps it. The hall owns the list. GL thread only.
+// A SwipeList hears each touch before the rows' widgets, while the tab is on stage and shown: it lights the touched
+// row, slides a chat row open or closed, and taps it. The hall owns the list. GL thread only.
 class UINoticeList : public Layer {
 public:
     static constexpr const char* kLayout = "res/UINoticeList.csb";
     static constexpr const char* kSystemMsgPath = "/message/getSystemMsg";
     static constexpr int kStoredNotices = 50;
     static constexpr int kSinceMonths = 3;
-    static constexpr int kTouchPriority = -1000;
 
     static UINoticeList* create(float width, float height);
 
@@ -50,8 +48,6 @@ public:
     int totalNewCount() const { return m_totalNewCount; }
 
     UINoticeItem* getItemByKey(const std::string& key) const;
-    // The row under a point of the screen, or null.
-    UINoticeItem* getItemByPoint(Vec2 point) const;
     ListView* list() const { return m_list; }
 
 private:
@@ -66,24 +62,14 @@ private:
     const Widget* templateOf(int kind) const;
     void updateItemNewCount();
 
-    void listenToTouches();
-    bool takesTouch(Vec2 point) const;
-    void touchBegan(Vec2 point);
-    void touchMoved(Vec2 point);
-    void touchEnded(Vec2 point, bool tapped);
-    void updateTouchItem(UINoticeItem* row);
-
     ListView* m_list = nullptr;
     Widget* m_systemTemplate = nullptr;
     Widget* m_chatTemplate = nullptr;
     Widget* m_gameTemplate = nullptr;
     std::function<void(int)> m_onTotal;
     int m_totalNewCount = 0;
-    bool m_onScreen = false;
     bool m_loaded = false;
-
-    SwipeGesture m_gesture;
-    RefPtr<UINoticeItem> m_touchItem;
+    SwipeList m_swipe{m_list};
 };
 
 }  // namespace zavolo

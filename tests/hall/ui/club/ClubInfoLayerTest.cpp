@@ -5,6 +5,7 @@
 #include "core/view/ViewData.h"
 #include "engine/io/Files.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -14,6 +15,7 @@
 #include "hall/data/clubs/clubBaseInfo.h"
 #include "hall/data/clubs/clubMemberInfo.h"
 #include "hall/data/clubs/clubMessageInfo.h"
+#include "hall/data/clubs/clubSettingInfo.h"
 #include "hall/data/message/ChatMsgText.h"
 #include "hall/data/message/MsgDataManager.h"
 #include "hall/ui/club/ClubInfoLayer.h"
@@ -133,8 +135,9 @@ TEST_F(ClubInfoLayerTest, TheStripShowsFiveHeadsAndFollowsJoinsAndRemovals) {
         EXPECT_EQ(head->position(), (Vec2{x, ClubInfoLayer::kHeadY}));
         x += head->contentSize().width + ClubInfoLayer::kHeadGap;
     }
-    // A page that the members list asks for lands in the same payload; a broken page in none.
+    // A page that the members list asks for lands in the same payload, each member once; a broken page in none.
     sendMembers({11, 12});
+    sendMembers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     send(47, ByteView(bytesOf(member(13)).data(), 95), notification::kClubGetMemberUpdate);
     EXPECT_EQ(screen()->members()->m_memberList.size(), 12U);
 
@@ -250,6 +253,37 @@ TEST_F(ClubInfoLayerTest, TheOwnersMailCarriesTheClubsUnreadRequests) {
     EXPECT_FALSE(requests->m_hasRoom) << "a full club";
 }
 
+// Records and settings of another club, such as another screen asked for, are not taken for the one shown, so that
+// Edit offers this club's own name and introduction.
+TEST_F(ClubInfoLayerTest, AnotherClubsRecordsAndSettingsLeaveTheClubShown) {
+    wire::CMD_CS_GetClubListBack mine{.clubID = kClub, .clubName = "River Rats", .createrID = kMember};
+    send(30, bytesOf(mine), notification::kClubListGetUpdate);
+    open();
+    sendFull(fullRecord(kMember));
+    auto other = fullRecord(kMember);
+    other.clubID = kOtherClub;
+    other.clubName = "Night Owls";
+    sendFull(other);
+    send(34, bytesOf(wire::CMD_SC_GetClubSimpleInfoBack{.clubID = kOtherClub, .clubName = "Night Owls"}),
+         notification::kClubSimpleDataGetUpdate);
+    send(43, bytesOf(wire::ClubSettingBack{.clubID = kOtherClub, .clubName = "Night Owls", .introduction = "Late."}),
+         notification::kClubSettingUpdate);
+    EXPECT_EQ(textOf("tfName"), "River Rats");
+    EXPECT_EQ(textOf("tfIntroduceInfo"), "Friendly games.");
+    send(43, bytesOf(wire::ClubSettingBack{.clubID = kClub, .clubName = "River Kings", .introduction = "Daily."}),
+         notification::kClubSettingUpdate);
+    EXPECT_EQ(textOf("tfName"), "River Kings");
+
+    tap("item_action");
+    settle();
+    ASSERT_TRUE(views().IsCurrentView("ClubSettingView"));
+    const auto* setting = dynamic_cast<const clubSettingInfo*>(views().GetCurrentView()->handedData());
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(setting->m_clubID, kClub);
+    EXPECT_EQ(setting->m_clubName, "River Kings");
+    EXPECT_EQ(setting->m_introduce, "Daily.");
+}
+
 TEST_F(ClubInfoLayerTest, TheIntroductionGrowsButNeverShrinks) {
     open("SearchClub");
     wire::CMD_SC_GetClubSimpleInfoBack record{
@@ -268,6 +302,24 @@ TEST_F(ClubInfoLayerTest, TheIntroductionGrowsButNeverShrinks) {
     EXPECT_EQ(block->contentSize().height, grown);
     send(34, ByteView(bytesOf(record).data(), 687), notification::kClubSimpleDataGetUpdate);
     EXPECT_EQ(textOf("tfIntroduceInfo"), "Short.") << "a broken record changes nothing";
+}
+
+// The pictures sit inside the scrolled page: a finger that goes up from them scrolls the page, one that goes across
+// turns the pictures and leaves the page where it was.
+TEST_F(ClubInfoLayerTest, AVerticalDragOnThePicturesScrollsThePage) {
+    open();
+    sendFull(fullRecord());
+    step(2);
+    ScrollView* page = screen()->scroll();
+    ASSERT_GT(page->innerContainer()->contentSize().height, page->contentSize().height) << "a page that scrolls";
+    const Vec2 top = page->innerContainerPosition();
+    const Vec2 pictures = screen()->pager()->worldBox().centre();
+    drag(pictures, pictures + Vec2{300, 0});
+    advance(1);
+    EXPECT_EQ(page->innerContainerPosition(), top);
+    drag(pictures, pictures + Vec2{0, 300});
+    advance(1);
+    EXPECT_GT(page->innerContainerPosition().y, top.y);
 }
 
 TEST_F(ClubInfoLayerTest, TheButtonFollowsTheViewersStandingInTheClub) {
