@@ -4,13 +4,13 @@
 #include <chrono>
 #include <string>
 
+#include "bench/Screens.h"
 #include "core/Languages.h"
 #include "core/view/ViewFactory.h"
 #include "core/view/ViewManager.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "hall/data/UserData.h"
-#include "protocol/TexasHoldemConfig.h"
 #include "protocol/table/GameFactory.h"
 #include "table/TexasHoldemView.h"
 #include "tests/support/Sandbox.h"
@@ -30,18 +30,6 @@ public:
 private:
     ViewFactory m_views;
 };
-
-// What a view opened by name is handed: the table view its table, the others nothing.
-Ref* dataFor(std::string_view name) {
-    if (name != "GameView")
-        return nullptr;
-    auto* config = new TexasHoldemConfig();
-    config->setGameCode(482910);
-    config->setGameName("Benchmark table");
-    config->setSmallBlind(5);
-    config->setBigBlind(10);
-    return config;
-}
 
 // One screen of the factory opened by its name from an empty stage and drawn in a window: its layout read from the
 // package and built, its widgets filled, and the first frame presented. The servers are a closed port, so what a
@@ -65,7 +53,7 @@ void BM_OpenAScreenAndDrawIt(benchmark::State& state, const std::string& name) {
     for (auto _ : state) {
         state.PauseTiming();
         Languages::getInstance()->init();  // forgets the layouts built so far
-        Ref* data = dataFor(name);
+        Ref* data = screenData(name);
         state.ResumeTiming();
         const auto began = std::chrono::steady_clock::now();
         views.GotoView(name, data, ViewManager::Default, 0);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Screens.h"
 #include "core/Languages.h"
 #include "core/Notifications.h"
 #include "core/VxRunLoop.h"
@@ -33,6 +34,7 @@
 #include "protocol/hall/SendHallMsg.h"
 #include "protocol/table/GameFactory.h"
 #include "protocol/wire/CommandIds.h"
+#include "protocol/wire/HandMessages.h"
 #include "protocol/wire/TableCommands.h"
 #include "protocol/wire/TableRecord.h"
 #include "table/TexasHoldemView.h"
@@ -46,9 +48,15 @@ namespace {
 
 constexpr const char* kAdaPhone = "008613800000001";
 constexpr const char* kBrunoPhone = "008613800000002";
-constexpr int kScreenRounds = 100;
 constexpr int kFirstCountedHand = 20;
-constexpr int kHands = 500;
+constexpr std::uint16_t kBrunoChair = 0;
+constexpr int kBrunoChips = 1000;
+constexpr std::uint8_t kFold = 1, kCheck = 2;
+// How long a table may go without a hand ending before a new one is made, on the stand-in's clock, in ms.
+constexpr std::int64_t kStall = 120'000;
+// What the run measures; fewer for a quick look (zavolo_client_bench ROUNDS HANDS).
+int kScreenRounds = 100;
+int kHands = 500;
 // A frame of the hands' run: coarser than the display's, which changes what is drawn, not what is kept.
 constexpr float kHandFrame = 0.05F;
 
@@ -124,7 +132,8 @@ public:
         if (!SendHallMsg::connectServer("127.0.0.1", standIn.gamePort()) ||
             !waitUntil([&] { return posted(notification::kNetworkSuccess); }))
             return failed("the game server did not connect");
-        if (!SendHallMsg::sendLoginReq(ada, "", 0, 0) || !waitUntil([&] { return posted(notification::kLoginSuccess); }))
+        if (!SendHallMsg::sendLoginReq(ada, "", 0, 0) ||
+            !waitUntil([&] { return posted(notification::kLoginSuccess); }))
             return failed("the game server refused the sign-in");
         views().GotoView("MainView", ViewManager::Default, 0);
         advance(3);
@@ -162,7 +171,7 @@ public:
         figure("rss_hall_mb", residentMb());
         for (int round = 1; round <= kScreenRounds; ++round) {
             for (const std::string& name : names) {
-                views().GotoView(name, dataFor(name), ViewManager::Default, 0);
+                views().GotoView(name, screenData(name), ViewManager::Default, 0);
                 step(3);
                 views().GotoView("MainView", ViewManager::TreeLevel, ViewManager::Default, 0);
                 step(3);
@@ -173,15 +182,14 @@ public:
         figure("rss_screens_round_100_mb", residentMb());
     }
 
-    // Bruno makes a table, starts it and watches it; computer players fill it, and the client watches it too.
-    bool hands() {
-        RawPeer bruno(standIn.gamePort());
-        const std::int32_t brunoId = bruno.signIn(standIn, kBrunoPhone);
+    // Bruno makes a table, starts it, sits and starts the hands; computer players fill it, and the client watches
+    // it. The table that Bruno made last, or nothing.
+    std::optional<wire::TableRecord> openTable(RawPeer& bruno, std::int32_t brunoId) {
         bruno.send(cmd::kMainGameUser, cmd::game_user::kCreateTable,
                    wire::CreateTableReq{.gameType = 7,
                                         .gameName = "Long evening",
                                         .enterScore = 1,
-                                        .gameTime = 600,
+                                        .gameTime = 24 * 60,
                                         .smallBlind = 5,
                                         .bigBlind = 10,
                                         .isAdvancedSetup = 1,
@@ -189,61 +197,88 @@ public:
                                         .maxEnterRate = 1000});
         const auto created = bruno.next(cmd::kMainGameUser, cmd::game_user::kCreateTableSuccess);
         if (!created)
-            return failed("the table was not made");
+            return std::nullopt;
         const auto table = *engine::readRecord<wire::TableRecord>(created->body);
         const std::int32_t code = table.gameCode.value();
         bruno.send(cmd::kMainGameUser, cmd::game_user::kStartTable,
                    wire::TableReq{.gameID = table.gameID, .gameCode = code, .userID = brunoId});
         bruno.send(cmd::kMainGameUser, cmd::game_user::kEnterTable,
                    wire::EnterTableReq{.gameID = table.gameID, .mode = 1, .gameCode = code, .userID = brunoId});
+        // Computer players never play among themselves: Bruno sits too.
+        bruno.send(cmd::kMainGameUser, cmd::game_user::kSitDown,
+                   wire::SeatReq{.gameCode = code, .userID = brunoId, .gameID = table.gameID, .chair = kBrunoChair});
+        bruno.send(cmd::kMainGameUser, cmd::game_user::kBuyScore,
+                   wire::BuyScoreReq{.playerID = brunoId, .gameCode = code, .score = kBrunoChips});
+        if (!bruno.next(cmd::kMainGameUser, cmd::game_user::kBuyScoreSuccess))
+            return std::nullopt;
+        bruno.send(cmd::kMainGameUser, cmd::game_user::kStartGame, wire::GameCodeReq{code});
+        views().GotoView("MainView", ViewManager::TreeLevel, ViewManager::Default, 0);
+        step(3);
         views().GotoView("GameView", TexasHoldemConfig::createFromRecord(table, false), ViewManager::Default, 0);
         step(3);
-        int hands = 0;
-        std::int64_t clock = 0;
-        const std::int64_t limit = std::int64_t{kHands} * 120'000;
+        return table;
+    }
+
+    // Hands at one table after another: the computer players knock each other out, and a table that deals no more
+    // gives way to a new one. Bruno checks, or folds to a bet, so that he lasts.
+    bool hands() {
+        RawPeer bruno(standIn.gamePort());
+        const std::int32_t brunoId = bruno.signIn(standIn, kBrunoPhone);
         const auto began = std::chrono::steady_clock::now();
-        while (hands < kHands && clock < limit) {
-            clock += 250;
-            standIn.setClock(clock);
-            for (int frame = 0; frame < 5; ++frame) {
-                Clock::advance(kHandFrame);
-                engine::step(kHandFrame);
-                engine::endFrame();
+        int hands = 0;
+        int tables = 0;
+        std::int64_t clock = 0;
+        while (hands < kHands) {
+            const auto table = openTable(bruno, brunoId);
+            if (!table)
+                return failed(fmt::format("table {} was not made", tables + 1));
+            ++tables;
+            const std::int32_t code = table->gameCode.value();
+            std::int64_t lastEnd = clock;
+            while (hands < kHands && clock - lastEnd < kStall) {
+                clock += 250;
+                standIn.setClock(clock);
+                for (int frame = 0; frame < 5; ++frame) {
+                    Clock::advance(kHandFrame);
+                    engine::step(kHandFrame);
+                    engine::endFrame();
+                }
+                while (const auto frame =
+                           bruno.nextOf({{cmd::kMainGame, cmd::game::kAction}, {cmd::kMainGame, cmd::game::kGameEnd}},
+                                        std::chrono::milliseconds(1))) {
+                    if (frame->subId == cmd::game::kAction) {
+                        const auto action = engine::readRecord<wire::Action>(frame->body);
+                        if (action && action->gameCode.value() == code && action->nextChair == kBrunoChair) {
+                            const bool bet = action->nextActionCallToBlance.value() > 0;
+                            bruno.send(
+                                cmd::kMainGame, cmd::game::kAddScore,
+                                wire::AddScoreReq{
+                                    .gameCode = code, .userID = brunoId, .score = 0, .action = bet ? kFold : kCheck});
+                        }
+                        continue;
+                    }
+                    ++hands;
+                    lastEnd = clock;
+                    if (hands == kFirstCountedHand)
+                        figure("rss_hand_20_mb", residentMb());
+                    if (hands % 100 == 0)
+                        say(fmt::format("hands played: {} at {} tables", hands, tables));
+                }
             }
-            while (bruno.next(cmd::kMainGame, cmd::game::kGameEnd, std::chrono::milliseconds(1))) {
-                ++hands;
-                if (hands == kFirstCountedHand)
-                    figure("rss_hand_20_mb", residentMb());
-                if (hands % 100 == 0)
-                    say(fmt::format("hands played: {}", hands));
-            }
+            if (hands == 0)
+                return failed("the first table dealt no hand");
         }
-        if (hands < kHands) {
-            say("the table's stacks: " + standIn.hook(fmt::format("/standin/stacks?code={}", code)));
-            say(fmt::format("only {} hands were played in {} s of the stand-in's clock", hands, clock / 1000));
-            return false;
-        }
+        if (views().GetViewNames().back() != "GameView")
+            return failed("the client left the table");
         figure("rss_hand_500_mb", residentMb());
-        say(fmt::format("{} hands in {:.0f} s, {} s on the stand-in's clock", hands,
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),
-                        clock / 1000));
+        say(fmt::format("{} hands at {} tables in {:.0f} s, {} s on the stand-in's clock", hands, tables,
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), clock / 1000));
         return true;
     }
 
     static bool failed(const std::string& why) {
         say(why);
         return false;
-    }
-
-    static Ref* dataFor(std::string_view name) {
-        if (name != "GameView")
-            return nullptr;
-        auto* config = new TexasHoldemConfig();
-        config->setGameCode(482910);
-        config->setGameName("Benchmark table");
-        config->setSmallBlind(5);
-        config->setBigBlind(10);
-        return config;
     }
 
     static ViewManager& views() { return *ViewManager::getInstance(); }
@@ -268,6 +303,10 @@ int run() {
 }  // namespace
 }  // namespace zavolo
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 3) {
+        zavolo::kScreenRounds = std::max(1, std::atoi(argv[1]));
+        zavolo::kHands = std::max(zavolo::kFirstCountedHand, std::atoi(argv[2]));
+    }
     return zavolo::run();
 }
