@@ -42,17 +42,17 @@ if bench.exists():
             runs[run["name"]] = run
 
 
-def run_named(prefix):
-    return next((run for name, run in runs.items() if name.startswith(prefix)), None)
+def run_named(name):
+    return runs.get(name)
 
 
-def time_of(prefix):
-    run = run_named(prefix)
+def time_of(name):
+    run = run_named(name)
     return millis(run) if run else None
 
 
 for cards in (3, 4):
-    report(f"GetOuts against eight opponents, {cards} board cards", time_of(f"BM_GetOutsAgainstEightOpponents/{cards}/"),
+    report(f"GetOuts against eight opponents, {cards} board cards", time_of(f"BM_GetOutsAgainstEightOpponents/{cards}"),
            "ms", "< 0.5 ms", 0.5)
 
 bare = time_of("BM_TinyXml2ParseAndSave")
@@ -66,19 +66,19 @@ for key, what in (("AddMessageWarm", "add a message, warm"), ("AddMessageCold", 
                2 * bare + 1e-9)
 report("5,000-message file: bare parse and save", bare, "ms")
 
-hand = run_named("BM_NineSeatHandFrame")
+hand = run_named("BM_NineSeatHandFrame/iterations:6000")
 report("nine-seat hand, frame's own work, median", hand and hand["median_ms"], "ms", "< 2 ms", 2)
 report("nine-seat hand, frame's own work, p99", hand and hand["p99_ms"], "ms", "< 8 ms", 8)
 
 report("busy frame: 500 moving sprites, 50 labels", time_of("BM_FrameWithMovingSpritesAndLabels"), "ms",
        "< 16.7 ms (a frame at 60 a second)", 16.7)
 for rows in (20, 1000):
-    report(f"scrolling a list of {rows} rows, a frame", time_of(f"BM_ScrollingAList/{rows}/"), "ms",
+    report(f"scrolling a list of {rows} rows, a frame", time_of(f"BM_ScrollingAList/{rows}"), "ms",
            "< 16.7 ms (a frame at 60 a second)", 16.7)
-report("network: 100,000 frames to the listener", time_of("BM_FramesReachingTheListener"), "ms")
-report("network: the same bytes by a bare recv loop", time_of("BM_BareRecvLoop"), "ms")
+report("network: 100,000 frames to the listener", time_of("BM_FramesReachingTheListener/real_time"), "ms")
+report("network: the same bytes by a bare recv loop", time_of("BM_BareRecvLoop/real_time"), "ms")
 
-report("login view opened and drawn", time_of("BM_OpenTheLoginViewAndDrawIt/"), "ms", "< 30 ms", 30)
+report("login view opened and drawn", time_of("BM_OpenTheLoginViewAndDrawIt"), "ms", "< 30 ms", 30)
 report("login view opened and drawn, first time (pictures, fonts)",
        time_of("BM_OpenTheLoginViewAndDrawIt/iterations:1"), "ms")
 screens = sorted(name for name in runs if name.startswith("BM_OpenAScreenAndDrawIt/"))
