@@ -86,7 +86,9 @@ if not screens:
     report("every screen opened and drawn", None, "ms", "< 30 ms each")
 for name in screens:
     view = name.split("/")[1]
-    report(f"screen {view} opened and drawn", millis(runs[name]), "ms", "< 30 ms", 30)
+    run = runs[name]
+    report(f"screen {view} opened and drawn", millis(run), "ms",
+           f"< 30 ms (built {run['built_ms']:.1f} ms, drawn {run['drawn_ms']:.1f} ms)", 30)
 
 launch = folder / "launch.txt"
 match = re.search(r"median (\d+) ms", launch.read_text()) if launch.exists() else None
