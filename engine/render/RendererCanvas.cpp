@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -80,6 +83,11 @@ struct RendererCanvas::State {
     Transform toPixels;
     std::vector<SDL_Rect> clips;
     std::vector<SDL_Texture*> layers;
+    // For each open layer, the output pixels drawn into it so far; the rest of it is clear.
+    std::vector<SDL_Rect> layerBoxes;
+    // For each layer texture, the pixels that may not be clear: a layer is cleared, and laid over what is below it,
+    // only there, so that a small clipped widget does not cost a pass over the whole output.
+    std::unordered_map<SDL_Texture*, SDL_Rect> stale;
     std::vector<SDL_Texture*> spareLayers;
 
     SDL_Texture* batchTexture = nullptr;
@@ -185,15 +193,45 @@ struct RendererCanvas::State {
             spareLayers.pop_back();
         } else {
             layer = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+            if (layer)
+                stale[layer] = whole();
         }
         return layer;
+    }
+
+    SDL_Rect whole() const { return {0, 0, width, height}; }
+
+    static bool isEmpty(const SDL_Rect& box) { return box.w <= 0 || box.h <= 0; }
+
+    static SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+        if (isEmpty(a))
+            return b;
+        if (isEmpty(b))
+            return a;
+        SDL_Rect both{0, 0, 0, 0};
+        SDL_UnionRect(&a, &b, &both);
+        return both;
+    }
+
+    // Marks `box` of the open layer on top as drawn, within the clip.
+    void drawnOnTop(const SDL_Rect& box) {
+        if (!layerBoxes.empty())
+            layerBoxes.back() = unite(layerBoxes.back(), intersection(box, clips.back()));
     }
 
     void clearTarget(SDL_Texture* target) {
         SDL_SetRenderTarget(renderer, target);
         SDL_RenderSetClipRect(renderer, nullptr);
+        const auto found = stale.find(target);
+        const SDL_Rect box = found == stale.end() ? whole() : found->second;
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-        SDL_RenderClear(renderer);
+        if (box.x <= 0 && box.y <= 0 && box.w >= width && box.h >= height) {
+            SDL_RenderClear(renderer);
+        } else if (!isEmpty(box)) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer, &box);
+        }
+        stale[target] = {0, 0, 0, 0};
         applyClip();
     }
 
@@ -204,15 +242,26 @@ struct RendererCanvas::State {
         return pixels;
     }
 
-    void drawWholeOutput(SDL_Texture* texture, Color color) {
+    // Draws `box` of a texture of the output's size at the same place.
+    void drawOutputPart(SDL_Texture* texture, Color color, const SDL_Rect& box) {
+        if (isEmpty(box))
+            return;
         const auto w = static_cast<float>(width);
         const auto h = static_cast<float>(height);
+        const auto left = static_cast<float>(box.x);
+        const auto top = static_cast<float>(box.y);
+        const auto right = static_cast<float>(box.x + box.w);
+        const auto bottom = static_cast<float>(box.y + box.h);
         const SDL_Color c = sdlColor(color);
-        const SDL_Vertex corners[] = {
-            {{0, 0}, c, {0, 0}}, {{w, 0}, c, {1, 0}}, {{w, h}, c, {1, 1}}, {{0, h}, c, {0, 1}}};
+        const SDL_Vertex corners[] = {{{left, top}, c, {left / w, top / h}},
+                                      {{right, top}, c, {right / w, top / h}},
+                                      {{right, bottom}, c, {right / w, bottom / h}},
+                                      {{left, bottom}, c, {left / w, bottom / h}}};
         static constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(renderer, texture, corners, 4, kIndices, 6);
     }
+
+    void drawWholeOutput(SDL_Texture* texture, Color color) { drawOutputPart(texture, color, whole()); }
 
     // Draws the batch apart onto clear pixels and reads what it covered.
     std::vector<std::uint8_t> drawApart(SDL_Texture* texture) {
@@ -223,6 +272,7 @@ struct RendererCanvas::State {
         flushBatch();
         std::vector<std::uint8_t> coverage = readTarget();
         spareLayers.push_back(scratch);
+        stale[scratch] = whole();
         return coverage;
     }
 
@@ -323,12 +373,16 @@ void RendererCanvas::beginFrame(const Transform& designToPixels, const Rect& are
         for (SDL_Texture* layer : m->spareLayers)
             SDL_DestroyTexture(layer);
         m->spareLayers.clear();
+        m->stale.clear();
         m->width = width;
         m->height = height;
     }
-    for (SDL_Texture* layer : m->layers)
+    for (SDL_Texture* layer : m->layers) {
         m->spareLayers.push_back(layer);
+        m->stale[layer] = {0, 0, m->width, m->height};
+    }
     m->layers.clear();
+    m->layerBoxes.clear();
     m->toPixels = designToPixels;
     m->draws = 0;
     const SDL_Rect whole{0, 0, m->width, m->height};
@@ -386,8 +440,16 @@ void RendererCanvas::drawTriangles(const Texture* texture, std::span<const Verte
         m->batchBlend = blend;
     }
     const int base = static_cast<int>(m->vertices.size());
+    float left = std::numeric_limits<float>::max();
+    float top = left;
+    float right = std::numeric_limits<float>::lowest();
+    float bottom = right;
     for (const Vertex& vertex : vertices) {
         const Vec2 pixel = m->toPixels.apply(vertex.position);
+        left = std::min(left, pixel.x);
+        top = std::min(top, pixel.y);
+        right = std::max(right, pixel.x);
+        bottom = std::max(bottom, pixel.y);
         // The renderer refuses a whole batch for one coordinate a rounding error outside the texture.
         const SDL_FPoint uv{std::clamp(vertex.uv.x, 0.0F, 1.0F), std::clamp(vertex.uv.y, 0.0F, 1.0F)};
         m->vertices.push_back({{pixel.x, pixel.y}, sdlColor(vertex.color), uv});
@@ -401,6 +463,12 @@ void RendererCanvas::drawTriangles(const Texture* texture, std::span<const Verte
             for (std::size_t k = i; k < i + 3; ++k)
                 m->indices.push_back(base + indices[k]);
         }
+    }
+    if (!m->layerBoxes.empty()) {
+        // A pixel that a triangle only touches counts too.
+        const auto l = static_cast<int>(std::floor(left)) - 1;
+        const auto t = static_cast<int>(std::floor(top)) - 1;
+        m->drawnOnTop({l, t, static_cast<int>(std::ceil(right)) + 1 - l, static_cast<int>(std::ceil(bottom)) + 1 - t});
     }
     if (inMemory)
         m->maskInMemory(handle, blend);
@@ -432,6 +500,8 @@ void RendererCanvas::beginLayer() {
         return;
     }
     m->layers.push_back(layer);
+    // In memory, masks and layers are finished over the whole output.
+    m->layerBoxes.push_back(m->customBlends ? SDL_Rect{0, 0, 0, 0} : m->whole());
     m->clearTarget(layer);
 }
 
@@ -441,10 +511,14 @@ void RendererCanvas::endLayer(Color paint, Blend blend) {
     m->flushBatch();
     SDL_Texture* layer = m->layers.back();
     const bool masks = blend == Blend::Mask || blend == Blend::Cut;
+    SDL_Rect box = m->layerBoxes.back();
+    m->layerBoxes.pop_back();
+    m->stale[layer] = box;
     if (masks && !m->customBlends) {
         const std::vector<std::uint8_t> stencil = m->readTarget();
         m->layers.pop_back();
         m->spareLayers.push_back(layer);
+        m->stale[layer] = m->whole();
         if (!m->layers.empty())
             m->multiplyTopLayer(stencil, nullptr, blend);
         m->setTarget(m->layers.empty() ? nullptr : m->layers.back());
@@ -463,11 +537,22 @@ void RendererCanvas::endLayer(Color paint, Blend blend) {
         if (!pixels.empty())
             SDL_UpdateTexture(layer, nullptr, pixels.data(), m->width * kChannels);
         SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_BLEND);
+        box = m->whole();
+        m->stale[layer] = box;
     }
     m->layers.pop_back();
     m->setTarget(m->layers.empty() ? nullptr : m->layers.back());
+    const SDL_Rect below = m->layerBoxes.empty() ? m->whole() : m->layerBoxes.back();
+    if (blend == Blend::Mask) {
+        // What the stencil left clear is cut away below it too.
+        box = below;
+    } else if (blend == Blend::Cut) {
+        box = intersection(box, below);
+    } else {
+        m->drawnOnTop(box);
+    }
     if (!m->clippedOut())
-        m->drawWholeOutput(layer, color);
+        m->drawOutputPart(layer, color, intersection(box, m->clips.back()));
     m->spareLayers.push_back(layer);
 }
 

@@ -104,4 +104,11 @@ ViewBase* ViewFactory::GetView(std::string name, Ref* data) {
     return nullptr;
 }
 
+std::vector<std::string_view> ViewFactory::viewNames() {
+    std::vector<std::string_view> names;
+    for (const ViewRow& row : kViews)
+        names.push_back(row.name);
+    return names;
+}
+
 }  // namespace zavolo

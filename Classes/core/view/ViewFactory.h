@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "core/view/IViewFactory.h"
 
 namespace zavolo {
@@ -12,6 +15,9 @@ public:
     ViewFactory() = default;
 
     ViewBase* GetView(std::string name, Ref* data) override;
+
+    // The names that make a view, in the order of the rows.
+    static std::vector<std::string_view> viewNames();
 };
 
 }  // namespace zavolo
