@@ -327,6 +327,7 @@ TEST_F(UserInfoLayerTest, TheCircleListStaysEmptyAndItsCreateWordDoesNothing) {
         EXPECT_EQ(dynamic_cast<Text*>(circles->descendantByName("tfTtile"))->string(), text("MyCircle"));
         tap("item_action");
         EXPECT_EQ(circles->list()->itemCount(), 0);
+        EXPECT_EQ(dynamic_cast<Text*>(circles->descendantByName("tfEmpty"))->string(), text("CircleListEmpty"));
         EXPECT_TRUE(views().IsCurrentView("MyCircleView"));
         saveScreen(language == Languages::kChinese ? "MyCircleView_zh" : "MyCircleView_en");
         tap("item_back");
