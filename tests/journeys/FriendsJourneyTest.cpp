@@ -32,6 +32,7 @@
 #include "hall/ui/friends/NewFriendItem.h"
 #include "hall/ui/friends/NewFriendLayer.h"
 #include "hall/ui/friends/SearchFriendLayer.h"
+#include "hall/ui/friends/UserInfoLayer.h"
 #include "hall/ui/notices/SystemMsgListView.h"
 #include "net/web/HttpHelper.h"
 #include "net/web/WebApiConfig.h"
@@ -360,6 +361,7 @@ TEST_P(FriendsJourney, AdaAsksEmilWhoAcceptsTalksToHerAndDeletesHer) {
         return nullptr;
     };
     EXPECT_EQ(child<Text>(row("Ada"), "tfInfo")->string(), "Ada from the river table");
+    advance(1);
 
     tapAt(child<Button>(row("Ada"), "btnAccept")->worldBox().centre());
     ASSERT_TRUE(waitUntil([&] { return child<Text>(row("Ada"), "tfControl")->isVisible(); }));
@@ -383,6 +385,7 @@ TEST_P(FriendsJourney, AdaAsksEmilWhoAcceptsTalksToHerAndDeletesHer) {
     ASSERT_TRUE(waitUntil([&] { return textOf("tfSendMsg") == text("SendMessage"); }));
     EXPECT_EQ(textOf("tfName"), "Ada");
     EXPECT_TRUE(find("item_action")->isVisible()) << "a friend can be deleted";
+    EXPECT_TRUE(waitUntil([&] { return find(UserInfoLayer::kClubRowName) != nullptr; })) << "Ada's club";
     advance(1);
     saveScreen(shot("profile_new_friend"));
 
