@@ -6,6 +6,7 @@
 #include "core/view/MessageBox.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 #include "hall/data/ReceivedRecords.h"
 #include "hall/ui/friends/NewFriendItem.h"
 #include "hall/ui/friends/PeopleList.h"
@@ -76,6 +77,15 @@ void NewFriendLayer::showNewFriendList() {
         if (NewFriendItem* row = NewFriendItem::create(record))
             m_list->pushBackItem(row);
     }
+    showWhetherEmpty();
+}
+
+// Once the list has come, an empty one says so.
+void NewFriendLayer::showWhetherEmpty() {
+    if (auto* words = child<Text>(this, "tfEmpty")) {
+        words->setString(text("NewFriendEmpty"));
+        words->setVisible(m_list->itemCount() == 0);
+    }
 }
 
 // A waiting request that goes lowers the count of new ones, unless accepting it did already.
@@ -91,6 +101,7 @@ void NewFriendLayer::delNewFriendItemCallBack(const Payload& payload) {
         if (m_touchItem == row)
             m_touchItem = nullptr;
         m_list->removeItem(index);
+        showWhetherEmpty();
         return;
     }
 }

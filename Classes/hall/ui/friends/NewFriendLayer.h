@@ -43,6 +43,7 @@ public:
 private:
     void loadNewFriendListFinish(const Payload& payload);
     void showNewFriendList();
+    void showWhetherEmpty();
     void delNewFriendItemCallBack(const Payload& payload);
     void updateTouchItem(NewFriendItem* row);
 
