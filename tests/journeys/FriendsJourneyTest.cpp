@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <optional>
 
 #include "core/Languages.h"
 #include "core/Notifications.h"
 #include "core/view/IViewFactory.h"
+#include "core/view/MessageBox.h"
 #include "core/view/RedSign.h"
 #include "core/view/TopBar.h"
 #include "core/view/ViewData.h"
@@ -20,6 +22,7 @@
 #include "hall/data/UserData.h"
 #include "hall/data/friends/ContactsDataManager.h"
 #include "hall/data/friends/FriendMessages.h"
+#include "hall/data/message/ChatMsgText.h"
 #include "hall/data/message/MsgDataManager.h"
 #include "hall/data/message/SystemMsgData.h"
 #include "hall/ui/friends/ApplyAddPromptLayer.h"
@@ -29,6 +32,7 @@
 #include "hall/ui/friends/NewFriendItem.h"
 #include "hall/ui/friends/NewFriendLayer.h"
 #include "hall/ui/friends/SearchFriendLayer.h"
+#include "hall/ui/friends/UserInfoLayer.h"
 #include "hall/ui/notices/SystemMsgListView.h"
 #include "net/web/HttpHelper.h"
 #include "net/web/WebApiConfig.h"
@@ -36,6 +40,7 @@
 #include "net/web/WebApiSign.h"
 #include "protocol/hall/MainMessageController.h"
 #include "protocol/hall/SendHallMsg.h"
+#include "protocol/wire/ChatRecords.h"
 #include "protocol/wire/CommandIds.h"
 #include "protocol/wire/HallCommands.h"
 #include "tests/standin/RawPeer.h"
@@ -46,10 +51,11 @@ namespace zavolo {
 namespace {
 
 constexpr const char* kAdaPhone = "008613800000001";
+constexpr const char* kBrunoPhone = "008613800000002";
 constexpr const char* kDanaPhone = "008613800000004";
 constexpr const char* kEmilPhone = "008613800000005";
 
-// The friend and notice screens of the program; the screens of others are plain views of their names.
+// The friend, profile, chat and notice screens of the program; the screens of others are plain views of their names.
 class FriendViews : public IViewFactory {
 public:
     ViewBase* GetView(std::string name, Ref* data) override {
@@ -57,7 +63,7 @@ public:
             if (name == built)
                 return ViewFactory().GetView(name, data);
         }
-        for (const char* built : {"FriendsLayer", "NewFriendLayer"}) {
+        for (const char* built : {"FriendsLayer", "NewFriendLayer", "UserInfoLayer", "ChatRoomView"}) {
             if (name == built)
                 return ViewFactory().GetView(name, data);
         }
@@ -72,7 +78,9 @@ public:
 // the test's parameter.
 class FriendsJourney : public EngineTest, public testing::WithParamInterface<int> {
 protected:
-    FriendsJourney() : standIn({"--manual-clock", "--seed", "7"}) {
+    FriendsJourney() : standIn({"--manual-clock", "--seed", "7"}) { setUpClient(); }
+    // The client as it starts: the stand-in's addresses, a plain hall, the language of the test's parameter.
+    void setUpClient() {
         Languages::getInstance()->setLocalLanguage(GetParam());
         for (const char* setting : {WebApiConfig::kAccountBaseUrlSetting, WebApiConfig::kPayBaseUrlSetting,
                                     WebApiConfig::kConfigBaseUrlSetting, WebApiConfig::kCollectionBaseUrlSetting})
@@ -80,11 +88,20 @@ protected:
         engine::settings().setString(WebApiConfig::kSignSaltSetting, StandInProcess::kSalt);
         overlay("pages/home.html", "<html><body><h1>Zavolo</h1></body></html>");
         engine::settings().setString(WebView::kDefaultPageSetting, "pages/home.html");
+        posts.clear();
         for (const std::string_view name : {notification::kNetworkSuccess, notification::kLoginSuccess})
             listener.observe(name, [this, name] { posts.emplace_back(name); });
         views().SetViewFactory(new FriendViews);
         views().GotoView("MainView", ViewManager::Default, 0);
         step(2);
+    }
+    // The player closes the client, and it starts again for whoever signs in next.
+    void restartClient() {
+        HttpHelper::clean(&listener);
+        listener.stopObservingAll();
+        MainMessageController::getInstance()->stop();
+        restartEngine();
+        setUpClient();
     }
     ~FriendsJourney() override {
         if (HasFailure()) {
@@ -112,11 +129,11 @@ protected:
     }
     bool posted(std::string_view name) const { return std::ranges::find(posts, name) != posts.end(); }
 
-    void signInAda() {
+    void signInAda() { signIn(kAdaPhone); }
+    void signIn(const char* phone) {
         std::optional<std::string> body;
         bool answered = false;
-        const auto form =
-            WebApiSign::Form().add("m", "").addTyped("password", "zavolo").addTyped("username", kAdaPhone);
+        const auto form = WebApiSign::Form().add("m", "").addTyped("password", "zavolo").addTyped("username", phone);
         HttpHelper::createByGet(WebApiSign::url(WebApiConfig::accountBaseUrl(), "/api/member/login", form), &listener,
                                 [&](bool ok, std::string reply) {
                                     answered = true;
@@ -127,10 +144,10 @@ protected:
         const WebApiReply reply(body.value_or(""));
         ASSERT_TRUE(reply.succeeded());
         UserData::getInstance()->setSigninKey(WebApiReply::stringOf(reply.data(), "signin_key"));
-        const int ada = WebApiReply::intOf(reply.data(), "member_id");
+        const int player = WebApiReply::intOf(reply.data(), "member_id");
         ASSERT_TRUE(SendHallMsg::connectServer("127.0.0.1", standIn.gamePort()));
         ASSERT_TRUE(waitUntil([&] { return posted(notification::kNetworkSuccess); }));
-        ASSERT_TRUE(SendHallMsg::sendLoginReq(ada, "", 0, 0));
+        ASSERT_TRUE(SendHallMsg::sendLoginReq(player, "", 0, 0));
         ASSERT_TRUE(waitUntil([&] { return posted(notification::kLoginSuccess); }));
     }
 
@@ -273,6 +290,123 @@ TEST_P(FriendsJourney, AdaAcceptsEmilsFriendRequestAndSwipesDanasAway) {
     views().GotoView("MyFriendView", ViewManager::Default, 0.35F);
     ASSERT_TRUE(waitForView("MyFriendView"));
     saveScreen(shot("friend_list_scroll"));
+}
+
+// Two players on the stand-in, each on the client in turn: Ada finds Emil and asks him to be her friend; Emil
+// accepts her on his request list, swipes Bruno's request away, opens Ada's profile, talks to her and then ends the
+// friendship.
+TEST_P(FriendsJourney, AdaAsksEmilWhoAcceptsTalksToHerAndDeletesHer) {
+    signInAda();
+    views().GotoView("AddFriendView", ViewManager::Default, 0.35F);
+    ASSERT_TRUE(waitForView("AddFriendView"));
+    search("Emil");
+    ASSERT_TRUE(waitForView("SearchFriendLayer"));
+    auto* results = dynamic_cast<SearchFriendLayer*>(views().GetCurrentView());
+    auto* found = dynamic_cast<ListView*>(find("listNewFriend"));
+    ASSERT_TRUE(waitUntil([&] { return found->itemCount() == 1; }));
+    advance(1);
+    tapAt(child<Button>(found->item(0), "btnAdd")->worldBox().centre());
+    ASSERT_NE(results->requestSlot().open(), nullptr);
+    // Her own words in place of the ones the screen offers.
+    const std::string offered = dynamic_cast<TextField*>(find("editVerification"))->string();
+    tap("editVerification");
+    backspace(static_cast<int>(std::ranges::count_if(offered, [](char byte) { return (byte & 0xC0) != 0x80; })));
+    type("Ada from the river table");
+    tap("item_action");
+    ASSERT_TRUE(advanceUntil([&] { return results->requestSlot().open() == nullptr; }, 3)) << "the request went";
+
+    // Ada closes the client; Bruno asks Emil as well; Emil signs in on the same client, Ada on a phone of her own.
+    restartClient();
+    RawPeer bruno(standIn.gamePort());
+    const auto brunoId = bruno.signIn(standIn, kBrunoPhone);
+    ASSERT_NE(brunoId, 0);
+    ASSERT_NO_FATAL_FAILURE(signIn(kEmilPhone));
+    const int emil = UserData::getInstance()->getUserID();
+    RawPeer ada(standIn.gamePort());
+    const auto adaId = ada.signIn(standIn, kAdaPhone);
+    ASSERT_NE(adaId, 0);
+    // The hall asks for its marks at sign-in: Ada's request waits.
+    ASSERT_TRUE(SendHallMsg::sendRedSignReq());
+    ASSERT_TRUE(waitUntil([] { return ContactsDataManager::getInstance()->getFriendNewMsgCount() == 1; }));
+    bruno.send(cmd::kMainFriend, cmd::friends::kApplyAddFriend,
+               wire::ApplyReq{.userID = brunoId, .targetID = emil, .text = "Seat me next time"});
+    // And Bruno's comes while Emil is signed in.
+    ASSERT_TRUE(waitUntil([] { return ContactsDataManager::getInstance()->getFriendNewMsgCount() == 2; }));
+
+    views().GotoView("FriendsLayer", ViewManager::Default, 0.35F);
+    ASSERT_TRUE(waitForView("FriendsLayer"));
+    auto* friends = dynamic_cast<FriendsLayer*>(views().GetCurrentView());
+    ASSERT_TRUE(waitUntil([&] { return lines(*friends->list()) == std::vector<std::string>{"C", "Chen Wei"}; }));
+    tap("btnNewFriend");
+    ASSERT_TRUE(waitForView("NewFriendLayer"));
+    auto* requests = dynamic_cast<NewFriendLayer*>(views().GetCurrentView());
+    ASSERT_TRUE(waitUntil([&] { return requests->list()->itemCount() == 2; }));
+    EXPECT_EQ(lines(*requests->list()), (std::vector<std::string>{"Bruno", "Ada"})) << "the latest on top";
+    const auto row = [&](const std::string& name) -> NewFriendItem* {
+        for (int index = 0; index < requests->list()->itemCount(); ++index) {
+            auto* each = dynamic_cast<NewFriendItem*>(requests->list()->item(index));
+            if (each && child<Text>(each, "tfName")->string() == name)
+                return each;
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(child<Text>(row("Ada"), "tfInfo")->string(), "Ada from the river table");
+    advance(1);
+
+    tapAt(child<Button>(row("Ada"), "btnAccept")->worldBox().centre());
+    ASSERT_TRUE(waitUntil([&] { return child<Text>(row("Ada"), "tfControl")->isVisible(); }));
+    EXPECT_FALSE(child<Button>(row("Ada"), "btnAccept")->isVisible());
+    EXPECT_EQ(ContactsDataManager::getInstance()->getFriendNewMsgCount(), 1);
+    EXPECT_TRUE(ada.next(cmd::kMainFriend, cmd::friends::kFriendAdded)) << "Ada hears that Emil accepted";
+
+    const Rect brunoRow = child<Text>(row("Bruno"), "tfName")->worldBox();
+    const Vec2 from{brunoRow.origin.x + 200, brunoRow.centre().y};
+    drag(from, from + Vec2{-300, 0}, 6);
+    advance(0.5F);
+    ASSERT_TRUE(row("Bruno")->isOpen());
+    tapAt(child<Button>(row("Bruno"), "btnRefuse")->worldBox().centre());
+    ASSERT_TRUE(waitUntil([&] { return requests->list()->itemCount() == 1; }));
+    EXPECT_EQ(ContactsDataManager::getInstance()->getFriendNewMsgCount(), 0);
+    advance(1);
+
+    // Ada's profile, from her accepted request: the server says she is a friend now.
+    tapAt(child<Text>(row("Ada"), "tfName")->worldBox().centre());
+    ASSERT_TRUE(waitForView("UserInfoLayer"));
+    ASSERT_TRUE(waitUntil([&] { return textOf("tfSendMsg") == text("SendMessage"); }));
+    EXPECT_EQ(textOf("tfName"), "Ada");
+    EXPECT_TRUE(find("item_action")->isVisible()) << "a friend can be deleted";
+    EXPECT_TRUE(waitUntil([&] { return find(UserInfoLayer::kClubRowName) != nullptr; })) << "Ada's club";
+    advance(1);
+    saveScreen(shot("profile_new_friend"));
+
+    tap("btnSendMsg");
+    ASSERT_TRUE(waitForView("ChatRoomView"));
+    tap("txf_chat");
+    type("Thanks for the add!");
+    tap("btn_send");
+    const auto said = ada.next(cmd::kMainChat, cmd::chat::kChatMessages);
+    ASSERT_TRUE(said) << "Ada hears Emil";
+    std::string heard;
+    wire::forEachChatRecord(said->body, [&](const wire::ChatRecord& record) { heard = record.text(); });
+    EXPECT_EQ(make<ChatMsgText>(heard)->getContent(), "Thanks for the add!");
+    tap("btn_back");
+    ASSERT_TRUE(waitForView("UserInfoLayer"));
+    EXPECT_EQ(textOf("tfName"), "Ada") << "the profile is as it was";
+
+    tap("item_action");
+    ASSERT_TRUE(MessageBox::IsShow());
+    tap("btn_ok");
+    const auto parted = ada.next(cmd::kMainFriend, cmd::friends::kFriendDeleted);
+    ASSERT_TRUE(parted) << "Ada hears of it";
+    EXPECT_EQ(engine::readRecord<wire::CMD_SC_DeleteFriendBack>(parted->body)->friendID, emil);
+    ASSERT_TRUE(waitForView("NewFriendLayer")) << "the profile closes";
+    EXPECT_TRUE(MsgDataManager::getInstance()
+                    ->getChatMsgListFromLocal(ChatMsgData::makeLocalFileKey(adaId, ChatMsgData::FromFriend), "", 5)
+                    .empty())
+        << "the conversation goes with the friend";
+    tap(TopBar::kBackWordName);
+    ASSERT_TRUE(waitForView("FriendsLayer"));
+    EXPECT_EQ(lines(*friends->list()), (std::vector<std::string>{"C", "Chen Wei"}));
 }
 
 TEST_P(FriendsJourney, AMessageCardOpensItsPageAndOnlyWebLinksAreFollowed) {

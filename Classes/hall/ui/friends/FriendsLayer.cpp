@@ -1,7 +1,10 @@
 #include "hall/ui/friends/FriendsLayer.h"
 
+#include <algorithm>
+
 #include "core/Languages.h"
 #include "core/Notifications.h"
+#include "core/util/Util.h"
 #include "core/view/RedSign.h"
 #include "core/view/RowTapGuard.h"
 #include "core/view/TopBar.h"
@@ -20,6 +23,9 @@ namespace zavolo {
 namespace {
 
 constexpr float kSeconds = 0.35F;
+constexpr float kLeastTouchWidth = 88;
+// What the bars' words leave on each side of their text, so that this word ends where theirs do.
+constexpr float kWordSidePadding = 16;
 
 void open(const char* view) {
     ViewManager::getInstance()->GotoView(view, ViewManager::Default, kSeconds);
@@ -54,6 +60,12 @@ bool FriendsLayer::init() {
     onNewFriendNewMsgBack();
 
     addFriend->setTitleText(text("FriendsAddfriends"));
+    if (const Text* word = addFriend->titleLabel()) {
+        const float width =
+            Util::getUTF8StringWidth(word->string().c_str(), word->fontName().c_str(), word->fontSize());
+        addFriend->setContentSize(
+            {std::max(width + 2 * kWordSidePadding, kLeastTouchWidth), addFriend->contentSize().height});
+    }
     addFriend->onClick([] { open("AddFriendView"); });
 
     TopBar top(*bar, TopBar::kSocialNames);

@@ -2,8 +2,10 @@
 
 #include "core/Languages.h"
 #include "core/view/TopBar.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 
 namespace zavolo {
 
@@ -25,6 +27,15 @@ bool MyCircleView::init() {
     if (!m_list || !bar)
         return false;
     m_list->setScrollBarEnabled(false);
+    // The list stays empty; it says so, rather than showing a bare page.
+    if (auto* picture = child<ImageView>(m_root, "imgEmpty")) {
+        picture->setPicture(kEmptyPicture);
+        picture->setVisible(true);
+    }
+    if (auto* words = child<Text>(m_root, "tfEmpty")) {
+        words->setString(text("CircleListEmpty"));
+        words->setVisible(true);
+    }
 
     TopBar top(*bar, TopBar::kSocialNames);
     top.setTitle(text("MyCircle"));

@@ -1,6 +1,7 @@
 #include "hall/ui/friends/MyFriendView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Languages.h"
 #include "core/Notifications.h"
@@ -114,10 +115,12 @@ Node* MyFriendView::makeRow(const FriendData& data) {
     button->onClick([this, userID] { onClickFriend(userID); });
     if (auto* place = child<ImageView>(button, "imgHeadIcon"))
         IconView::createInPlaceOf(*place, {.id = userID, .type = IconTypeUser});
-    child<Text>(button, "tfName")->setString(data.getFriendName());
-    if (auto* signature = child<Text>(button, "tfInfo"))
-        signature->setString(Util::getStrWithWidthLimit(data.getIntroduce(), signature->fontName(),
-                                                        signature->fontSize(), signature->contentSize().width));
+    // Each on one line: a long name or signature is cut short of what stands beside it.
+    for (const auto& [name, shown] : {std::pair{"tfName", data.getFriendName()}, {"tfInfo", data.getIntroduce()}}) {
+        if (auto* words = child<Text>(button, name))
+            words->setString(
+                Util::getStrWithWidthLimit(shown, words->fontName(), words->fontSize(), words->contentSize().width));
+    }
     child<Text>(button, "tfTime")->setString(data.getLoginTime());
     return row;
 }

@@ -1,5 +1,7 @@
 #include "hall/ui/friends/NewFriendItem.h"
 
+#include <utility>
+
 #include "core/Languages.h"
 #include "core/Notifications.h"
 #include "core/util/Util.h"
@@ -59,10 +61,13 @@ bool NewFriendItem::initWithInfo(const wire::CMD_SC_GetApplyListBack& record) {
 
     if (auto* place = child<ImageView>(m_body, "imgHeadIcon"))
         IconView::createInPlaceOf(*place, {.id = userID, .type = IconTypeUser});
-    child<Text>(m_body, "tfName")->setString(record.nickname.str());
-    if (auto* words = child<Text>(m_body, "tfInfo"))
-        words->setString(Util::getStrWithWidthLimit(record.verification.str(), words->fontName(), words->fontSize(),
-                                                    words->contentSize().width));
+    // Each on one line, cut short of what stands beside it.
+    for (const auto& [label, shown] :
+         {std::pair{"tfName", record.nickname.str()}, {"tfInfo", record.verification.str()}}) {
+        if (auto* words = child<Text>(m_body, label))
+            words->setString(
+                Util::getStrWithWidthLimit(shown, words->fontName(), words->fontSize(), words->contentSize().width));
+    }
     child<Text>(m_body, "tfControl")->setString(text("AlreadyAccept"));
 
     if (auto* accept = child<Button>(m_body, "btnAccept")) {

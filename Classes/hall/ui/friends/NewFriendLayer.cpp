@@ -3,6 +3,7 @@
 #include "core/Languages.h"
 #include "core/Notifications.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 #include "hall/data/ReceivedRecords.h"
 #include "hall/ui/friends/NewFriendItem.h"
 #include "hall/ui/friends/PeopleList.h"
@@ -71,6 +72,15 @@ void NewFriendLayer::showNewFriendList() {
         if (NewFriendItem* row = NewFriendItem::create(record))
             m_list->pushBackItem(row);
     }
+    showWhetherEmpty();
+}
+
+// Once the list has come, an empty one says so.
+void NewFriendLayer::showWhetherEmpty() {
+    if (auto* words = child<Text>(this, "tfEmpty")) {
+        words->setString(text("NewFriendEmpty"));
+        words->setVisible(m_list->itemCount() == 0);
+    }
 }
 
 // A waiting request that goes lowers the count of new ones, unless accepting it did already.
@@ -85,6 +95,7 @@ void NewFriendLayer::delNewFriendItemCallBack(const Payload& payload) {
         row->stopCountingAsNew();
         m_swipe.forget(row);
         m_list->removeItem(index);
+        showWhetherEmpty();
         return;
     }
 }

@@ -39,6 +39,7 @@ public:
 private:
     void loadNewFriendListFinish(const Payload& payload);
     void showNewFriendList();
+    void showWhetherEmpty();
     void delNewFriendItemCallBack(const Payload& payload);
 
     ListView* m_list = nullptr;

@@ -169,7 +169,9 @@ void UserInfoLayer::initFromUserInfo(const Payload& payload) {
     removeClubRows();
     layOutContent(1, m_clubsHeader->contentSize().height);
 
-    child<Text>(m_userInfo, "tfName")->setString(m_user.nickname.str());
+    auto* name = child<Text>(m_userInfo, "tfName");
+    name->setString(Util::getStrWithWidthLimit(m_user.nickname.str(), name->fontName(), name->fontSize(),
+                                               name->contentSize().width));
     const std::string signature = m_user.signature.str();
     showSignature(signature.empty() ? text("ProfileNoSignature") : signature);
     auto* gender = child<ImageView>(m_userInfo, "imgGender");

@@ -1,4 +1,5 @@
 #include "core/Notifications.h"
+#include "core/util/Util.h"
 #include "core/view/RedSign.h"
 #include "core/view/TopBar.h"
 #include "engine/ui/Button.h"
@@ -172,8 +173,11 @@ TEST_F(FriendListsTest, TheHandLaidListStacksItsSectionsUnderTheEntryAndOpensPro
     EXPECT_FLOAT_EQ(lastBottom, 0) << "the last row ends at the content's bottom";
     EXPECT_EQ(shown, (std::vector<std::string>{"A", "Ada", "B", "Bruno", "Bea", "C", "Chen", "Cleo", "Cy", "Cal",
                                                "Cora", "Cass"}));
-    EXPECT_EQ(dynamic_cast<Text*>(view->items()[1]->descendantByName("tfTime"))->string(), "yesterday, late")
-        << "as the server wrote it";
+    auto* time = dynamic_cast<Text*>(view->items()[1]->descendantByName("tfTime"));
+    EXPECT_EQ(time->string(), "yesterday, late") << "as the server wrote it";
+    EXPECT_LE(Util::getUTF8StringWidth("2026-12-28 21:30:05", time->fontName().c_str(), time->fontSize()),
+              time->contentSize().width)
+        << "the server's date and time stand on one line";
 
     tap("tfName");
     settle();

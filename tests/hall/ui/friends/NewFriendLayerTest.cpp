@@ -105,6 +105,7 @@ protected:
 };
 
 TEST_F(NewFriendLayerTest, WaitingRequestsComeFirstTheLatestOnTopAndEachListTakesThePlaceOfTheLast) {
+    EXPECT_FALSE(find("tfEmpty")->isVisible()) << "nothing is said before the list has come";
     for (int times = 0; times < 2; ++times)
         sendRequests({request(kAda, "Ada", 0), request(kBruno, "Bruno", 1), request(kChen, "Chen", 0),
                       request(kDana, "Dana", 2)});
@@ -138,6 +139,12 @@ TEST_F(NewFriendLayerTest, WaitingRequestsComeFirstTheLatestOnTopAndEachListTake
     EXPECT_TRUE(logged("strlength % sizeof(CMD_SC_GetApplyListBack) == 0"));
     clearLog();
     EXPECT_EQ(names().size(), 4U);
+    EXPECT_FALSE(find("tfEmpty")->isVisible());
+
+    sendRequests({});
+    EXPECT_TRUE(names().empty());
+    EXPECT_TRUE(find("tfEmpty")->isVisible()) << "an empty list says so";
+    saveScreen("NewFriendLayer_empty_en");
 }
 
 TEST_F(NewFriendLayerTest, ARowSlidesLeftToUncoverDeleteAndGoesWhenTheServerTakesItOff) {

@@ -183,6 +183,8 @@ TEST_F(UserInfoLayerTest, OpenedForAnotherPlayerItForgetsTheFirstAndIgnoresLateA
 
 TEST_F(UserInfoLayerTest, AShortSignatureStandsCentredAndAWideOneIsCutToItsLabel) {
     const std::string wide(128, 'w');
+    // A name that fills its field, with no end within it.
+    const std::string wideName(64, 'W');
     const struct {
         int userID;
         std::string signature;
@@ -190,7 +192,7 @@ TEST_F(UserInfoLayerTest, AShortSignatureStandsCentredAndAWideOneIsCutToItsLabel
     } cases[] = {{kBruno, "Calls", true}, {kDana, wide, false}, {kBruno, "Calls", true}};
     for (const auto& each : cases) {
         open(each.userID);
-        details(each.userID, "Someone", false, {}, 100, each.signature.c_str());
+        details(each.userID, each.centred ? "Someone" : wideName.c_str(), false, {}, 100, each.signature.c_str());
         const Node* label = profile()->descendantByName("tfSignature");
         if (each.centred) {
             EXPECT_GT(label->position().x, 100) << each.signature;
@@ -198,6 +200,8 @@ TEST_F(UserInfoLayerTest, AShortSignatureStandsCentredAndAWideOneIsCutToItsLabel
             EXPECT_NEAR(label->position().x, 32, 8) << "a wide one after a short one";
             EXPECT_EQ(dynamic_cast<const Text*>(label)->string().substr(0, 4), "wwww");
             EXPECT_LT(dynamic_cast<const Text*>(label)->string().size(), wide.size());
+            const std::string name = dynamic_cast<const Text*>(profile()->descendantByName("tfName"))->string();
+            EXPECT_TRUE(name.starts_with("WWWW") && name.ends_with("...") && name.size() < wideName.size()) << name;
         }
         views().GotoView("ClubInfoLayer", ViewManager::Default, 0);
         settle();
@@ -327,6 +331,7 @@ TEST_F(UserInfoLayerTest, TheCircleListStaysEmptyAndItsCreateWordDoesNothing) {
         EXPECT_EQ(dynamic_cast<Text*>(circles->descendantByName("tfTtile"))->string(), text("MyCircle"));
         tap("item_action");
         EXPECT_EQ(circles->list()->itemCount(), 0);
+        EXPECT_EQ(dynamic_cast<Text*>(circles->descendantByName("tfEmpty"))->string(), text("CircleListEmpty"));
         EXPECT_TRUE(views().IsCurrentView("MyCircleView"));
         saveScreen(language == Languages::kChinese ? "MyCircleView_zh" : "MyCircleView_en");
         tap("item_back");
