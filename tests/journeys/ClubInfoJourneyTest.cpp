@@ -112,6 +112,8 @@ protected:
         settle();
         tap("btnCreateClub");
         ASSERT_TRUE(waitForView("CreateClubView"));
+        // The form shows once the server has said how many clubs the user may still found.
+        ASSERT_TRUE(waitUntil([this] { return find("btnCreate")->isVisible(); }));
         fill("editClubName", name);
         tap("btnCreate");
         ASSERT_TRUE(waitForView("ChatRoomView"));
