@@ -32,8 +32,10 @@ fi
 secrets=()
 password=$(sed -n 's:.*<password>\(.*\)</password>.*:\1:p' "$runs/client-1/overlay/configs/Zavolo.xml")
 [[ -n $password ]] && secrets+=("the password=$password")
+codes=0
 while read -r code; do
     secrets+=("an SMS code=$code")
+    codes=$((codes + 1))
 done < <(sed -n 's/^sms: the code for [^ ]* is \([0-9]*\)$/\1/p' "$runs/standin.log")
 keys=0
 while read -r key; do
@@ -46,7 +48,7 @@ if [[ -z $password ]] || ((keys == 0)); then
 fi
 
 if "$find_secrets" "$work/client.log" "$runs/client-1/data" -- "${secrets[@]}" >"$work/found"; then
-    echo "secrets: none of ${#secrets[@]} (the password, $keys sign-in keys, the codes sent) in the client's console" \
+    echo "secrets: neither the password nor any of $keys sign-in keys and $codes SMS codes in the client's console" \
         "or its data folder"
 else
     echo "FAILED: the tour left secrets where the client wrote:"

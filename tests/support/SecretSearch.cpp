@@ -28,17 +28,19 @@ std::string percentCoded(const std::string& text, bool spaceAsPlus, bool upperCa
     return coded;
 }
 
+// The base64 digits of `bytes`, without those of an unfinished last group that, in a longer text, depend on what
+// follows: of its one or two bytes only the first one or two digits are theirs alone.
 std::string base64(const std::string& bytes) {
     std::string coded;
-    std::size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        const unsigned group = (static_cast<unsigned char>(bytes[i]) << 16) |
-                               (static_cast<unsigned char>(bytes[i + 1]) << 8) |
-                               static_cast<unsigned char>(bytes[i + 2]);
-        for (int shift = 18; shift >= 0; shift -= 6)
-            coded += kBase64Digits[(group >> shift) & 63];
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - i);
+        unsigned group = 0;
+        for (std::size_t j = 0; j < 3; ++j)
+            group = (group << 8) | (j < count ? static_cast<unsigned char>(bytes[i + j]) : 0U);
+        const std::size_t digits = count == 3 ? 4 : count;
+        for (std::size_t d = 0; d < digits; ++d)
+            coded += kBase64Digits[(group >> (18 - 6 * d)) & 63];
     }
-    // The bytes of an unfinished group are left out: in a longer text their digits depend on what follows.
     return coded;
 }
 
@@ -57,6 +59,44 @@ std::string hexadecimal(const std::string& text, bool upperCase) {
         coded += digits[c & 15];
     }
     return coded;
+}
+
+// As an XML or HTML file holds it, with `apostrophe` for "'".
+std::string markupEscaped(const std::string& text, const char* apostrophe) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            case '\'':
+                escaped += apostrophe;
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// As a JSON string holds it, with "/" escaped or not.
+std::string jsonEscaped(const std::string& text, bool slash) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '"' || c == '\\' || (slash && c == '/'))
+            escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
 }
 
 bool allDigits(const std::string& text) {
@@ -92,6 +132,10 @@ std::vector<SecretForm> writtenForms(const std::string& secret) {
     add("percent-coded", percentCoded(secret, true, false));
     for (std::size_t offset = 0; offset < 3; ++offset)
         add("base64", base64At(secret, offset));
+    add("XML-escaped", markupEscaped(secret, "&apos;"));
+    add("XML-escaped", markupEscaped(secret, "&#39;"));
+    add("JSON-escaped", jsonEscaped(secret, false));
+    add("JSON-escaped", jsonEscaped(secret, true));
     add("hexadecimal", hexadecimal(secret, false));
     add("hexadecimal", hexadecimal(secret, true));
     return forms;

@@ -12,7 +12,8 @@ struct Secret {
 };
 
 // The forms in which a secret may have been written: as typed, percent-coded (with a space as "+" and as "%20"),
-// in base64 at each of the three alignments a longer text can give it, and in hexadecimal of either case. Each form
+// escaped as XML and as JSON hold it, in base64 at each of the three alignments a longer text can give it, and in
+// hexadecimal of either case. Each form
 // is named ("base64").
 struct SecretForm {
     std::string name;

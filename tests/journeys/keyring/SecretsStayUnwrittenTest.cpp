@@ -1,5 +1,7 @@
+#include <cstdlib>
 #include <regex>
 
+#include "engine/io/Credentials.h"
 #include "engine/io/Files.h"
 #include "tests/journeys/AccountJourney.h"
 #include "tests/support/SecretSearch.h"
@@ -36,9 +38,6 @@ TEST_F(SecretsStayUnwritten, AfterRegisteringResettingAndSigningIn) {
     fill("txf_nickname", "Tide");
     tap("item_action");
     ASSERT_TRUE(waitForView("LoginView"));
-    signIn();
-    views().GotoView("LoginView", ViewManager::Default, 0);
-    ASSERT_TRUE(waitForView("LoginView"));
 
     tap("btn_forgot_password");
     ASSERT_TRUE(waitForView("ResetPasswordView"));
@@ -54,6 +53,14 @@ TEST_F(SecretsStayUnwritten, AfterRegisteringResettingAndSigningIn) {
     fill("txf_password", secondPassword);
     signIn();
     advance(5);
+    // The saved account keeps its password in the keyring when there is one, and nowhere when there is none: read
+    // again, as the next start reads it, it is there or not at all.
+    const char* mode = std::getenv("ZAVOLO_TEST_KEYRING");
+    const bool keyring = mode && std::string_view(mode) == "open";
+    EXPECT_EQ(credentials::load(ZavoloConfig::kPasswordKey), keyring ? secondPassword : "");
+    ZavoloConfig::getInstance()->init();
+    EXPECT_EQ(ZavoloConfig::getInstance()->getLoginAccount().name, phone);
+    EXPECT_EQ(ZavoloConfig::getInstance()->getLoginAccount().password, keyring ? secondPassword : "");
 
     std::vector<Secret> secrets = sentSecrets(standIn.output());
     EXPECT_EQ(std::count_if(secrets.begin(), secrets.end(), [](const Secret& s) { return s.what == "an SMS code"; }),
