@@ -292,8 +292,16 @@ void Web::login(const httplib::Request& request, httplib::Response& response) {
     Account* account = m_world.accountByUsername(param(request, "username"));
     if (!account || account->password.empty() || account->password != param(request, "password"))
         return reply(response, kWrongPassword);
-    m_world.signIn(*account);
+    signIn(*account);
     reply(response, 0, [account](Writer& writer) { loginData(writer, *account); });
+}
+
+// Like the text messages' codes, the key that a sign-in hands out is shown on the console, for whoever checks where
+// the client lets it go.
+void Web::signIn(Account& account) {
+    const std::string key = m_world.signIn(account);
+    fmt::print("signin: the key of {} is {}\n", account.id, key);
+    std::fflush(stdout);
 }
 
 void Web::socialLogin(const httplib::Request& request, httplib::Response& response) {
@@ -311,7 +319,7 @@ void Web::socialLogin(const httplib::Request& request, httplib::Response& respon
                                        .score = kNewAccountChips,
                                        .headUrl = param(request, "headimg")});
     }
-    m_world.signIn(*account);
+    signIn(*account);
     reply(response, 0, [account](Writer& writer) { loginData(writer, *account); });
 }
 
@@ -355,7 +363,7 @@ void Web::registerAccount(const httplib::Request& request, httplib::Response& re
         {.username = tel, .password = password, .area = "110000", .score = kNewAccountChips, .diamond = 20});
     account.name = fmt::format("Player {}", account.id);
     account.awaitsName = true;
-    m_world.signIn(account);
+    signIn(account);
     reply(response, 0, [&account](Writer& writer) { loginData(writer, account); });
 }
 

@@ -68,6 +68,7 @@ private:
     void login(const httplib::Request&, httplib::Response&);
     void socialLogin(const httplib::Request&, httplib::Response&);
     void sendSms(const httplib::Request&, httplib::Response&);
+    void signIn(Account& account);
     void registerAccount(const httplib::Request&, httplib::Response&);
     void resetPassword(const httplib::Request&, httplib::Response&);
     void payConfig(const httplib::Request&, httplib::Response&);
