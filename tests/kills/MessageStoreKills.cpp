@@ -16,6 +16,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,7 +65,11 @@ struct Stored {
 struct Tally {
     int kills = 0;
     int killedAtStart = 0;
-    int leftovers = 0;
+    int killedAtWrite = 0;
+    // Kills that left a temporary file of a write that had begun and not yet replaced its store, and the files
+    // seen so far, each by its inode.
+    int killedMidWrite = 0;
+    std::set<std::string> leftovers;
 };
 
 int numberOf(const std::string& text) {
@@ -184,6 +190,40 @@ void compare(const std::string& what, const std::vector<int>& reported, const st
             fmt::format("{}: its notice shows message {}, older than message {}", what, *shown, reported.back()));
 }
 
+// Sees the temporary files that the stores write before each replaces its file, as they are made.
+class Writes {
+public:
+    explicit Writes(const std::string& folder) : m_watch(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+        for (const char* store : {"ChatMsgData", "NoticeMsgData", "SystemMsgData"}) {
+            const fs::path path = fs::path(folder) / std::to_string(kUser) / store;
+            fs::create_directories(path);
+            ::inotify_add_watch(m_watch, path.c_str(), IN_CREATE);
+        }
+    }
+    ~Writes() { ::close(m_watch); }
+
+    // Waits until `count` writes have begun; false when no write began for a long while.
+    bool waitFor(int count) {
+        alignas(inotify_event) char block[4096];
+        while (count > 0) {
+            pollfd ready{.fd = m_watch, .events = POLLIN, .revents = 0};
+            if (::poll(&ready, 1, kStallMilliseconds) <= 0)
+                return false;
+            const ssize_t length = ::read(m_watch, block, sizeof block);
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(block + at);
+                if (event->len && std::string_view(event->name).ends_with(".writing"))
+                    --count;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return true;
+    }
+
+private:
+    int m_watch;
+};
+
 // Opens the folder as a restarted client would, and lists what is wrong with it.
 std::vector<std::string> check(const std::string& folder, const Stored& stored, Tally& tally) {
     std::vector<std::string> faults;
@@ -192,20 +232,22 @@ std::vector<std::string> check(const std::string& folder, const Stored& stored, 
     setLogSink([&log](std::string_view line) { log.emplace_back(line); });
     UserData::getInstance()->setUserID(kUser);
 
-    tally.leftovers = 0;
+    bool leftOne = false;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const std::string path = entry.path();
         if (!entry.is_regular_file())
             continue;
         if (path.find(".unreadable-") != std::string::npos)
             faults.push_back("kept aside as unreadable: " + path);
-        else if (path.ends_with(".writing"))
-            ++tally.leftovers;
+        else if (struct stat info{}; path.ends_with(".writing") && ::stat(path.c_str(), &info) == 0)
+            leftOne |= tally.leftovers.insert(fmt::format("{} {}", path, info.st_ino)).second;
         else if (path.ends_with(".xml") && entry.file_size() == 0)
             faults.push_back("empty: " + path);
         else if (path.ends_with(".xml"))
             makeRef<XmlAnalyser>(path)->getStringMapData();
     }
+
+    tally.killedMidWrite += leftOne;
 
     MsgDataManager& store = *MsgDataManager::getInstance();
     for (const Conversation& conversation : kConversations) {
@@ -249,10 +291,13 @@ int run(int kills, unsigned seed) {
     fmt::print("Killing the message store {} times, seed {}, in {}\n", kills, seed, folder);
 
     std::mt19937 random(seed);
-    // Now and then the kill comes a while after the start, wherever the driver is then; otherwise it comes after a
-    // number of stored messages, a few microseconds into the next.
-    std::bernoulli_distribution atStart(1.0 / 8);
+    // The kill comes at one of three moments: a while after the start, wherever the driver is then; as a store has
+    // begun to write a file, after a number of such writes; or after a number of stored messages, a few
+    // microseconds into the next.
+    enum Moment { kAfterStart, kAtWrite, kAfterStored };
+    std::discrete_distribution<int> moment({1, 3, 4});
     std::uniform_int_distribution<int> startDelay(0, 400000);
+    std::uniform_int_distribution<int> writesBefore(1, 80);
     std::uniform_int_distribution<std::size_t> storedBefore(1, 40);
     std::uniform_int_distribution<int> delay(0, 3000);
 
@@ -263,17 +308,27 @@ int run(int kills, unsigned seed) {
         std::vector<std::string> faults;
         std::size_t reported = 0;
         {
+            Writes writes(folder);
             Driver driver(folder, first, random());
-            const bool early = atStart(random);
-            const int microseconds = early ? startDelay(random) : delay(random);
-            if (early || driver.waitForLines(storedBefore(random))) {
-                std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
-                if (!driver.killNow())
-                    faults.push_back("the driver ended before it was killed");
-            } else {
-                faults.push_back("the driver ended or stalled before it was killed");
+            bool reached = true;
+            switch (moment(random)) {
+                case kAfterStart:
+                    std::this_thread::sleep_for(std::chrono::microseconds(startDelay(random)));
+                    ++tally.killedAtStart;
+                    break;
+                case kAtWrite:
+                    reached = writes.waitFor(writesBefore(random));
+                    ++tally.killedAtWrite;
+                    break;
+                default:
+                    reached = driver.waitForLines(storedBefore(random));
+                    std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+                    break;
             }
-            tally.killedAtStart += early;
+            if (!reached)
+                faults.push_back("the driver stalled before it was killed");
+            else if (!driver.killNow())
+                faults.push_back("the driver ended before it was killed");
             for (const std::string& line : driver.lines())
                 record(line, stored, faults);
             reported = driver.lines().size();
@@ -290,9 +345,10 @@ int run(int kills, unsigned seed) {
         }
     }
     fmt::print(
-        "{} kills ({} of them a while after the start), {} messages reported as stored: every file read whole "
-        "and every message was there; {} unfinished temporary files were left beside their stores\n",
-        tally.kills, tally.killedAtStart, stored.count, tally.leftovers);
+        "{} kills ({} a while after the start, {} as a file was written), {} messages reported as stored; "
+        "{} kills came in the midst of a write and left its temporary file. Every file read whole and every "
+        "stored message was there.\n",
+        tally.kills, tally.killedAtStart, tally.killedAtWrite, stored.count, tally.killedMidWrite);
     fs::remove_all(folder);
     return 0;
 }
