@@ -1,9 +1,10 @@
 // Kills the message store driver again and again while it stores, and checks after each kill that the store lost
-// nothing: the driver is started on one data folder, killed with SIGKILL at a moment drawn from the seed (after a
-// number of stored messages and a few microseconds more, or a while after its start), and then the folder is opened
-// by the real stores as a restarted client would open it. Every file there must read whole, with nothing kept aside
-// as unreadable, and every message that the driver reported as stored must be in its list, in the order stored, with
-// its conversation's notice showing it or a later one. The next run stores on into the same folder.
+// nothing: the driver is started on one data folder, killed with SIGKILL at a moment drawn from the seed (a while
+// after its start, just as a store has begun to write a file, or a few microseconds after a number of stored
+// messages), and then the folder is opened by the real stores as a restarted client would open it. Every file there
+// must read whole, with nothing kept aside as unreadable, and every message that the driver reported as stored must
+// be in its list, in the order stored, with its conversation's notice showing it or a later one. The next run
+// stores on into the same folder.
 //
 // Usage: message_store_kills [--kills N] [--seed S]
 //
