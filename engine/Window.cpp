@@ -150,8 +150,10 @@ struct OpenWindow {
         const Vec2 origin = stage.designToWindow({0, 0});
         const Vec2 alongX = stage.designToWindow({1, 0}) - origin;
         const Vec2 alongY = stage.designToWindow({0, 1}) - origin;
-        const float scaleX = static_cast<float>(canvas->outputWidth()) / std::max(1, stage.windowWidth());
-        const float scaleY = static_cast<float>(canvas->outputHeight()) / std::max(1, stage.windowHeight());
+        const float scaleX =
+            static_cast<float>(canvas->outputWidth()) / static_cast<float>(std::max(1, stage.windowWidth()));
+        const float scaleY =
+            static_cast<float>(canvas->outputHeight()) / static_cast<float>(std::max(1, stage.windowHeight()));
         const Transform toPixels = Transform{scaleX, 0, 0, scaleY, 0, 0} *
                                    Transform{alongX.x, alongX.y, alongY.x, alongY.y, origin.x, origin.y};
         canvas->beginFrame(toPixels, toPixels.apply(Rect{{0, 0}, stage.designSize()}), kCanvasGround, kBars);

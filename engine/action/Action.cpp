@@ -86,7 +86,8 @@ public:
     }
 
 protected:
-    Group(Steps steps, float duration) : TimedAction(duration), m_steps(std::move(steps)) {}
+    // `lengthOf` gives the group's duration from its steps, before they are moved in.
+    Group(Steps steps, float (*lengthOf)(const Steps&)) : TimedAction(lengthOf(steps)), m_steps(std::move(steps)) {}
 
     const Steps& steps() const { return m_steps; }
     std::vector<Part>& parts() { return m_parts; }
@@ -99,7 +100,7 @@ private:
 // Plays its parts one after another; the last may overshoot with an easing around the whole.
 class Sequence final : public Group {
 public:
-    explicit Sequence(Steps steps) : Group(steps, totalOf(steps)) {}
+    explicit Sequence(Steps steps) : Group(std::move(steps), totalOf) {}
 
     void start(Node* target) override {
         Group::start(target);
@@ -141,7 +142,7 @@ private:
 // Plays its parts together; it lasts as long as the longest, which may overshoot with an easing around the whole.
 class Spawn final : public Group {
 public:
-    explicit Spawn(Steps steps) : Group(steps, longestOf(steps)) {}
+    explicit Spawn(Steps steps) : Group(std::move(steps), longestOf) {}
 
     void update(float progress) override {
         const RefPtr<Action> keepAlive = this;
@@ -175,11 +176,12 @@ public:
     Repeat(TimedAction* action, int times)
         : TimedAction(action->duration() * static_cast<float>(std::max(times, 0))),
           m_action(action),
+          m_part(m_action),
           m_times(std::max(times, 0)) {}
 
     void start(Node* target) override {
         TimedAction::start(target);
-        m_part.emplace(m_action);
+        m_part = Part(m_action);
         m_cycle = 0;
     }
 
@@ -188,19 +190,18 @@ public:
         const float now = progress * duration();
         const float length = m_action->duration();
         while (m_cycle + 1 < m_times && now + kTolerance >= length * static_cast<float>(m_cycle + 1)) {
-            m_part->finish(target());
+            m_part.finish(target());
             if (!target())
                 return;
-            m_part->reset();
+            m_part.reset();
             ++m_cycle;
         }
         if (m_cycle < m_times)
-            m_part->update(target(), length > 0 ? (now - length * static_cast<float>(m_cycle)) / length : 1);
+            m_part.update(target(), length > 0 ? (now - length * static_cast<float>(m_cycle)) / length : 1);
     }
 
     void stop() override {
-        if (m_part)
-            m_part->stop();
+        m_part.stop();
         TimedAction::stop();
     }
 
@@ -208,18 +209,19 @@ public:
 
 private:
     RefPtr<TimedAction> m_action;
-    std::optional<Part> m_part;
+    // Waiting until the first start(), and made afresh at each one.
+    Part m_part;
     int m_times;
     int m_cycle = 0;
 };
 
 class RepeatForever final : public Action {
 public:
-    explicit RepeatForever(TimedAction* action) : m_action(action) {}
+    explicit RepeatForever(TimedAction* action) : m_action(action), m_part(m_action) {}
 
     void start(Node* target) override {
         Action::start(target);
-        m_part.emplace(m_action);
+        m_part = Part(m_action);
         m_elapsed = 0;
     }
 
@@ -231,21 +233,20 @@ public:
         do {
             if (m_elapsed + kTolerance < length)
                 break;
-            m_part->finish(target());
+            m_part.finish(target());
             if (!target())
                 return;
-            m_part->reset();
+            m_part.reset();
             m_elapsed = std::max(0.0F, m_elapsed - length);
         } while (length > 0);
         if (length > 0)
-            m_part->update(target(), m_elapsed / length);
+            m_part.update(target(), m_elapsed / length);
     }
 
     bool isDone() const override { return false; }
 
     void stop() override {
-        if (m_part)
-            m_part->stop();
+        m_part.stop();
         Action::stop();
     }
 
@@ -253,7 +254,8 @@ public:
 
 private:
     RefPtr<TimedAction> m_action;
-    std::optional<Part> m_part;
+    // Waiting until the first start(), and made afresh at each one.
+    Part m_part;
     float m_elapsed = 0;
 };
 

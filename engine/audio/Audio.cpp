@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -22,7 +23,7 @@ constexpr int kEffectChannels = 16;
 constexpr const char* kSilentDriver = "dummy";
 
 int mixerVolume(float volume) {
-    return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5F);
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
 bool openOnDriver(const char* driver) {

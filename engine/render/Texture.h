@@ -25,7 +25,7 @@ public:
     int height() const { return m_height; }
     float density() const { return m_density; }
     // In points.
-    Size size() const { return {m_width / m_density, m_height / m_density}; }
+    Size size() const { return {static_cast<float>(m_width) / m_density, static_cast<float>(m_height) / m_density}; }
     // The path it was loaded from, or what its maker named it.
     const std::string& key() const { return m_key; }
     std::span<const std::uint8_t> pixels() const;

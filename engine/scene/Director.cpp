@@ -103,7 +103,7 @@ void Director::popScene() {
     popScene(nullptr);
 }
 
-void Director::popScene(std::function<Scene*(Scene* revealed)> substitute) {
+void Director::popScene(const std::function<Scene*(Scene* revealed)>& substitute) {
     if (m_stack.empty())
         return;
     remove(std::move(m_stack.back()));

@@ -47,7 +47,7 @@ public:
     void popScene();
     // Pops the running scene and lets `substitute` put another scene, such as a transition to it, in place of the
     // one revealed; the revealed one is handed in.
-    void popScene(std::function<Scene*(Scene* revealed)> substitute);
+    void popScene(const std::function<Scene*(Scene* revealed)>& substitute);
     // Pops until `level` scenes are left; 1 leaves the first.
     void popToSceneStackLevel(int level);
     void popToRootScene() { popToSceneStackLevel(1); }

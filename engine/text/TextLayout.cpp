@@ -182,7 +182,7 @@ struct TextLayout::Impl {
         do {
             const PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
             baseline = pango_layout_iter_get_baseline(iter);
-            if (offset < static_cast<std::size_t>(line->start_index + line->length))
+            if (offset < static_cast<std::size_t>(line->start_index) + static_cast<std::size_t>(line->length))
                 break;
         } while (pango_layout_iter_next_line(iter));
         pango_layout_iter_free(iter);

@@ -38,8 +38,9 @@ void TextTexture::draw(Canvas& canvas, const TextLayout& layout, const Transform
         m_scale = scale;
     }
     const float margin = layout.margin();
-    const Vec2 corner{origin.x - margin, origin.y + layout.size().height + margin - m_texture->height() / scale};
-    const Rect local{corner, {m_texture->width() / scale, m_texture->height() / scale}};
+    const Size drawn{static_cast<float>(m_texture->width()) / scale, static_cast<float>(m_texture->height()) / scale};
+    const Vec2 corner{origin.x - margin, origin.y + layout.size().height + margin - drawn.height};
+    const Rect local{corner, drawn};
     canvas.drawQuad(m_texture.get(), snapped(toWorld, corner, scale), local, {{0, 0}, {1, 1}}, paint);
 }
 

@@ -399,7 +399,7 @@ RefPtr<Node> Builder::build(const tinyxml2::XMLElement& element, const LayoutDoc
     gather(attributes, element, document, {});
     if (include)
         gather(attributes, *include, *includer, {"file"});
-    const RefPtr<Node> node = reader->second.make();
+    RefPtr<Node> node = reader->second.make();
     reader->second.read(*node, attributes);
     if (!attributes.checkAllRead() || attributes.failed())
         m_failed = true;
@@ -657,7 +657,7 @@ std::optional<std::string> LayoutAttributes::string(std::string_view name) {
 
 std::optional<std::string> LayoutAttributes::text(std::string_view name) {
     const std::string keyName = std::string(name) + "Key";
-    const std::optional<std::string> plain = string(name);
+    std::optional<std::string> plain = string(name);
     const std::optional<std::string> key = string(keyName);
     if (plain && key)
         fail(keyName, fmt::format("and {} both give the text", name));

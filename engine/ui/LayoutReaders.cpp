@@ -327,11 +327,11 @@ void adoptIntoClipper(Node& clipper, Node* child) {
 
 template <class T>
 void add(ElementReaders& readers, std::string_view element, void (*read)(T&, LayoutAttributes&),
-         std::function<void(Node&, Node*)> adopt = {}) {
+         void (*adopt)(Node&, Node*) = nullptr) {
     readers[std::string(element)] = {
         .make = [] { return static_cast<Node*>(make<T>()); },
         .read = [read](Node& node, LayoutAttributes& a) { read(static_cast<T&>(node), a); },
-        .adopt = std::move(adopt),
+        .adopt = adopt,
     };
 }
 

@@ -474,7 +474,7 @@ void ScrollView::stepMotion(float elapsed) {
     if (m_touch.down && !m_lockedOut)
         return;
     if (m_glide) {
-        stepGlide(elapsed);
+        stepGlide(*m_glide, elapsed);
         return;
     }
     const Vec2 lowest = lowestPosition();
@@ -486,8 +486,7 @@ void ScrollView::stepMotion(float elapsed) {
         unschedule("scroll");
 }
 
-void ScrollView::stepGlide(float elapsed) {
-    Glide& glide = *m_glide;
+void ScrollView::stepGlide(Glide& glide, float elapsed) {
     glide.elapsed = std::min(glide.duration, glide.elapsed + elapsed);
     const float rest = 1 - glide.elapsed / glide.duration;
     const float eased = 1 - rest * rest * rest;

@@ -144,7 +144,8 @@ private:
 
     void startMoving();
     void stepMotion(float elapsed);
-    void stepGlide(float elapsed);
+    // Moves the content on along `glide`, the one under way.
+    void stepGlide(Glide& glide, float elapsed);
     float stepAxis(float position, float& velocity, float lowest, float elapsed) const;
     void updateEdges(bool report);
     void drawScrollBar(Canvas& canvas, const Transform& toWorld, Paint paint) const;

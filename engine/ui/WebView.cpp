@@ -89,8 +89,14 @@ struct Font {
     ~Font() { pango_font_description_free(description); }
 };
 
+// The page's drawing context and fonts come back from the page library as the integers that it was handed for them.
+template <class T>
+T* fromHandle(litehtml::uint_ptr handle) {
+    return reinterpret_cast<T*>(handle);  // NOLINT(performance-no-int-to-ptr): the page library's handles are integers
+}
+
 Font& fontOf(litehtml::uint_ptr handle) {
-    return *reinterpret_cast<Font*>(handle);
+    return *fromHandle<Font>(handle);
 }
 
 // A picture that pages show, in the form Cairo paints.
@@ -538,7 +544,7 @@ int WebView::Page::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr 
 
 void WebView::Page::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text, litehtml::uint_ptr handle,
                               litehtml::web_color color, const litehtml::position& box) {
-    auto* cairo = reinterpret_cast<cairo_t*>(hdc);
+    cairo_t* cairo = fromHandle<cairo_t>(hdc);
     const Font& font = fontOf(handle);
     PangoLayout* layout = pango_layout_new(pango);
     pango_layout_set_font_description(layout, font.description);
@@ -560,7 +566,7 @@ void WebView::Page::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* t
 }
 
 void WebView::Page::draw_list_marker(litehtml::uint_ptr hdc, const litehtml::list_marker& marker) {
-    auto* cairo = reinterpret_cast<cairo_t*>(hdc);
+    cairo_t* cairo = fromHandle<cairo_t>(hdc);
     const litehtml::position& box = marker.pos;
     setColor(cairo, marker.color);
     switch (marker.marker_type) {
@@ -616,7 +622,7 @@ void WebView::Page::get_image_size(const litehtml::tchar_t* source, const liteht
 }
 
 void WebView::Page::draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& background) {
-    auto* cairo = reinterpret_cast<cairo_t*>(hdc);
+    cairo_t* cairo = fromHandle<cairo_t>(hdc);
     cairo_save(cairo);
     roundedRectangle(cairo, background.clip_box, background.border_radius);
     cairo_clip(cairo);
@@ -648,7 +654,7 @@ void WebView::Page::draw_background(litehtml::uint_ptr hdc, const litehtml::back
 
 void WebView::Page::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders,
                                  const litehtml::position& box, bool) {
-    auto* cairo = reinterpret_cast<cairo_t*>(hdc);
+    cairo_t* cairo = fromHandle<cairo_t>(hdc);
     const auto side = [&](const litehtml::border& border, double x, double y, double w, double h) {
         if (border.width <= 0 || border.style <= litehtml::border_style_hidden)
             return;
