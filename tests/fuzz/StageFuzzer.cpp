@@ -195,6 +195,7 @@ public:
         if (!m_line.send(bytes) || !m_line.readUntil(control::kMainId, control::kHeartbeat))
             m_line.hangUp();
         step(2);
+        clearStage();
         clearLog();
     }
 
@@ -240,20 +241,24 @@ private:
     // The hall alone, or the hall and a table just entered.
     void setStage() {
         ViewManager* views = ViewManager::getInstance();
-        const std::vector<std::string> open = views->GetViewNames();
-        // The table of the input before gives its place to a new one.
-        if (ZAVOLO_FUZZ_TABLE && open == std::vector<std::string>{"MainView", "GameView"}) {
-            views->GotoView("GameView", ViewManager::Replace, tableConfig(), ViewManager::Default, 0);
-            step();
-        } else if (open != std::vector<std::string>{"MainView"}) {
+        if (views->GetViewNames() != std::vector<std::string>{"MainView"})
             openHall();
-        }
-        if (ZAVOLO_FUZZ_TABLE && views->GetViewNames().size() == 1) {
+        if (ZAVOLO_FUZZ_TABLE) {
             views->GotoView("GameView", tableConfig(), ViewManager::Default, 0);
             step();
+            if (!dynamic_cast<TexasHoldemView*>(views->GetCurrentView()))
+                fail("the table did not open");
         }
-        if (ZAVOLO_FUZZ_TABLE && !dynamic_cast<TexasHoldemView*>(views->GetCurrentView()))
-            fail("the table did not open");
+    }
+
+    // Leaves the table, whose states still to be played and whose timers go with it, so that nothing of one input
+    // is played against the table of the next.
+    void clearStage() {
+        ViewManager* views = ViewManager::getInstance();
+        if (ZAVOLO_FUZZ_TABLE && views->GetViewNames() == std::vector<std::string>{"MainView", "GameView"}) {
+            views->Back(ViewManager::Default, 0);
+            step();
+        }
     }
 
     Line m_line;
