@@ -167,6 +167,21 @@ TexasHoldemConfig* tableConfig() {
     return config;
 }
 
+constexpr const char* kBlank = "BlankView";
+
+// The program's views, and a blank one that takes the table's place between inputs.
+class StageViews : public IViewFactory {
+public:
+    ViewBase* GetView(std::string name, Ref* data) override {
+        if (name == kBlank)
+            return make<ViewBase>();
+        return m_views.GetView(std::move(name), data);
+    }
+
+private:
+    ViewFactory m_views;
+};
+
 // The client as the program makes it, signed in and connected to the line.
 class Stage : public Sandbox {
 public:
@@ -174,7 +189,7 @@ public:
         overlay("configs/Zavolo.xml",
                 fmt::format("<root><ip>127.0.0.1</ip><port>{}</port><telcode>86</telcode></root>", m_line.port()));
         ZavoloConfig::getInstance()->init();
-        ViewManager::getInstance()->SetViewFactory(new ViewFactory);
+        ViewManager::getInstance()->SetViewFactory(new StageViews);
         GameFactory::getInstance()->setGameScreens(
             {.tableView = [](GameConfig* config) -> ViewBase* { return TexasHoldemView::create(config); },
              .configForm = [](GameConfig::CreateType createType, int fromID, std::string fromName) -> UIBase* {
@@ -241,22 +256,28 @@ private:
     // The hall alone, or the hall and a table just entered.
     void setStage() {
         ViewManager* views = ViewManager::getInstance();
-        if (views->GetViewNames() != std::vector<std::string>{"MainView"})
+        const std::vector<std::string> open = views->GetViewNames();
+        if (ZAVOLO_FUZZ_TABLE && open == std::vector<std::string>{"MainView", kBlank}) {
+            views->GotoView("GameView", ViewManager::Replace, tableConfig(), ViewManager::Default, 0);
+            step();
+        } else if (open != std::vector<std::string>{"MainView"}) {
             openHall();
-        if (ZAVOLO_FUZZ_TABLE) {
+        }
+        if (ZAVOLO_FUZZ_TABLE && views->GetViewNames().size() == 1) {
             views->GotoView("GameView", tableConfig(), ViewManager::Default, 0);
             step();
-            if (!dynamic_cast<TexasHoldemView*>(views->GetCurrentView()))
-                fail("the table did not open");
         }
+        if (ZAVOLO_FUZZ_TABLE && !dynamic_cast<TexasHoldemView*>(views->GetCurrentView()))
+            fail("the table did not open");
     }
 
-    // Leaves the table, whose states still to be played and whose timers go with it, so that nothing of one input
-    // is played against the table of the next.
+    // Puts a blank view in the table's place, so that the table goes, and with it its states still to be played and
+    // its timers: nothing of one input is played against the table of the next. The hall under it is not shown
+    // again, which would have it ask the server for its lists anew each time.
     void clearStage() {
         ViewManager* views = ViewManager::getInstance();
         if (ZAVOLO_FUZZ_TABLE && views->GetViewNames() == std::vector<std::string>{"MainView", "GameView"}) {
-            views->Back(ViewManager::Default, 0);
+            views->GotoView(kBlank, ViewManager::Replace, ViewManager::Default, 0);
             step();
         }
     }
