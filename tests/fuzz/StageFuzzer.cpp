@@ -93,6 +93,17 @@ public:
         m_peer = ::accept(m_listener, nullptr, nullptr);
         return m_peer >= 0;
     }
+    // Closes the connection and those still waiting to be accepted.
+    void dropWaiting() {
+        hangUp();
+        pollfd ready{.fd = m_listener, .events = POLLIN, .revents = 0};
+        while (::poll(&ready, 1, 0) == 1) {
+            const int waiting = ::accept(m_listener, nullptr, nullptr);
+            if (waiting < 0)
+                break;
+            ::close(waiting);
+        }
+    }
     void hangUp() {
         if (m_peer >= 0)
             ::close(m_peer);
@@ -217,11 +228,25 @@ public:
 private:
     // Connects anew and signs in, with the hall on stage.
     void connect() {
+        for (int attempt = 0; !signIn(); ++attempt) {
+            if (attempt == 2)
+                fail("the client did not connect and sign in");
+        }
+        step(2);
+        UserData::getInstance()->setUserID(kUser);
+        openHall();
+        if (!ViewManager::getInstance()->IsCurrentView("MainView"))
+            fail("the hall did not open");
+    }
+
+    bool signIn() {
         MainMessageController::getInstance()->stop();
         step();
+        // A reconnect of the client's own may wait in the backlog, from a connection that is closed by now.
+        m_line.dropWaiting();
         if (!MainMessageController::getInstance()->startConnect(0, "127.0.0.1", m_line.port()) || !m_line.accept() ||
             !m_line.readUntil(control::kMainId, control::kHeartbeat))
-            fail("the client did not connect");
+            return false;
         wire::LoginSuccess record{};
         record.userID = kUser;
         record.gender = 1;
@@ -234,13 +259,7 @@ private:
         login.push_back(0);
         engine::Bytes bytes = FrameServer::frameBytes(101, 1, login);
         engine::append(bytes, FrameServer::frameBytes(control::kMainId, control::kHeartbeat));
-        if (!m_line.send(bytes) || !m_line.readUntil(control::kMainId, control::kHeartbeat))
-            fail("the client did not take the sign-in");
-        step(2);
-        UserData::getInstance()->setUserID(kUser);
-        openHall();
-        if (!ViewManager::getInstance()->IsCurrentView("MainView"))
-            fail("the hall did not open");
+        return m_line.send(bytes) && m_line.readUntil(control::kMainId, control::kHeartbeat);
     }
 
     // The hall as the only view; the first view of a run opens on an empty stack, which has no root to replace.
