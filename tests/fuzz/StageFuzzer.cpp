@@ -234,9 +234,17 @@ private:
         }
         step(2);
         UserData::getInstance()->setUserID(kUser);
-        openHall();
-        if (!ViewManager::getInstance()->IsCurrentView("MainView"))
+        // What the input before started on its way out (a message closing, the login view coming) may still land on
+        // the hall; it is opened again after that.
+        for (int attempt = 0; attempt < 3 && !ViewManager::getInstance()->IsCurrentView("MainView"); ++attempt) {
+            openHall();
+            step(30);
+        }
+        if (!ViewManager::getInstance()->IsCurrentView("MainView")) {
+            for (const std::string& name : ViewManager::getInstance()->GetViewNames())
+                std::fprintf(stderr, "open: %s\n", name.c_str());
             fail("the hall did not open");
+        }
     }
 
     bool signIn() {
