@@ -6,6 +6,7 @@
 #include "core/GameExpression.h"
 #include "core/Languages.h"
 #include "core/Sounds.h"
+#include "core/util/ChipSum.h"
 #include "core/util/Format.h"
 #include "core/util/Util.h"
 #include "engine/action/Action.h"
@@ -360,7 +361,7 @@ void TableChair::setSiteIco(bool show) {
 }
 
 void TableChair::addTotalScoreValue(int value, bool add) {
-    m_stack = std::max(add ? m_stack + value : value, 0);
+    m_stack = std::max(add ? addChips(m_stack, value) : value, 0);
     if (!m_txtScore->isVisible()) {
         m_txtScore->setVisible(true);
         m_imgScoreBg->setVisible(true);
@@ -376,10 +377,10 @@ void TableChair::resetTotalScore(int value) {
 void TableChair::setBuyScore(int amount) {
     if (m_seatState == Free)
         return;
-    m_pendingBuyIn += amount;
+    m_pendingBuyIn = addChips(m_pendingBuyIn, amount);
     if (m_inHand != NotInHand)
         return;
-    m_stack += m_pendingBuyIn;
+    m_stack = addChips(m_stack, m_pendingBuyIn);
     m_pendingBuyIn = 0;
     addTotalScoreValue(m_stack, false);
 }
@@ -391,7 +392,7 @@ void TableChair::setGameStart(int stack, int /*inHand*/) {
         return;
     m_inHand = InHand;
     setCleanGameEnd();
-    int total = m_stack + m_pendingBuyIn;
+    int total = addChips(m_stack, m_pendingBuyIn);
     m_pendingBuyIn = 0;
     if (total != stack)
         total = stack;

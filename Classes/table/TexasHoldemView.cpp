@@ -6,6 +6,7 @@
 #include "core/Languages.h"
 #include "core/Notifications.h"
 #include "core/Sounds.h"
+#include "core/util/ChipSum.h"
 #include "core/util/Format.h"
 #include "core/view/Loading.h"
 #include "core/view/MessageBox.h"
@@ -1247,8 +1248,8 @@ void TexasHoldemView::settleHand(const GameEnd& record) {
     m_handSettled = true;
     for (int i = 0; i < kChairCount; ++i) {
         if (m_chairs[i])
-            m_chairs[i]->setGameEndScore(record.m_chairWinScore[i] + record.m_chairInsureScore[i],
-                                         record.m_chairBackScore[i] + record.m_chairInsureScore[i]);
+            m_chairs[i]->setGameEndScore(addChips(record.m_chairWinScore[i], record.m_chairInsureScore[i]),
+                                         addChips(record.m_chairBackScore[i], record.m_chairInsureScore[i]));
     }
 }
 

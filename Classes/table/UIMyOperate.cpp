@@ -1,10 +1,12 @@
 #include "table/UIMyOperate.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 
 #include "core/Languages.h"
 #include "core/Sounds.h"
+#include "core/util/ChipSum.h"
 #include "core/util/Format.h"
 #include "engine/action/Action.h"
 #include "engine/scene/ProgressRing.h"
@@ -217,14 +219,17 @@ void UIMyOperate::actionOperate(const MyOperateData& turn) {
     m_txtFoldWord->setTextColor(kFoldColour);
     m_btnFold->setTag(0);
 
-    const bool potRaises = turn.pot > 3 * turn.smallBlind;
+    // Worked out wide, since the server's amounts may be as big as an int holds.
+    const std::int64_t call = turn.callAmount;
+    const std::int64_t blind = turn.smallBlind;
+    const bool potRaises = turn.pot > 3 * blind;
     const char* fractions[3] = {"1/2", "2/3", "1"};
     const char* multiples[3] = {"x2", "x3", "x4"};
-    const int base = turn.callAmount + turn.pot;
+    const std::int64_t base = call + turn.pot;
     const int amounts[3] = {
-        potRaises ? base / 2 + turn.callAmount : 4 * turn.smallBlind,
-        potRaises ? (2 * base) / 3 + turn.callAmount : 6 * turn.smallBlind,
-        potRaises ? base + turn.callAmount : 8 * turn.smallBlind,
+        chipsOf(potRaises ? base / 2 + call : 4 * blind),
+        chipsOf(potRaises ? (2 * base) / 3 + call : 6 * blind),
+        chipsOf(potRaises ? base + call : 8 * blind),
     };
     const std::string word = text(potRaises ? "Pot" : "BigBlind");
     for (int i = 0; i < 3; ++i) {

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the message fuzzer's seed corpus: a few well-formed frames of each main id the server sends.
 
-Each file is the main and sub id (two little-endian 16-bit numbers) followed by the payload. Run it from anywhere;
-it rewrites corpus/ beside itself.
+Each file of corpus/ is the main and sub id (two little-endian 16-bit numbers) followed by the payload. The hall
+stage's seeds in hall-stage-corpus/ are runs of frames, each its ids and payload length and then its payload: every
+frame alone, and all of them in a row as a session brings them. Run it from anywhere; it rewrites both folders beside
+itself.
 """
 import json
 import pathlib
@@ -73,9 +75,24 @@ SEEDS = {
     "208-2-player-counts": (208, 2, struct.pack("<iiBBB", CLUB, 700001, 2, 4, 9)),
 }
 
-folder = pathlib.Path(__file__).resolve().parent / "corpus"
-folder.mkdir(exist_ok=True)
-for old in folder.iterdir():
-    old.unlink()
+
+
+def rewrite(name):
+    folder = pathlib.Path(__file__).resolve().parent / name
+    folder.mkdir(exist_ok=True)
+    for old in folder.iterdir():
+        old.unlink()
+    return folder
+
+
+folder = rewrite("corpus")
 for name, (main, sub, payload) in SEEDS.items():
     (folder / name).write_bytes(struct.pack("<HH", main, sub) + payload)
+
+stage = rewrite("hall-stage-corpus")
+session = b""
+for name, (main, sub, payload) in SEEDS.items():
+    frame = struct.pack("<HHH", main, sub, len(payload)) + payload
+    (stage / name).write_bytes(frame)
+    session += frame
+(stage / "session").write_bytes(session)

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/scene/ProgressRing.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -9,6 +11,7 @@ namespace {
 
 using OptType = GameOperate::GameOptType;
 using Actions = std::vector<std::pair<OptType, int>>;
+constexpr int kMaxChips = std::numeric_limits<int>::max();
 
 class ActionBar : public TableFixture {
 protected:
@@ -38,6 +41,8 @@ TEST_F(ActionBar, QuickRaisesFollowThePotOrTheBlinds) {
         {30, 0, {"x2", "x3", "x4"}, "BB", {40, 60, 80}},
         {31, 0, {"1/2", "2/3", "1"}, "Pot", {15, 20, 31}},
         {100, 20, {"1/2", "2/3", "1"}, "Pot", {80, 100, 140}},
+        // Amounts too big to add up hold at the largest there is.
+        {2'000'000'000, 2'000'000'000, {"1/2", "2/3", "1"}, "Pot", {kMaxChips, kMaxChips, kMaxChips}},
     };
     for (const Case& c : cases) {
         bar->actionOperate(turn(c.callAmount, 1000, c.pot));

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/scene/ProgressRing.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -103,6 +105,15 @@ TEST_F(Seat, ABuyInDuringAHandWaitsForTheNextHand) {
     seat(2).setGameEnd();
     seat(2).setBuyScore(100);
     EXPECT_EQ(shown(2, "txt_score"), "1050");
+
+    // Buy-ins beyond the largest stack there is hold at it, in a hand and out of one.
+    seat(2).setGameStart(1050, 1);
+    seat(2).setBuyScore(2'000'000'000);
+    seat(2).setBuyScore(2'000'000'000);
+    seat(2).setGameEnd();
+    seat(2).setBuyScore(2'000'000'000);
+    EXPECT_EQ(seat(2).getTotalScore(), std::numeric_limits<int>::max());
+    EXPECT_EQ(shown(2, "txt_score"), "2147483647");
 }
 
 TEST_F(Seat, BlindsAndBetsGoToThePotAndLeaveOnlyFoldAndAllInMarks) {

@@ -4,6 +4,7 @@
 
 #include "core/Languages.h"
 #include "core/Notifications.h"
+#include "core/util/ChipSum.h"
 #include "hall/data/message/ChatMsgGameExpression.h"
 #include "hall/data/message/ChatMsgSound.h"
 #include "protocol/records/GameBuyScoreApply.h"
@@ -142,7 +143,7 @@ void TexasHoldemManager::buyScoreSuccess(int gameCode, int playerID, int score) 
         return;
     PlayerData& player = found->second;
     if (player.info)
-        player.info->setScore(player.info->getScore() + score);
+        player.info->setScore(addChips(player.info->getScore(), score));
     auto* record = new GameBuyScoreSuccess();
     record->setGameCode(gameCode);
     record->setPlayerID(playerID);
