@@ -236,11 +236,11 @@ private:
         UserData::getInstance()->setUserID(kUser);
         // What the input before started on its way out (a message closing, the login view coming) may still land on
         // the hall; it is opened again after that.
-        for (int attempt = 0; attempt < 3 && !ViewManager::getInstance()->IsCurrentView("MainView"); ++attempt) {
+        for (int attempt = 0; attempt < 3 && !hallReady(); ++attempt) {
             openHall();
             step(30);
         }
-        if (!ViewManager::getInstance()->IsCurrentView("MainView")) {
+        if (!hallReady()) {
             for (const std::string& name : ViewManager::getInstance()->GetViewNames())
                 std::fprintf(stderr, "open: %s\n", name.c_str());
             fail("the hall did not open");
@@ -271,6 +271,14 @@ private:
     }
 
     // The hall as the only view; the first view of a run opens on an empty stack, which has no root to replace.
+    // The hall on top, or under the blank view that stands in the last table's place (the next input opens a table
+    // there; the hall cannot be opened anew while it lies on the stack).
+    static bool hallReady() {
+        const std::vector<std::string> open = ViewManager::getInstance()->GetViewNames();
+        return open == std::vector<std::string>{"MainView"} ||
+               (ZAVOLO_FUZZ_TABLE && open == std::vector<std::string>{"MainView", kBlank});
+    }
+
     void openHall() {
         ViewManager* views = ViewManager::getInstance();
         if (views->GetViewNames().empty())
