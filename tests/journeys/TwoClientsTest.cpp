@@ -183,8 +183,7 @@ protected:
         const int hisHearing = ::fcntl(toBruno[0], F_DUPFD_CLOEXEC, 10);
         const int hisSaying = ::fcntl(fromBruno[1], F_DUPFD_CLOEXEC, 10);
         const std::string self = std::filesystem::read_symlink("/proc/self/exe");
-        std::vector<std::string> arguments = {self, "--gtest_also_run_disabled_tests",
-                                              "--gtest_filter=TwoClients.DISABLED_BrunosHalf"};
+        std::vector<std::string> arguments = {self, "--gtest_filter=TwoClientsPeer.BrunosHalf"};
         std::vector<std::string> environment;
         for (char** variable = environ; *variable; ++variable)
             environment.emplace_back(*variable);
@@ -495,10 +494,11 @@ TEST_F(TwoClients, ChatInTheirClubAndPlayAHandAtOneTable) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "Bruno's half failed; its report is above";
 }
 
-// Bruno's half, which the test above runs in a second process; run alone it does nothing.
-TEST_F(TwoClients, DISABLED_BrunosHalf) {
-    if (!courier)
-        GTEST_SKIP() << "Bruno's client is started by the test of Ada's";
+// Bruno's half, which the test above runs in a second process that it talks to; ctest does not list it.
+class TwoClientsPeer : public TwoClients {};
+
+TEST_F(TwoClientsPeer, BrunosHalf) {
+    ASSERT_TRUE(courier.has_value()) << "Bruno's half runs only in the process that Ada's test starts";
     ASSERT_NO_FATAL_FAILURE(signIn("13800000002"));
     courier->say("signed-in", "Bruno");
 
