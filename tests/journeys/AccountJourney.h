@@ -15,65 +15,18 @@
 #include "hall/data/UserData.h"
 #include "net/web/WebApiConfig.h"
 #include "protocol/hall/MainMessageController.h"
-#include "tests/standin/StandInProcess.h"
-#include "tests/support/EngineTest.h"
+#include "tests/journeys/StandInJourney.h"
 
 namespace zavolo {
 
 inline constexpr const char* kAdaNumber = "13800000001";
 
-// The account screens of the program, with a plain hall at the end of the road.
-class AccountViews : public IViewFactory {
-public:
-    ViewBase* GetView(std::string name, Ref* data) override {
-        if (name == "MainView")
-            return make<ViewBase>();
-        return ViewFactory().GetView(name, data);
-    }
-};
-
 // A player at the login view of a client that talks to the stand-in program, and who goes through registration and
 // password reset by tapping, typing and reading the codes that the stand-in sends by "text message".
-class AccountJourney : public EngineTest {
+class AccountJourney : public StandInJourney {
 protected:
-    AccountJourney() : standIn({"--manual-clock", "--client-version", ""}) {
-        for (const char* setting : {WebApiConfig::kAccountBaseUrlSetting, WebApiConfig::kPayBaseUrlSetting,
-                                    WebApiConfig::kConfigBaseUrlSetting, WebApiConfig::kCollectionBaseUrlSetting})
-            settings().setString(setting, standIn.webBase());
-        settings().setString(WebApiConfig::kSignSaltSetting, StandInProcess::kSalt);
-        overlay("configs/Zavolo.xml",
-                fmt::format("<root><ip>127.0.0.1</ip><port>{}</port><telcode>86</telcode></root>", standIn.gamePort()));
-        ZavoloConfig::getInstance()->init();
-        MainMessageController::getInstance();
-        views().SetViewFactory(new AccountViews);
-        views().GotoView("LoginView", ViewManager::Default, 0);
-        settle();
-        EXPECT_TRUE(waitUntil([] { return !Loading::IsShow(); })) << "the configuration came";
-    }
-    ~AccountJourney() override {
-        if (HasFailure()) {
-            for (const std::string& line : standIn.output())
-                std::printf("stand-in: %s\n", line.c_str());
-        }
-        MainMessageController::getInstance()->stop();
-    }
+    using StandInJourney::signIn;
 
-    static ViewManager& views() { return *ViewManager::getInstance(); }
-    void settle() { advance(1); }
-    [[nodiscard]] bool waitForView(const std::string& name) {
-        const bool shown = waitUntil([&] { return views().IsCurrentView(name); });
-        settle();
-        return shown;
-    }
-
-    void fill(std::string_view field, std::string_view typed) {
-        auto* input = dynamic_cast<TextField*>(find(field));
-        ASSERT_NE(input, nullptr) << field;
-        tap(field);
-        backspace(static_cast<int>(input->string().size()));
-        type(typed);
-        press(Key::Enter);
-    }
     std::string fieldText(std::string_view field) const {
         auto* input = dynamic_cast<TextField*>(find(field));
         return input ? input->string() : "";
@@ -107,12 +60,11 @@ protected:
         settle();
     }
 
+    // Signs in with what the form holds.
     void signIn() {
         tap("btn_login");
         ASSERT_TRUE(waitForView("MainView"));
     }
-
-    StandInProcess standIn;
 };
 
 }  // namespace zavolo

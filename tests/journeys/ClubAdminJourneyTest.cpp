@@ -37,6 +37,7 @@
 #include "platform/VxPhoto.h"
 #include "protocol/hall/MainMessageController.h"
 #include "protocol/hall/SendHallMsg.h"
+#include "tests/journeys/StandInJourney.h"
 #include "tests/standin/StandInProcess.h"
 #include "tests/support/EngineTest.h"
 
@@ -48,73 +49,22 @@ constexpr const char* kBrunoNumber = "13800000002";
 constexpr int kAda = 10001;
 constexpr int kEmil = 10005;
 
-// The screens through which a founder runs a club; the club's own screen and the profiles are plain views of their
-// names, as others build them.
-class AdminViews : public IViewFactory {
-public:
-    ViewBase* GetView(std::string name, Ref* data) override {
-        if (name == "MainView" || name == "ClubInfoLayer" || name == "UserInfoLayer" || name == "ChatRoomView")
-            return make<ViewBase>();
-        return ViewFactory().GetView(name, data);
-    }
-};
-
 // The founder of "River Rats" (Ada, with Bruno and Chen as members and Emil asking to join) and its members, signed
 // in on a client that talks to the stand-in program, tapping and swiping the settings, members and requests screens.
-class ClubAdmin : public EngineTest {
+// The club's own screen and the profiles are plain views of their names.
+class ClubAdmin : public StandInJourney {
 protected:
-    ClubAdmin() : standIn({"--manual-clock", "--client-version", ""}) {
-        for (const char* setting : {WebApiConfig::kAccountBaseUrlSetting, WebApiConfig::kPayBaseUrlSetting,
-                                    WebApiConfig::kConfigBaseUrlSetting, WebApiConfig::kCollectionBaseUrlSetting})
-            settings().setString(setting, standIn.webBase());
-        settings().setString(WebApiConfig::kSignSaltSetting, StandInProcess::kSalt);
-        overlay("configs/Zavolo.xml",
-                fmt::format("<root><ip>127.0.0.1</ip><port>{}</port><telcode>86</telcode></root>", standIn.gamePort()));
-        ZavoloConfig::getInstance()->init();
-        MainMessageController::getInstance();
-        views().SetViewFactory(new AdminViews);
-        views().GotoView("LoginView", ViewManager::Default, 0);
-        settle();
-        EXPECT_TRUE(waitUntil([] { return !Loading::IsShow(); })) << "the configuration came";
+    ClubAdmin() : StandInJourney({"MainView", "ClubInfoLayer", "UserInfoLayer", "ChatRoomView"}) {
         observer.observe(notification::kClubGetMemberUpdate, [this](const Payload& payload) {
             if (const auto* reply = payload.object<clubDataBase>())
                 lastMembers = readRecords<wire::CMD_SC_GetClubMemberInfoBack>(reply->bytes());
         });
     }
-    ~ClubAdmin() override {
-        if (HasFailure()) {
-            for (const std::string& line : standIn.output())
-                std::printf("stand-in: %s\n", line.c_str());
-        }
-        MainMessageController::getInstance()->stop();
-    }
-
-    static ViewManager& views() { return *ViewManager::getInstance(); }
-    void settle() { advance(1); }
-    [[nodiscard]] bool waitForView(const std::string& name) {
-        const bool shown = waitUntil([&] { return views().IsCurrentView(name); });
-        settle();
-        return shown;
-    }
-    void fill(std::string_view field, std::string_view typed) {
-        auto* input = dynamic_cast<TextField*>(find(field));
-        ASSERT_NE(input, nullptr) << field;
-        tap(field);
-        backspace(static_cast<int>(input->string().size()));
-        type(typed);
-        press(Key::Enter);
-    }
+    // Signs in and waits for the user's clubs.
     void signIn(const char* number) {
-        fill("txf_phone", number);
-        fill("txf_password", "zavolo");
-        tap("btn_login");
-        ASSERT_TRUE(waitForView("MainView"));
+        ASSERT_NO_FATAL_FAILURE(StandInJourney::signIn(number));
         ClubDataManager::getInstance()->sendClubList();
         ASSERT_TRUE(waitUntil([] { return ClubDataManager::getInstance()->isClubListLoaded(); }));
-    }
-    void signOut() {
-        views().GotoView("LoginView", ViewManager::ToRoot, ViewManager::Default, 0);
-        ASSERT_TRUE(waitForView("LoginView"));
     }
     static ClubData* clubNamed(const std::string& name) {
         for (const auto& [region, clubs] : ClubDataManager::getInstance()->getClubDataList()) {
@@ -202,7 +152,6 @@ protected:
         Languages::getInstance()->setLocalLanguage(Languages::kEnglish);
     }
 
-    StandInProcess standIn;
     Owner observer;
     std::optional<std::vector<wire::CMD_SC_GetClubMemberInfoBack>> lastMembers;
 };
