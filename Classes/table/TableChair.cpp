@@ -820,7 +820,7 @@ float TableChair::setOpt(GameOperate::GameOptType type, int amount, int stackAft
     }
     play("th_chipbet");
     updateViewOptType(type);
-    m_stack -= amount;
+    m_stack = chipsOf(static_cast<std::int64_t>(m_stack) - amount);
     const bool reported = type == OptType::Call ? stackAfter > 0 : stackAfter >= 0;
     if (reported && stackAfter != m_stack)
         m_stack = stackAfter;
@@ -847,7 +847,7 @@ void TableChair::showFolded() {
 }
 
 void TableChair::arriveBet(int amount) {
-    m_bet += amount;
+    m_bet = addChips(m_bet, amount);
     m_imgBet->setVisible(true);
     m_txtBet->setString(formatText("%d", m_bet));
     m_txtBet->setVisible(true);

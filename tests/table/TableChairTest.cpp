@@ -270,6 +270,17 @@ TEST_F(Seat, ABetFliesItsChipsToTheSeatsBet) {
 
     seat(2).resetOptTypeWithOptRaise();
     EXPECT_FALSE(visible(2, "txt_opt_word"));
+
+    // Amounts from the server too big to add hold at the largest count there is.
+    sitDown(5, 45, "Ann", 800);
+    seat(5).setOpt(OptType::Raise, std::numeric_limits<int>::min(), -1, {});
+    EXPECT_EQ(seat(5).getTotalScore(), std::numeric_limits<int>::max());
+    sitDown(6, 46, "Bea", 800);
+    seat(6).setOpt(OptType::Raise, 2'000'000'000, -1, {});
+    seat(6).setOpt(OptType::Raise, 2'000'000'000, -1, {});
+    advance(1);
+    EXPECT_EQ(seat(6).getTotalScore(), 0);
+    EXPECT_EQ(shown(6, "txt_bet"), "2147483647");
 }
 
 TEST_F(Seat, TheInsuranceBadgeCountsDownOnceASecond) {
