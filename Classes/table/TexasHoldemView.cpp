@@ -1355,7 +1355,7 @@ void TexasHoldemView::onGameScene(GameState* state) {
     }
 
     if (TableChair* actor = getChair(m_currentActor)) {
-        const int elapsed = getTurnSeconds() - record->getRemainOptTime();
+        const int elapsed = chipsOf(static_cast<std::int64_t>(getTurnSeconds()) - record->getRemainOptTime());
         if (!actor->getIsMySite()) {
             actor->setWaitOpt(getTurnSeconds(), elapsed);
             TableChair* own = ownSeat();

@@ -190,6 +190,10 @@ TEST_F(ChipPanels, TheCountdownDeclinesAndAWaitOfNothingIsThirtySeconds) {
     advance(0.6F);
     EXPECT_FALSE(insure->getRootLayout()->isVisible());
     EXPECT_EQ(sentRecords<wire::BuyInsureReq>(200, 8).size(), 2U);
+
+    insure->setInsureWaitTime(60'000'000, 30'000'000);
+    insure->show(offer(1, pot(0, 600, 2, 19)));
+    EXPECT_FLOAT_EQ(insure->getRing()->percentage(), 50) << "a wait from the server whose percent an int cannot hold";
 }
 
 TEST_F(ChipPanels, ASecondOfferWhileOpenReplacesTheRowsAndAPotWithoutOutsCannotBeInsured) {

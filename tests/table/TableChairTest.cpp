@@ -252,6 +252,9 @@ TEST_F(Seat, TheTurnRingDrainsByWholePercentsAndStopsWhenEmpty) {
     seat(7).setWaitOpt(0, 0);
     advance(1);
     EXPECT_EQ(ring(7)->percentage(), 0) << "a turn of no length never moves";
+    sitDown(8, 48, "Bo", 800);
+    seat(8).setWaitOpt(30'000'000, 0);
+    EXPECT_FLOAT_EQ(ring(8)->percentage(), 100) << "a length from the server whose percent an int cannot hold";
 }
 
 TEST_F(Seat, ABetFliesItsChipsToTheSeatsBet) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/Languages.h"
 #include "core/Sounds.h"
@@ -493,7 +494,7 @@ void UIInsure::showWaitTime(int total, int remaining) {
     const int seconds = total >= 1 ? total : kDefaultWaitSeconds;
     m_halfTimePlayed = false;
     m_clock.setSeconds(seconds);
-    m_clock.setPercentage(static_cast<float>(remaining * 100 / seconds));
+    m_clock.setPercentage(static_cast<float>(static_cast<std::int64_t>(remaining) * 100 / seconds));
     m_clock.run();
 }
 
