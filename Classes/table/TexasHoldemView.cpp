@@ -1518,9 +1518,10 @@ std::unique_ptr<UIInsure::InsureData> TexasHoldemView::buildInsureOffer(const In
         entry->winScore = 0;
         entry->buyScore = 0;
         const int before = insure ? insure->getPreBuyScore(pot) : 0;
-        const float stake = static_cast<float>(m_centerPort->getSidePortRaise(m_ownChair, pot) + before);
+        const float stake =
+            static_cast<float>(static_cast<std::int64_t>(m_centerPort->getSidePortRaise(m_ownChair, pot)) + before);
         // With no outs there is nothing to insure, and no break-even amount.
-        entry->breakEven = entry->odds > 0 ? static_cast<int>(std::ceil(stake / entry->odds)) : 0;
+        entry->breakEven = entry->odds > 0 ? chipsOf(static_cast<std::int64_t>(std::ceil(stake / entry->odds))) : 0;
         offer->sidePorts[slot] = std::move(entry);
     }
     return offer;

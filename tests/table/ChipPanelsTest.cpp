@@ -81,8 +81,9 @@ TEST(InsureFigures, OddsAndTheMostThatMayBeInsured) {
         float odds;
         int most;
     };
-    const Case cases[] = {{0, 1000, 4, 250}, {1, 1000, 8, 125}, {0, 1000, 1.0F, 250}, {1, 100, 3, 34},
-                          {0, 100, 3, 25},   {1, 600, 0, 0},    {0, 0, 16, 0}};
+    const Case cases[] = {
+        {0, 1000, 4, 250}, {1, 1000, 8, 125}, {0, 1000, 1.0F, 250}, {1, 100, 3, 34},
+        {0, 100, 3, 25},   {1, 600, 0, 0},    {0, 0, 16, 0},        {0, 2'000'000'000, 0.8F, 500'000'000}};
     for (const Case& c : cases)
         EXPECT_EQ(UIInsure::getMaxRaiseScore(c.stage, c.pot, c.odds), c.most) << c.pot << " at " << c.odds;
 }

@@ -6,6 +6,7 @@
 
 #include "core/Languages.h"
 #include "core/Sounds.h"
+#include "core/util/ChipSum.h"
 #include "core/util/Format.h"
 #include "engine/action/Action.h"
 #include "engine/input/Touch.h"
@@ -95,9 +96,11 @@ int UIInsure::getMaxRaiseScore(int stage, int potValue, float odds) {
     if (odds <= 0)
         return 0;
     // The quotient in single precision, its ceiling in double, as the payouts are worked out everywhere.
-    const int payoutCover = static_cast<int>(std::ceil(static_cast<double>(static_cast<float>(potValue) / odds)));
+    // Held wide: with odds below 1 the quotient of a big pot passes an int, though the cap below it never does.
+    const auto payoutCover =
+        static_cast<std::int64_t>(std::ceil(static_cast<double>(static_cast<float>(potValue) / odds)));
     const float cap = static_cast<float>(potValue) * (stage != 0 ? 0.5F : 0.25F);
-    return static_cast<float>(payoutCover) > cap ? static_cast<int>(cap) : payoutCover;
+    return static_cast<float>(payoutCover) > cap ? static_cast<int>(cap) : chipsOf(payoutCover);
 }
 
 int UIInsure::getPreBuyScore(int potIndex) const {
@@ -309,7 +312,7 @@ void UIInsure::showSidePortSelector(InsureData* data) {
     for (const auto& sidePort : m_data->sidePorts) {
         if (!sidePort)
             continue;
-        total += sidePort->breakEven;
+        total = addChips(total, sidePort->breakEven);
         ++added;
         addSidePort(sidePort.get());
     }
@@ -424,8 +427,8 @@ void UIInsure::showScoreSelector(InsureSidePortData* sidePort, std::function<voi
             return;
         }
         sidePort->buyScore = m_optRaise ? m_optRaise->tag() : 0;
-        sidePort->winScore =
-            static_cast<int>(std::ceil(static_cast<double>(static_cast<float>(sidePort->buyScore) * sidePort->odds)));
+        sidePort->winScore = chipsOf(static_cast<std::int64_t>(
+            std::ceil(static_cast<double>(static_cast<float>(sidePort->buyScore) * sidePort->odds))));
         setText(m_buyScoreText, formatText("%d", sidePort->buyScore));
         setText(m_winScoreText, formatText("%d", sidePort->winScore));
         updateTotalBuyScore();
@@ -477,7 +480,7 @@ void UIInsure::updateTotalBuyScore() {
     int total = 0;
     for (const auto& sidePort : m_data->sidePorts) {
         if (sidePort)
-            total += sidePort->buyScore;
+            total = addChips(total, sidePort->buyScore);
     }
     setText(m_raiseText, formatText("%d", total));
     const bool buying = total > 0;
