@@ -445,7 +445,7 @@ void TableChair::setBlind(int amount, bool small) {
                                                m_txtBet->setVisible(true);
                                            })}));
     m_bet = amount;
-    addTotalScoreValue(-amount, true);
+    addTotalScoreValue(chipsOf(static_cast<std::int64_t>(m_stack) - amount), false);
     m_imgBet->setPicture(small ? kSmallBlindChip : kBigBlindChip);
     m_imgBet->setTag(kBlindChipTag);
 }

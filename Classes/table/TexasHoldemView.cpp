@@ -888,7 +888,7 @@ void TexasHoldemView::onGameStart(GameState* state) {
         act::call([this, record] {
             // The record carries no big blind; it is twice the small one.
             if (TableChair* chair = getChair(record->getBigBlindPlayer()))
-                chair->setBlind(2 * record->getSmallBlindScore(), false);
+                chair->setBlind(chipsOf(2LL * record->getSmallBlindScore()), false);
         }),
         act::delay(kBlindsToDeal),
         act::call([this, record, first] { dealHoleCards(*record, first); }),
