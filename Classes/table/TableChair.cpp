@@ -945,9 +945,9 @@ void TableChair::showInsureState(InsureStateData state) {
                 label->setString(formatText(format, label->tag()));
                 label->setTag(label->tag() - 1);
             });
-            if (state.waitSeconds + 1 > 0)
-                m_imgInsureBg->runAction(
-                    actions::repeat(actions::sequence({step, actions::delay(1.0F)}), state.waitSeconds + 1));
+            // Each second shown once, from the wait down to 0; a wait as long as an int holds shows as long.
+            if (const int steps = chipsOf(static_cast<std::int64_t>(state.waitSeconds) + 1); steps > 0)
+                m_imgInsureBg->runAction(actions::repeat(actions::sequence({step, actions::delay(1.0F)}), steps));
             break;
         }
         case InsureStateData::NotBought:

@@ -301,6 +301,10 @@ TEST_F(Seat, TheInsuranceBadgeCountsDownOnceASecond) {
     EXPECT_EQ(shown(8, "txt_insure_state"), "Insurance +900");
     seat(8).setCleanGameEnd();
     EXPECT_FALSE(visible(8, "img_insure_bg"));
+
+    seat(8).showInsureState(InsureStateData::createWaitTimeData(std::numeric_limits<int>::max()));
+    step();
+    EXPECT_EQ(shown(8, "txt_insure_state"), "Insuring 2147483647s") << "a wait from the server as long as an int";
 }
 
 }  // namespace
