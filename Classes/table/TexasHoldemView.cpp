@@ -1641,7 +1641,8 @@ void TexasHoldemView::onUpdateChatMsgSound(const Payload& payload) {
                    .userName = message->getSenderName(),
                    .chair = chair,
                    .soundFile = message->getLocalSoundFileKey(),
-                   .seconds = message->getSoundLength(),
+                   // A peer's claim is held to the longest recording, for the seat's mark as for the queue.
+                   .seconds = std::clamp(message->getSoundLength(), 0, VoiceQueue::kMaxSeconds),
                    .onStart = {}};
     if (isChair(chair)) {
         clip.onStart = guarded([this, chair, seconds = clip.seconds, file = clip.soundFile] {
