@@ -279,6 +279,22 @@ TEST_F(ChipPanels, TheBuyInSettlesOnAStopAndBuysOnlyWhatThePlayerCanPay) {
     tapAt(child<Button>(*root, "btn_close")->worldBox().centre());
     EXPECT_EQ(sent(199, 25).size(), 1U);
     EXPECT_EQ(root->position().x, 0);
+
+    // Entry scores from the server whose multiples an int cannot hold: shown as the most there is, never bought.
+    advance(0.3F);
+    buy->hidden();
+    advance(0.6F);
+    buy->show(buyInBag(2'000'000'000, 1'000'000'000, 10));
+    advance(0.3F);
+    EXPECT_EQ(textIn(*root, "txt_word_max")->string(), "2147483647");
+    slider->setPercent(100);
+    buy->onChipSldeballUp();
+    step(5);
+    EXPECT_EQ(textIn(*root, "txt_chip_value")->string(), "2147483647");
+    EXPECT_EQ(textIn(*root, "txt_chip_value")->textColor(), Color::rgb(231, 76, 60));
+    tapAt(child<Button>(*root, "btn_ok")->worldBox().centre());
+    EXPECT_TRUE(MessageBox::IsShow());
+    EXPECT_EQ(sent(199, 24).size(), 1U);
 }
 
 // Buy-in approval
