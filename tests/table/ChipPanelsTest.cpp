@@ -166,6 +166,17 @@ TEST_F(ChipPanels, TheMarkerPicksTheAmountAndBuyingSendsIt) {
     EXPECT_EQ(insure->getPreBuyScore(3), 0) << "only pots 0 and 1 are remembered";
 }
 
+TEST_F(ChipPanels, APotOfMillionsPlacesTheBreakEvenLineWithoutOverflowing) {
+    openTable();
+    auto* insure = panel<UIInsure>();
+    // 9 outs pay 3 to 1: at most 10,000,000 of a 40,000,000 pot, and 9,000,000 × 312 runs past 32 bits.
+    insure->show(offer(0, pot(0, 40'000'000, 9, 9'000'000)));
+    Node* root = insure->getRootLayout();
+    tapAt(insure->getSidePortStrip()->children().front()->childByName("btn_sideport")->worldBox().centre());
+    ASSERT_TRUE(find("ly_score_selector")->isShown());
+    EXPECT_FLOAT_EQ(child<ImageView>(*root, "img_opt_line")->position().y, insure->getMarkerBase() + 280);
+}
+
 TEST_F(ChipPanels, TheCountdownDeclinesAndAWaitOfNothingIsThirtySeconds) {
     openTable();
     auto* insure = panel<UIInsure>();

@@ -451,17 +451,23 @@ void UIInsure::showScoreSelector(InsureSidePortData* sidePort, std::function<voi
     updateTotalBuyScore();
 }
 
-// A maximum of 0 leaves nothing to insure; the marks rest at the foot of the track rather than divide by it.
+// How far up the track an amount stands: a whole point of `kTrackHeight` for the maximum, the product taken in 64 bits
+// so that a pot of millions of chips cannot overflow it. A maximum of 0 leaves nothing to insure; the marks rest at
+// the foot of the track rather than divide by it.
+float UIInsure::trackOffset(int amount, int maximum) {
+    if (maximum <= 0)
+        return 0;
+    return static_cast<float>(static_cast<std::int64_t>(amount) * kTrackHeight / maximum);
+}
+
 void UIInsure::updateOptRaisePosition(int amount, int maximum) {
     if (m_optRaise)
-        m_optRaise->setPosition(m_optRaise->position().x,
-                                static_cast<float>(maximum > 0 ? amount * kTrackHeight / maximum : 0) + m_markerBase);
+        m_optRaise->setPosition(m_optRaise->position().x, trackOffset(amount, maximum) + m_markerBase);
 }
 
 void UIInsure::updateOptLinePosition(int amount, int maximum) {
     if (m_optLine)
-        m_optLine->setPosition(m_optLine->position().x,
-                               static_cast<float>(maximum > 0 ? amount * kTrackHeight / maximum : 0) + m_markerBase);
+        m_optLine->setPosition(m_optLine->position().x, trackOffset(amount, maximum) + m_markerBase);
 }
 
 void UIInsure::updateMoveRaise(float dy) {
