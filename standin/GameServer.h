@@ -48,6 +48,9 @@ public:
     bool online(UserId user) const;
     // Closes the user's connection, as a lost network would.
     void drop(UserId user);
+    // Lets `frames` more frames reach the user and then closes the connection, which takes nothing more: the network
+    // lost at that point of what the server says. 0 closes it once what is under way has gone out.
+    void cutAfter(UserId user, int frames);
     void close(ConnectionId connection);
 
     // A heartbeat (0/1) to every connection.
@@ -67,6 +70,8 @@ private:
     std::map<ConnectionId, std::shared_ptr<Connection>> m_connections;
     std::map<UserId, ConnectionId> m_users;
     std::map<ConnectionId, UserId> m_boundTo;
+    // The frames still to go out on a connection that is to be cut.
+    std::map<ConnectionId, int> m_cuts;
 };
 
 }  // namespace standin
