@@ -1316,6 +1316,9 @@ void TexasHoldemView::onGameScene(GameState* state) {
     else if (record->m_chairState[m_ownChair] == 1)
         m_inHand = true;
     m_turnSeconds = record->getOptTime();
+    // The piles of a hand that went on unseen are the server's to tell again, in the pots that follow the scene.
+    if (m_centerPort)
+        m_centerPort->cleanData();
     if (record->getPotScore() >= 0 && m_centerPort)
         m_centerPort->updatePond(record->getPotScore());
 
@@ -1344,14 +1347,18 @@ void TexasHoldemView::onGameScene(GameState* state) {
     if (TableChair* chair = getChair(record->getBigBlindPlayer()))
         chair->resetBlind(false);
 
-    const bool restoreStacks = isChair(m_ownChair) && record->m_chairState[m_ownChair] == 1;
+    // Every taken seat shows the stack that the server holds, whether or not the viewer plays in the hand: what
+    // went on while the connection was lost is drawn nowhere else.
     for (int i = 0; i < kChairCount; ++i) {
         if (!m_chairs[i])
             continue;
         if (record->m_chairBetScore[i] >= 0)
             m_chairs[i]->resetBet(record->m_chairBetScore[i]);
-        if (record->m_chairTotalScore[i] >= 0 && restoreStacks)
+        if (record->m_chairTotalScore[i] >= 0)
             m_chairs[i]->resetTotalScore(record->m_chairTotalScore[i]);
+        // Only the seat whose turn it is keeps a turn clock.
+        if (i != m_currentActor)
+            m_chairs[i]->hideOptTime();
     }
 
     if (TableChair* actor = getChair(m_currentActor)) {

@@ -3,6 +3,7 @@
 #include "core/view/Loading.h"
 #include "core/view/MessageBox.h"
 #include "core/view/ViewData.h"
+#include "engine/scene/ProgressRing.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -339,6 +340,52 @@ TEST_F(TableView, ASceneRebuildsTheBoardTheBetsTheTurnAndThePause) {
     // 8 of the 20 s have gone: 5 a second, 60 left.
     EXPECT_NEAR(view->getMyOperate()->turnRing()->percentage(), 60, 1);
     EXPECT_EQ(view->getGameNotice()->getCurrentType(), UIGameNotice::GamePause);
+}
+
+// The scene after a lost connection, with the player folded: what went on unseen shows nowhere else, so every stack is
+// the server's, the pile of the closed round is gone until the pots follow, and the turn clock moved on with the turn.
+TEST_F(TableView, ASceneAfterTheViewerFoldedShowsTheServersStacksPilesAndTurn) {
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4, 6}, 2));
+    give(move(2, Opt::Call, 10, 990, 25, 4));
+    give(move(4, Opt::Fold, 0, 995, 25, 6));
+    auto* pots = new GameSidePort();
+    GameSidePort::SidePort main;
+    main.m_chairFlag[2] = 1;
+    main.m_chairFlag[6] = 1;
+    main.m_score = 25;
+    pots->m_sidePorts.push_back(main);
+    give(pots);
+    secondsUntilIdle();
+    ASSERT_GT(view->getCenterPort()->shownSidePortValue(0), 0);
+
+    // Unseen, the hand ended and the next one began: Olga is to act.
+    auto* scene = new GameScene();
+    scene->setActionPlayer(2);
+    scene->setOptTime(15);
+    scene->setRemainOptTime(15);
+    scene->setPotScore(15);
+    scene->m_chairTotalScore[2] = 1015;
+    scene->m_chairTotalScore[4] = 990;
+    scene->m_chairTotalScore[6] = 980;
+    scene->m_chairBetScore[4] = 5;
+    scene->m_chairBetScore[6] = 10;
+    give(scene);
+    step(3);
+    EXPECT_EQ(seat(2)->getTotalScore(), 1015);
+    EXPECT_EQ(seat(4)->getTotalScore(), 990);
+    EXPECT_EQ(seat(6)->getTotalScore(), 980);
+    EXPECT_EQ(view->getCenterPort()->shownSidePortValue(0), 0);
+    EXPECT_EQ(view->getCenterPort()->getPondValue(), 15);
+    const auto ringing = [](const TableChair& chair) {
+        return std::ranges::any_of(chair.children(), [](const RefPtr<Node>& part) {
+            const auto* ring = dynamic_cast<const ProgressRing*>(part.get());
+            return ring && ring->isShown() && ring->percentage() > 0;
+        });
+    };
+    EXPECT_TRUE(ringing(*seat(2)));
+    EXPECT_FALSE(ringing(*seat(6)));
 }
 
 TEST_F(TableView, ASceneOfNoTurnLengthCountsFifteenSeconds) {
