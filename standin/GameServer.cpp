@@ -98,7 +98,8 @@ public:
     void writeNext() {
         asio::async_write(m_socket, asio::buffer(m_queue.front()),
                           [self = shared_from_this()](std::error_code error, std::size_t) {
-                              if (error)
+                              // A connection shut meanwhile has dropped its queue with the frame just written.
+                              if (error || !self->m_socket.is_open())
                                   return self->shut();
                               self->m_queue.pop_front();
                               if (!self->m_queue.empty())
