@@ -164,11 +164,16 @@ protected:
 
     ~ConnectionCuts() override {
         if (HasFailure()) {
-            saveScreen("connection_cut_failed");
+            saveScreen(fmt::format("connection_cut_failed_{}", seed));
             for (const std::string& line : standIn.output())
                 std::printf("stand-in: %s\n", line.c_str());
             for (const std::string& line : logLines())
                 std::printf("client: %s\n", line.c_str());
+            std::string last;
+            for (std::size_t at = received.size() > 60 ? received.size() - 60 : 0; at < received.size(); ++at)
+                last += fmt::format(" {}/{}", received[at].first, received[at].second);
+            std::printf("the last frames received:%s\nthe server's table: %s\n", last.c_str(),
+                        standIn.hook(fmt::format("/standin/table?code={}&mid={}", code, ada)).c_str());
         }
         std::printf("connection cuts: %d hands, %d cuts (%s), seed %u, %.1f s\n", handsPlayed, cutsMade,
                     cutCounts().c_str(), seed, std::chrono::duration<double>(Clock::now() - began).count());
@@ -234,22 +239,16 @@ protected:
 
     // Taps the free chair and takes the chips that the buy-in offers, by its button.
     void sitDown() {
-        TableChair* seat = view->getChair(kAdasChair);
-        Node* place = nullptr;
-        for (const RefPtr<Node>& part : seat->children()) {
-            if (dynamic_cast<IconView*>(part.get()))
-                place = part.get();
-        }
-        ASSERT_NE(place, nullptr);
-        tapAt(place->worldBox().centre());
+        tapAt(avatarOf(ownSeat())->worldBox().centre());
         ASSERT_TRUE(waitUntil([&] { return TableChair::getMySelfChairState() != 0; }));
         ASSERT_NO_FATAL_FAILURE(buyIn());
     }
     void buyIn() {
-        ASSERT_TRUE(advanceUntil([&] { return shown("sld_buy_chip") != nullptr; }, 3));
-        advance(0.6F);
-        Node* panel = shown("ly_auto_buy_chip");
+        Node* panel = find("ly_auto_buy_chip");
         ASSERT_NE(panel, nullptr);
+        // The panel opens by itself once the hand that took her chips has been drawn.
+        ASSERT_TRUE(keepPaceUntil([&] { return onScreen(*panel); })) << "the buy-in panel never opened";
+        advance(0.6F);
         Node* ok = Tour::shownNamed(*panel, "btn_ok");
         ASSERT_NE(ok, nullptr);
         tapAt(ok->worldBox().centre());
@@ -257,6 +256,19 @@ protected:
         advance(1);
     }
     TableChair& ownSeat() const { return *view->getChair(kAdasChair); }
+    // The seat's picture, where a free seat shows its chair.
+    static const Node* avatarOf(const TableChair& seat) {
+        for (const RefPtr<Node>& part : seat.children()) {
+            if (dynamic_cast<IconView*>(part.get()))
+                return part.get();
+        }
+        return &seat;
+    }
+    // A panel slid in, not out of sight.
+    static bool onScreen(const Node& panel) {
+        const Rect box = panel.worldBox();
+        return panel.isShown() && box.maxX() > 0 && box.minY() < 1334 && box.minX() < 750;
+    }
 
     ServerTable server() {
         const std::string json = standIn.hook(fmt::format("/standin/table?code={}&mid={}", code, ada));
@@ -413,13 +425,13 @@ protected:
         EXPECT_EQ(shown("btn_play") != nullptr, truth.paused) << "the owner's resume button";
         EXPECT_EQ(shown("btn_start") != nullptr, !truth.running) << "the owner's start button";
         for (const char* panel : {"ly_insure", "ly_auto_buy_chip"}) {
-            if (const Node* open = shown(panel); open && open->worldBox().maxX() > 0)
+            if (const Node* open = find(panel); open && onScreen(*open))
                 EXPECT_TRUE(std::string_view(panel) == "ly_auto_buy_chip" && truth.chairs[kAdasChair].stack == 0)
                     << panel << " is open";
         }
         if (HasFailure() && !savedFirstFailure) {
             savedFirstFailure = true;
-            saveScreen("connection_cut_disagrees");
+            saveScreen(fmt::format("connection_cut_disagrees_{}", seed));
         }
     }
 
@@ -428,11 +440,15 @@ protected:
     void cutWithThePlayersListOpen() {
         tapShown("btn_table_player");
         advance(0.6F);
-        ASSERT_NE(shown("btn_back"), nullptr) << "the players' list is open";
+        Node* panel = find("ly_current_player");
+        ASSERT_TRUE(panel && onScreen(*panel)) << "the players' list is open";
         cut(Cut::WithPanelOpen);
         ASSERT_NO_FATAL_FAILURE(recover(Cut::WithPanelOpen));
-        tapShown("btn_back");
+        Node* back = panel->descendantByName("btn_back");
+        ASSERT_NE(back, nullptr);
+        tapAt(back->worldBox().centre());
         advance(0.6F);
+        ASSERT_FALSE(onScreen(*panel)) << "the players' list closed";
     }
 
     // Ada pauses the game from her host settings, the connection goes, and once the table agrees that it is paused
@@ -518,10 +534,6 @@ TEST_F(ConnectionCuts, TheTableAgreesWithTheServerAfterEveryCut) {
     auto lastChange = Clock::now();
     while (handsPlayed < hands && !HasFatalFailure()) {
         step();
-        if (shown("sld_buy_chip") && ownSeat().getTotalScore() == 0) {
-            ASSERT_NO_FATAL_FAILURE(buyIn());
-            continue;
-        }
         if (pendingCut && losses > lossesBefore) {
             pendingCut = false;
             ASSERT_NO_FATAL_FAILURE(recover(Cut::ServerAfterFrames));
@@ -557,6 +569,11 @@ TEST_F(ConnectionCuts, TheTableAgreesWithTheServerAfterEveryCut) {
         if (handWasOn && !truth->handOn)
             ++handsPlayed;
         handWasOn = truth->handOn;
+        // Ada lost all she had: she buys in again before the next hand.
+        if (!pendingCut && !truth->handOn && truth->chairs[kAdasChair].stack == 0) {
+            ASSERT_NO_FATAL_FAILURE(buyIn());
+            continue;
+        }
         // Her turn has come at the server; the client shows it in a moment, and her clock is the table's to run.
         if (truth->toAct == kAdasChair) {
             ASSERT_LT(++waitingForHer, 400) << "the server waits for Ada, and her action bar never came";
