@@ -1310,6 +1310,13 @@ void TexasHoldemView::onGameScene(GameState* state) {
     auto* record = recordOf<GameScene>(state);
     if (!record)
         return;
+    // Between hands the scene has nobody in a hand: what is left of the hand before, whose end the player may not
+    // have seen, goes first.
+    if (std::ranges::none_of(record->m_chairState, [](int inHand) { return inHand == 1; }))
+        cleanGameEnd();
+    // The player's own bar stays open only when the turn is the player's.
+    if (m_myOperate && !(getChair(record->getActionPlayer()) && getChair(record->getActionPlayer())->getIsMySite()))
+        m_myOperate->closeWaitOperate();
     m_currentActor = record->getActionPlayer();
     if (!isChair(m_ownChair))
         m_inHand = false;

@@ -388,6 +388,38 @@ TEST_F(TableView, ASceneAfterTheViewerFoldedShowsTheServersStacksPilesAndTurn) {
     EXPECT_FALSE(ringing(*seat(6)));
 }
 
+// The connection was lost as the player's turn came, and the hand ended unseen with all the player's chips lost: the
+// scene between hands takes the player's cards and the open action bar away.
+TEST_F(TableView, ASceneBetweenHandsClearsTheHandBeforeAndClosesThePlayersBar) {
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4, 6}, 2));
+    give(move(6, Opt::Call, 10, 990, 25, 2));
+    give(move(2, Opt::Call, 10, 990, 35, 4));
+    ASSERT_TRUE(advanceUntil([&] { return queueIdle() && view->getCurrentActor() == 4; }, 10));
+    step(10);
+    ASSERT_TRUE(view->getMyOperate()->getRootLayout()->isShown());
+    ASSERT_TRUE(child<ImageView>(*seat(4), "img_poker1")->isShown());
+
+    // The players' list after the re-login has the player in the chair without chips.
+    auto* broke = new GameSetUp();
+    broke->setChairNum(4);
+    broke->setPlayerID(kMe);
+    give(broke);
+    auto* scene = new GameScene();
+    scene->setActionPlayer(GameDataBase::kNoChair);
+    scene->setButton(GameDataBase::kNoChair);
+    scene->setOptTime(15);
+    for (const int chair : {2, 6})
+        scene->m_chairTotalScore[chair] = 1000;
+    give(scene);
+    advance(1);
+    EXPECT_NE(view->getCurrentActor(), 4);
+    EXPECT_FALSE(view->getMyOperate()->getRootLayout()->isShown());
+    EXPECT_FALSE(child<ImageView>(*seat(4), "img_poker1")->isShown());
+    EXPECT_FALSE(child<ImageView>(*seat(4), "img_poker2")->isShown());
+}
+
 TEST_F(TableView, ASceneOfNoTurnLengthCountsFifteenSeconds) {
     openTable();
     auto* scene = new GameScene();
