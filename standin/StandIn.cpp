@@ -311,6 +311,10 @@ void StandIn::addTableStateHook() {
         numbers("own", state->ownCards);
         json.Key("toAct");
         json.Int(state->toAct);
+        json.Key("toCall");
+        json.Int64(state->toCall);
+        json.Key("insurance");
+        json.Bool(state->insuranceOffered);
         json.Key("chairs");
         json.StartArray();
         for (const TableState::Chair& chair : state->chairs) {

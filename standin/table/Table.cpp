@@ -198,8 +198,12 @@ TableState Table::state(UserId viewer) const {
         const auto cards = hand.cards(own);
         state.ownCards.assign(cards.begin(), cards.end());
     }
-    if (m_phase == Phase::Betting)
+    if (m_phase == Phase::Betting && hand.toAct() >= 0) {
         state.toAct = hand.toAct();
+        state.toCall = hand.toCall(hand.toAct());
+    }
+    if (const int own = chairOf(viewer); own >= 0 && m_phase == Phase::Insurance)
+        state.insuranceOffered = m_offers[own] && !m_offers[own]->answered;
     return state;
 }
 

@@ -109,8 +109,11 @@ struct TableState {
     std::vector<std::uint8_t> board;
     // The user's own hole cards in the running hand; none when not dealt in.
     std::vector<std::uint8_t> ownCards;
-    // The chair whose turn it is, -1 when nobody's.
+    // The chair whose turn it is, -1 when nobody's, and what it must add to call.
     int toAct = -1;
+    std::int64_t toCall = 0;
+    // The user has an insurance offer to answer.
+    bool insuranceOffered = false;
 };
 
 class TableService {

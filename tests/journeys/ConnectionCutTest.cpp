@@ -97,6 +97,8 @@ struct ServerTable {
     std::vector<int> board;
     std::vector<int> own;
     int toAct = -1;
+    long long toCall = 0;
+    bool insuranceOffered = false;
     std::vector<Chair> chairs;
 };
 
@@ -116,6 +118,8 @@ std::optional<ServerTable> parseTable(const std::string& json) {
     for (const auto& card : document["own"].GetArray())
         table.own.push_back(card.GetInt());
     table.toAct = document["toAct"].GetInt();
+    table.toCall = document["toCall"].GetInt64();
+    table.insuranceOffered = document["insurance"].GetBool();
     for (const auto& chair : document["chairs"].GetArray())
         table.chairs.push_back({.user = chair["user"].GetInt(),
                                 .name = chair["name"].GetString(),
@@ -218,6 +222,7 @@ protected:
         ASSERT_TRUE(advanceUntil([&] { return views().IsCurrentView("CreateGameView"); }, 3));
         advance(1);
         typeInto("txf_gamename", "Cuts at dawn");
+        tapShown("img_insure_switch");
         Node* time = shown("sld_time");
         ASSERT_NE(time, nullptr);
         const Rect box = time->worldBox();
@@ -279,7 +284,7 @@ protected:
 
     bool adasTurn() const {
         return GameStateManager::getInstance()->isIdle() && view->getCurrentActor() == kAdasChair &&
-               shown("btn_fold") != nullptr;
+               onBar("btn_fold") != nullptr;
     }
 
     // The server's clock moves on, so that the computer players act, the board is dealt and hands follow.
@@ -288,17 +293,29 @@ protected:
         standIn.setClock(serverMs);
     }
 
+    // A part of Ada's action bar that she can see (the insurance panel has buttons of the same names).
+    Node* onBar(std::string_view name) const {
+        Node* bar = find("ly_my_opt");
+        Node* part = bar ? Tour::shownNamed(*bar, name) : nullptr;
+        return part && onScreen(*part) ? part : nullptr;
+    }
+    void tapOnBar(std::string_view name) {
+        Node* part = onBar(name);
+        ASSERT_NE(part, nullptr) << name;
+        tapAt(part->worldBox().centre());
+    }
+
     // Ada's move on her turn; none lets her clock run out.
     void act() {
         const int choice = std::uniform_int_distribution(0, 99)(random);
         if (choice < 45)
-            tapShown("btn_follow");
+            tapOnBar("btn_follow");
         else if (choice < 80)
-            tapShown("btn_fold");
-        else if (choice < 92 && shown("btn_pond_1"))
-            tapShown("btn_pond_1");
+            tapOnBar("btn_fold");
+        else if (choice < 92 && onBar("btn_pond_1"))
+            tapOnBar("btn_pond_1");
         else if (choice < 96)
-            tapShown("btn_follow");
+            tapOnBar("btn_follow");
         else
             advance(static_cast<float>(view->getTurnSeconds()) * 1.1F + 0.5F);
     }
@@ -418,17 +435,24 @@ protected:
             EXPECT_EQ(ringing, truth.toAct == chair && chair != kAdasChair) << "the turn ring of chair " << chair;
         }
         const bool hersToPlay = truth.toAct == kAdasChair;
-        EXPECT_EQ(shown("btn_fold") != nullptr, hersToPlay) << "the action bar";
+        EXPECT_EQ(onBar("btn_fold") != nullptr, hersToPlay) << "the action bar";
+        if (hersToPlay) {
+            const auto* amount = dynamic_cast<Text*>(onBar("txt_follow"));
+            const long long stack = truth.chairs[kAdasChair].stack;
+            const std::string expected = truth.toCall == 0       ? "(none)"
+                                         : truth.toCall >= stack ? "Allin"
+                                                                 : std::to_string(truth.toCall);
+            EXPECT_EQ(amount ? amount->string() : "(none)", expected) << "the follow button";
+        }
         EXPECT_EQ(view->getCurrentActor() == kAdasChair, hersToPlay) << "whose turn it is";
         EXPECT_FALSE(!hersToPlay && view->getMyOperate()->isRaiseOpen()) << "the raise slider on another's turn";
         EXPECT_EQ(view->getIsPause(), truth.paused) << "the pause";
         EXPECT_EQ(shown("btn_play") != nullptr, truth.paused) << "the owner's resume button";
         EXPECT_EQ(shown("btn_start") != nullptr, !truth.running) << "the owner's start button";
-        for (const char* panel : {"ly_insure", "ly_auto_buy_chip"}) {
-            if (const Node* open = find(panel); open && onScreen(*open))
-                EXPECT_TRUE(std::string_view(panel) == "ly_auto_buy_chip" && truth.chairs[kAdasChair].stack == 0)
-                    << panel << " is open";
-        }
+        const Node* insurance = find("ly_insure");
+        EXPECT_EQ(insurance && onScreen(*insurance), truth.insuranceOffered) << "the insurance offer";
+        if (const Node* buying = find("ly_auto_buy_chip"); buying && onScreen(*buying))
+            EXPECT_EQ(truth.chairs[kAdasChair].stack, 0) << "the buy-in panel is open";
         if (HasFailure() && !savedFirstFailure) {
             savedFirstFailure = true;
             saveScreen(fmt::format("connection_cut_disagrees_{}", seed));
@@ -449,6 +473,26 @@ protected:
         tapAt(back->worldBox().centre());
         advance(0.6F);
         ASSERT_FALSE(onScreen(*panel)) << "the players' list closed";
+    }
+
+    // Ada is offered insurance: she buys it, refuses it, or lets its clock run out; or the connection goes with the
+    // offer open, and after the reconnect the offer is open again exactly when the server still waits for her.
+    void answerTheInsurance(Node& panel) {
+        advance(0.6F);
+        const int choice = std::uniform_int_distribution(0, 99)(random);
+        if (!pendingCut && choice < 30) {
+            cut(Cut::WithPanelOpen);
+            ASSERT_NO_FATAL_FAILURE(recover(Cut::WithPanelOpen));
+            return;
+        }
+        if (choice >= 90) {
+            ASSERT_TRUE(advanceUntil([&] { return !onScreen(panel); }, 20)) << "the offer ran out";
+            return;
+        }
+        Node* button = panel.descendantByName(choice < 60 ? "btn_follow" : "btn_fold");
+        ASSERT_NE(button, nullptr);
+        tapAt(button->worldBox().centre());
+        ASSERT_TRUE(advanceUntil([&] { return !onScreen(panel); }, 3)) << "the answered offer closes";
     }
 
     // Ada pauses the game from her host settings, the connection goes, and once the table agrees that it is paused
@@ -537,6 +581,11 @@ TEST_F(ConnectionCuts, TheTableAgreesWithTheServerAfterEveryCut) {
         if (pendingCut && losses > lossesBefore) {
             pendingCut = false;
             ASSERT_NO_FATAL_FAILURE(recover(Cut::ServerAfterFrames));
+            continue;
+        }
+        if (Node* insurance = find("ly_insure"); insurance && onScreen(*insurance)) {
+            stalled = 0;
+            ASSERT_NO_FATAL_FAILURE(answerTheInsurance(*insurance));
             continue;
         }
         if (adasTurn()) {
