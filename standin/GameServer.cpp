@@ -236,6 +236,9 @@ void GameServer::bind(ConnectionId connection, UserId user) {
         m_boundTo.erase(old);
         m_users.erase(before);
         close(old);
+        // The old connection is gone for the user as surely as a lost one: what it missed is told again.
+        if (m_handlers.disconnected)
+            m_handlers.disconnected(user);
     }
     if (const auto previous = m_boundTo.find(connection); previous != m_boundTo.end() && previous->second != user)
         m_users.erase(previous->second);

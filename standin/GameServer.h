@@ -43,7 +43,7 @@ public:
     void sendRaw(UserId to, std::span<const std::uint8_t> bytes);
 
     // From now on the connection speaks for `user`. A connection the user had before is told of the forced log-out
-    // (101/3) and closed.
+    // (101/3) and closed, and the handlers hear that it went.
     void bind(ConnectionId connection, UserId user);
     bool online(UserId user) const;
     // Closes the user's connection, as a lost network would.
