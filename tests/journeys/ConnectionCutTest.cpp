@@ -179,8 +179,11 @@ protected:
             std::printf("the last frames received:%s\nthe server's table: %s\n", last.c_str(),
                         standIn.hook(fmt::format("/standin/table?code={}&mid={}", code, ada)).c_str());
         }
-        std::printf("connection cuts: %d hands, %d cuts (%s), seed %u, %.1f s\n", handsPlayed, cutsMade,
-                    cutCounts().c_str(), seed, std::chrono::duration<double>(Clock::now() - began).count());
+        std::printf(
+            "connection cuts: %d hands, %d cuts (%s), %d of them in a hand, %d insurance offers, seed %u, "
+            "%.1f s\n",
+            handsPlayed, cutsMade, cutCounts().c_str(), checksInAHand, offers, seed,
+            std::chrono::duration<double>(Clock::now() - began).count());
         MainMessageController::getInstance()->stop();
     }
 
@@ -381,6 +384,7 @@ protected:
     // What the table shows, as a person sees it, against the server's own table.
     void expectTheServersTable(Cut kind) {
         const ServerTable truth = server();
+        checksInAHand += truth.handOn ? 1 : 0;
         SCOPED_TRACE(
             fmt::format("after cut {} ({}), hand {}", cutsMade, kCutNames[static_cast<int>(kind)], handsPlayed + 1));
         ASSERT_EQ(truth.chairs.size(), 9U);
@@ -477,15 +481,16 @@ protected:
 
     // Ada is offered insurance: she buys it, refuses it, or lets its clock run out; or the connection goes with the
     // offer open, and after the reconnect the offer is open again exactly when the server still waits for her.
-    void answerTheInsurance(Node& panel) {
+    void answerTheInsurance(Node& panel, bool mayCut = true) {
+        ++offers;
         advance(0.6F);
         const int choice = std::uniform_int_distribution(0, 99)(random);
-        if (!pendingCut && choice < 30) {
+        if (mayCut && !pendingCut && choice < 30) {
             cut(Cut::WithPanelOpen);
             ASSERT_NO_FATAL_FAILURE(recover(Cut::WithPanelOpen));
             return;
         }
-        if (choice >= 90) {
+        if (mayCut && choice >= 90) {
             ASSERT_TRUE(advanceUntil([&] { return !onScreen(panel); }, 20)) << "the offer ran out";
             return;
         }
@@ -515,6 +520,9 @@ protected:
         advance(0.6F);
         cut(Cut::WhilePaused);
         ASSERT_NO_FATAL_FAILURE(recover(Cut::WhilePaused));
+        // An insurance offer that came as she paused covers the table until she answers it.
+        if (Node* insurance = find("ly_insure"); insurance && onScreen(*insurance))
+            ASSERT_NO_FATAL_FAILURE(answerTheInsurance(*insurance, false));
         tapShown("btn_play");
         ASSERT_TRUE(waitUntil([&] { return !server().paused; }));
         advance(0.6F);
@@ -559,6 +567,8 @@ protected:
     int cutsMade = 0;
     std::array<int, std::size(kCutNames)> cutsOf{};
     bool savedFirstFailure = false;
+    int checksInAHand = 0;
+    int offers = 0;
     Clock::time_point began;
 };
 
