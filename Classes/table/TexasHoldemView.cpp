@@ -1386,6 +1386,10 @@ void TexasHoldemView::onGameScene(GameState* state) {
             continue;
         const int cards[2] = {cardOrNone(record->m_chairHandPoker[i][0]), cardOrNone(record->m_chairHandPoker[i][1])};
         m_chairs[i]->resetHandPoker(cards);
+        // Another player in the hand whose cards are not turned up holds them face down, however far their deal
+        // had come when the connection went.
+        if (cards[0] <= 0)
+            m_chairs[i]->setCardsDown(record->m_chairState[i] == 1);
     }
     if (m_paused) {
         const RefPtr<StatePause> pause = new StatePause();

@@ -420,6 +420,30 @@ TEST_F(TableView, ASceneBetweenHandsClearsTheHandBeforeAndClosesThePlayersBar) {
     EXPECT_FALSE(child<ImageView>(*seat(4), "img_poker2")->isShown());
 }
 
+// The connection went as the cards were dealt: the scene shows the others in the hand holding theirs face down, and
+// the one who folded none.
+TEST_F(TableView, ASceneDuringTheDealShowsTheOthersCardsFaceDown) {
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4, 6}, 2));
+    step(2);
+    auto* scene = new GameScene();
+    scene->setActionPlayer(2);
+    scene->setOptTime(15);
+    scene->setRemainOptTime(15);
+    for (const int chair : {2, 4, 6})
+        scene->m_chairTotalScore[chair] = 990;
+    scene->m_chairState[2] = 1;
+    scene->m_chairState[4] = 1;
+    scene->m_chairHandPoker[4][0] = 0x27;
+    scene->m_chairHandPoker[4][1] = 0x38;
+    give(scene);
+    advance(3);
+    EXPECT_TRUE(child<ImageView>(*seat(2), "img_poker")->isShown());
+    EXPECT_FALSE(child<ImageView>(*seat(6), "img_poker")->isShown());
+    EXPECT_TRUE(child<ImageView>(*seat(4), "img_poker1")->isShown());
+}
+
 TEST_F(TableView, ASceneOfNoTurnLengthCountsFifteenSeconds) {
     openTable();
     auto* scene = new GameScene();
