@@ -396,6 +396,9 @@ protected:
             const auto* bet = dynamic_cast<Text*>(Tour::shownNamed(seat, "txt_bet"));
             if (held.user == 0) {
                 EXPECT_EQ(seat.getSeatState(), TableChair::Free) << "chair " << chair << " is free";
+                EXPECT_NE(Tour::shownNamed(seat, "txt_site_word"), nullptr) << "chair " << chair << " offers itself";
+                // A seat that was held without chips goes on showing their 0 once it is free, as it always has.
+                EXPECT_TRUE(!score || score->string() == "0") << "chair " << chair << " shows chips";
                 continue;
             }
             EXPECT_EQ(seat.getPlayerID(), held.user) << "chair " << chair;
@@ -407,6 +410,14 @@ protected:
             EXPECT_EQ(score ? score->string() : "(none)", std::to_string(held.stack))
                 << "chair " << chair << "'s chips";
             EXPECT_EQ(bet ? bet->string() : "0", std::to_string(held.bet)) << "chair " << chair << "'s bet";
+            if (!truth.handOn || chair == kAdasChair)
+                continue;
+            // In the hand a seat shows its cards, face down or turned up; out of it, none and no mark of a fold.
+            const bool cards = Tour::shownNamed(seat, "img_poker") || Tour::shownNamed(seat, "img_poker1") ||
+                               Tour::shownNamed(seat, "img_poker2");
+            EXPECT_EQ(cards, held.inHand) << "chair " << chair << "'s cards";
+            const auto* mark = dynamic_cast<Text*>(Tour::shownNamed(seat, "txt_opt_word"));
+            EXPECT_FALSE(held.inHand && mark && mark->string() == "FOLD") << "chair " << chair << " marked folded";
         }
         const auto* caption = dynamic_cast<Text*>(shown("txt_pond"));
         if (truth.handOn)
