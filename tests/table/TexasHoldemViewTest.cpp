@@ -571,6 +571,35 @@ TEST_F(TableView, TheInsuranceOfferCountsTheOutsAndTheBreakEven) {
     EXPECT_EQ(made->sidePorts[0]->breakEven, 19);
 }
 
+// The offer was settled while the connection was lost: the scene after it, which has the player refusing, closes the
+// panel without sending an answer to an offer that is gone.
+TEST_F(TableView, ASceneWithTheOfferSettledClosesTheInsurancePanelUnanswered) {
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4}, 2));
+    give(board(0, 3, {0x02, 0x17, 0x29}));
+    secondsUntilIdle();
+    auto* offer = new InsurePlayer();
+    offer->setChairID(4);
+    offer->m_sidePortIndex[0] = 0;
+    offer->m_sidePortIndex[1] = InsurePlayer::kNoPort;
+    give(offer);
+    secondsUntilIdle();
+    ASSERT_NE(panel<UIInsure>()->getInsureData(), nullptr);
+
+    auto* scene = new GameScene();
+    scene->setActionPlayer(GameDataBase::kNoChair);
+    scene->setOptTime(15);
+    scene->m_chairState[2] = 1;
+    scene->m_chairState[4] = 1;
+    scene->m_chairInsureState[4] = InsureStateData::NotBought;
+    give(scene);
+    advance(1);
+    EXPECT_EQ(panel<UIInsure>()->getInsureData(), nullptr);
+    EXPECT_FALSE(panel<UIInsure>()->getRootLayout()->isShown());
+    EXPECT_TRUE(sent(200, 8).empty());
+}
+
 TEST_F(TableView, ThePlayerWhoStandsUpBecomesASpectator) {
     openTable();
     seatThreePlayers();
