@@ -654,17 +654,19 @@ TEST_F(ConnectionCuts, TheTableAgreesWithTheServerAfterEveryCut) {
             moveServerClock(kServerStepMs);
             continue;
         }
-        const auto kind = static_cast<Cut>(std::uniform_int_distribution(0, 4)(random));
+        static constexpr Cut kBetweenSteps[] = {Cut::ServerNow, Cut::ServerAfterFrames, Cut::ClientSide,
+                                                Cut::WithPanelOpen, Cut::WhilePaused};
+        const Cut kind = kBetweenSteps[std::uniform_int_distribution<std::size_t>(0, 4)(random)];
         if (kind == Cut::ServerAfterFrames) {
             cut(kind);
             moveServerClock(kServerStepMs);
-        } else if (kind == Cut::ServerNow || kind == Cut::ClientSide) {
+        } else if (kind == Cut::WithPanelOpen) {
+            ASSERT_NO_FATAL_FAILURE(cutWithThePlayersListOpen());
+        } else if (kind == Cut::WhilePaused) {
+            ASSERT_NO_FATAL_FAILURE(cutWhilePaused());
+        } else {
             cut(kind);
             ASSERT_NO_FATAL_FAILURE(recover(kind));
-        } else if (kind == Cut::WithPanelOpen || kind == Cut::WhileActing) {
-            ASSERT_NO_FATAL_FAILURE(cutWithThePlayersListOpen());
-        } else {
-            ASSERT_NO_FATAL_FAILURE(cutWhilePaused());
         }
     }
     EXPECT_EQ(handsPlayed, hands);
