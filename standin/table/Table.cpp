@@ -1267,6 +1267,11 @@ void Table::finishHand() {
             sendUserState(seat.user, chair, kMustBuy);
         }
     }
+    // A person who took every computer player's chips would sit alone for good: new ones take the free chairs.
+    const bool hadComputers = m_nextComputer != -1;
+    if (hadComputers &&
+        std::none_of(m_seats.begin(), m_seats.end(), [](const Seat& seat) { return isComputer(seat.user); }))
+        fillWithComputerPlayers();
 }
 
 void Table::close() {
