@@ -176,8 +176,7 @@ protected:
             std::string last;
             for (std::size_t at = received.size() > 60 ? received.size() - 60 : 0; at < received.size(); ++at)
                 last += fmt::format(" {}/{}", received[at].first, received[at].second);
-            std::printf("the last frames received:%s\nthe server's table: %s\n", last.c_str(),
-                        standIn.hook(fmt::format("/standin/table?code={}&mid={}", code, ada)).c_str());
+            std::printf("the last frames received:%s\nthe server's table: %s\n", last.c_str(), tableJson().c_str());
         }
         std::printf(
             "connection cuts: %d hands, %d cuts (%s), %d of them in a hand, %d insurance offers, seed %u, "
@@ -278,8 +277,10 @@ protected:
         return panel.isShown() && box.maxX() > 0 && box.minY() < 1334 && box.minX() < 750;
     }
 
+    // The server's own table as Ada should see it, in the stand-in's words.
+    std::string tableJson() const { return standIn.hook(fmt::format("/standin/table?code={}&mid={}", code, ada)); }
     ServerTable server() {
-        const std::string json = standIn.hook(fmt::format("/standin/table?code={}&mid={}", code, ada));
+        const std::string json = tableJson();
         const auto parsed = parseTable(json);
         EXPECT_TRUE(parsed) << "the stand-in's table: " << json;
         return parsed.value_or(ServerTable{});
@@ -628,7 +629,7 @@ TEST_F(ConnectionCuts, TheTableAgreesWithTheServerAfterEveryCut) {
         if (++stalled < kStallFrames)
             continue;
         stalled = 0;
-        const std::string json = standIn.hook(fmt::format("/standin/table?code={}&mid={}", code, ada));
+        const std::string json = tableJson();
         const auto truth = parseTable(json);
         ASSERT_TRUE(truth) << "the stand-in's table: " << json;
         if (json != lastState) {
