@@ -655,6 +655,15 @@ void TableChair::resetHandPoker(const int* cards) {
     }
 }
 
+void TableChair::setCardsDown(bool held) {
+    if (m_seatState != Seated || m_mine)
+        return;
+    for (int index = 0; index < 2; ++index)
+        removeChildByName(formatText(kFlyingCard, index));
+    m_imgPoker->stopAllActions();
+    m_imgPoker->setVisible(held);
+}
+
 bool TableChair::setMyHandPatternsAtSendPoker(const int* board, int* best) {
     if (m_seatState != Seated || s_myChairState != Seated || !m_imgPoker1->isVisible() || !board || !best)
         return false;

@@ -5,6 +5,7 @@
 #include "core/view/Loading.h"
 #include "core/view/MessageBox.h"
 #include "core/view/ViewData.h"
+#include "engine/scene/ProgressRing.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -352,6 +353,108 @@ TEST_F(TableView, ASceneRebuildsTheBoardTheBetsTheTurnAndThePause) {
     EXPECT_EQ(view->getGameNotice()->getCurrentType(), UIGameNotice::GamePause);
 }
 
+// The scene after a lost connection, with the player folded: what went on unseen shows nowhere else, so every stack is
+// the server's, the pile of the closed round is gone until the pots follow, and the turn clock moved on with the turn.
+TEST_F(TableView, ASceneAfterTheViewerFoldedShowsTheServersStacksPilesAndTurn) {
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4, 6}, 2));
+    give(move(2, Opt::Call, 10, 990, 25, 4));
+    give(move(4, Opt::Fold, 0, 995, 25, 6));
+    auto* pots = new GameSidePort();
+    GameSidePort::SidePort main;
+    main.m_chairFlag[2] = 1;
+    main.m_chairFlag[6] = 1;
+    main.m_score = 25;
+    pots->m_sidePorts.push_back(main);
+    give(pots);
+    secondsUntilIdle();
+    ASSERT_GT(view->getCenterPort()->shownSidePortValue(0), 0);
+
+    // Unseen, the hand ended and the next one began: Olga is to act.
+    auto* scene = new GameScene();
+    scene->setActionPlayer(2);
+    scene->setOptTime(15);
+    scene->setRemainOptTime(15);
+    scene->setPotScore(15);
+    scene->m_chairTotalScore[2] = 1015;
+    scene->m_chairTotalScore[4] = 990;
+    scene->m_chairTotalScore[6] = 980;
+    scene->m_chairBetScore[4] = 5;
+    scene->m_chairBetScore[6] = 10;
+    give(scene);
+    step(3);
+    EXPECT_EQ(seat(2)->getTotalScore(), 1015);
+    EXPECT_EQ(seat(4)->getTotalScore(), 990);
+    EXPECT_EQ(seat(6)->getTotalScore(), 980);
+    EXPECT_EQ(view->getCenterPort()->shownSidePortValue(0), 0);
+    EXPECT_EQ(view->getCenterPort()->getPondValue(), 15);
+    const auto ringing = [](const TableChair& chair) {
+        return std::ranges::any_of(chair.children(), [](const RefPtr<Node>& part) {
+            const auto* ring = dynamic_cast<const ProgressRing*>(part.get());
+            return ring && ring->isShown() && ring->percentage() > 0;
+        });
+    };
+    EXPECT_TRUE(ringing(*seat(2)));
+    EXPECT_FALSE(ringing(*seat(6)));
+}
+
+// The connection was lost as the player's turn came, and the hand ended unseen with all the player's chips lost: the
+// scene between hands takes the player's cards and the open action bar away.
+TEST_F(TableView, ASceneBetweenHandsClearsTheHandBeforeAndClosesThePlayersBar) {
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4, 6}, 2));
+    give(move(6, Opt::Call, 10, 990, 25, 2));
+    give(move(2, Opt::Call, 10, 990, 35, 4));
+    ASSERT_TRUE(advanceUntil([&] { return queueIdle() && view->getCurrentActor() == 4; }, 10));
+    step(10);
+    ASSERT_TRUE(view->getMyOperate()->getRootLayout()->isShown());
+    ASSERT_TRUE(child<ImageView>(*seat(4), "img_poker1")->isShown());
+
+    // The players' list after the re-login has the player in the chair without chips.
+    auto* broke = new GameSetUp();
+    broke->setChairNum(4);
+    broke->setPlayerID(kMe);
+    give(broke);
+    auto* scene = new GameScene();
+    scene->setActionPlayer(GameDataBase::kNoChair);
+    scene->setButton(GameDataBase::kNoChair);
+    scene->setOptTime(15);
+    for (const int chair : {2, 6})
+        scene->m_chairTotalScore[chair] = 1000;
+    give(scene);
+    advance(1);
+    EXPECT_NE(view->getCurrentActor(), 4);
+    EXPECT_FALSE(view->getMyOperate()->getRootLayout()->isShown());
+    EXPECT_FALSE(child<ImageView>(*seat(4), "img_poker1")->isShown());
+    EXPECT_FALSE(child<ImageView>(*seat(4), "img_poker2")->isShown());
+}
+
+// The connection went as the cards were dealt: the scene shows the others in the hand holding theirs face down, and
+// the one who folded none.
+TEST_F(TableView, ASceneDuringTheDealShowsTheOthersCardsFaceDown) {
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4, 6}, 2));
+    step(2);
+    auto* scene = new GameScene();
+    scene->setActionPlayer(2);
+    scene->setOptTime(15);
+    scene->setRemainOptTime(15);
+    for (const int chair : {2, 4, 6})
+        scene->m_chairTotalScore[chair] = 990;
+    scene->m_chairState[2] = 1;
+    scene->m_chairState[4] = 1;
+    scene->m_chairHandPoker[4][0] = 0x27;
+    scene->m_chairHandPoker[4][1] = 0x38;
+    give(scene);
+    advance(3);
+    EXPECT_TRUE(child<ImageView>(*seat(2), "img_poker")->isShown());
+    EXPECT_FALSE(child<ImageView>(*seat(6), "img_poker")->isShown());
+    EXPECT_TRUE(child<ImageView>(*seat(4), "img_poker1")->isShown());
+}
+
 TEST_F(TableView, ASceneOfNoTurnLengthCountsFifteenSeconds) {
     openTable();
     auto* scene = new GameScene();
@@ -477,6 +580,35 @@ TEST_F(TableView, TheInsuranceOfferCountsTheOutsAndTheBreakEven) {
     EXPECT_EQ(made->sidePorts[0]->potValue, 600);
     // 300 / 16 = 18.75, rounded up.
     EXPECT_EQ(made->sidePorts[0]->breakEven, 19);
+}
+
+// The offer was settled while the connection was lost: the scene after it, which has the player refusing, closes the
+// panel without sending an answer to an offer that is gone.
+TEST_F(TableView, ASceneWithTheOfferSettledClosesTheInsurancePanelUnanswered) {
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4}, 2));
+    give(board(0, 3, {0x02, 0x17, 0x29}));
+    secondsUntilIdle();
+    auto* offer = new InsurePlayer();
+    offer->setChairID(4);
+    offer->m_sidePortIndex[0] = 0;
+    offer->m_sidePortIndex[1] = InsurePlayer::kNoPort;
+    give(offer);
+    secondsUntilIdle();
+    ASSERT_NE(panel<UIInsure>()->getInsureData(), nullptr);
+
+    auto* scene = new GameScene();
+    scene->setActionPlayer(GameDataBase::kNoChair);
+    scene->setOptTime(15);
+    scene->m_chairState[2] = 1;
+    scene->m_chairState[4] = 1;
+    scene->m_chairInsureState[4] = InsureStateData::NotBought;
+    give(scene);
+    advance(1);
+    EXPECT_EQ(panel<UIInsure>()->getInsureData(), nullptr);
+    EXPECT_FALSE(panel<UIInsure>()->getRootLayout()->isShown());
+    EXPECT_TRUE(sent(200, 8).empty());
 }
 
 TEST_F(TableView, ThePlayerWhoStandsUpBecomesASpectator) {
