@@ -327,6 +327,8 @@ void TableChair::stand(int playerId) {
     // The action bar may have hidden the viewer's picture; a free seat always shows its chair.
     m_avatar->setVisible(true);
     m_txtName->setString("");
+    // The ground of a hand's name goes with it, lest an empty label stay on the free seat.
+    m_txtName->removeAllChildren();
     if (m_seatState == SetUp) {
         addTotalScoreValue(0, false);
     } else {

@@ -560,6 +560,9 @@ void TexasHoldemView::updateGameData(GameDataBase* record) {
         int type;
         GameStateManager::StateType queue;
         Handler handler;
+        // A player who goes stays on the seat while the hand queued before the leave is still shown: the showdown
+        // of one who lost everything ends with the cards and the result on their seat, and then the seat is free.
+        bool afterEarlierQueue = false;
     };
     static constexpr Route kRoutes[] = {
         {GameBuyScoreApply::kType, GameStateManager::FrameList, &TexasHoldemView::onBuyScoreApply},
@@ -570,7 +573,7 @@ void TexasHoldemView::updateGameData(GameDataBase* record) {
         {GameSetUp::kType, GameStateManager::FrameList, &TexasHoldemView::onPlayerSetUp},
         {GameSitDown::kType, GameStateManager::FrameList, &TexasHoldemView::onPlayerSitDown},
         {GameLookOn::kType, GameStateManager::FrameList, &TexasHoldemView::onPlayerLookOn},
-        {GameLeave::kType, GameStateManager::FrameList, &TexasHoldemView::onPlayerLeave},
+        {GameLeave::kType, GameStateManager::FrameList, &TexasHoldemView::onPlayerLeave, true},
         {StateStart::kType, GameStateManager::FrameList, &TexasHoldemView::onStateStart},
         {GameStart::kType, GameStateManager::OrderedQueue, &TexasHoldemView::onGameStart},
         {GameSendPoker::kType, GameStateManager::OrderedQueue, &TexasHoldemView::onGameSendPoker},
@@ -599,6 +602,7 @@ void TexasHoldemView::updateGameData(GameDataBase* record) {
     RefPtr<GameState> state = states->createGameState();
     state->setData(record);
     state->setEnter(this, route->handler);
+    state->setAfterEarlierQueue(route->afterEarlierQueue);
     states->addState(state.get(), route->queue);
 }
 

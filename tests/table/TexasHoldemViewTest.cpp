@@ -10,6 +10,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "hall/data/message/ChatMsgGameExpression.h"
+#include "protocol/records/GameLeave.h"
 #include "protocol/records/GameLookOn.h"
 #include "protocol/records/GameSetUp.h"
 #include "protocol/records/InsurePlayer.h"
@@ -686,6 +687,65 @@ TEST_F(TableView, ANineSeatHandStaysReadable) {
     give(pause(true, 120));
     step(30);
     saveScreen("table_nine_seats_paused_turn");
+}
+
+// Bram calls the player's all-in, loses everything and leaves; the leave comes with the end of the hand.
+TEST_F(TableView, APlayerWhoLeavesAfterLosingEverythingKeepsTheSeatUntilTheShowdownHasBeenShown) {
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4, 6}, 2));
+    give(move(2, Opt::Fold, 0, 1000, 15, 4));
+    give(move(4, Opt::AllIn, 995, 0, 1010, 6, 1000));
+    give(move(6, Opt::Call, 990, 0, 2000, GameDataBase::kNoChair, 1000));
+    auto* cards = board(0, 5, {0x01, 0x11, 0x21, 0x05, 0x09});
+    cards->setIsFlipHandPoker(true);
+    cards->m_chairHandPoker[4][0] = 0x27;
+    cards->m_chairHandPoker[4][1] = 0x38;
+    cards->m_chairHandPoker[6][0] = 0x02;
+    cards->m_chairHandPoker[6][1] = 0x03;
+    give(cards);
+    auto* pots = new GameSidePort();
+    GameSidePort::SidePort main;
+    main.m_chairFlag[4] = 1;
+    main.m_chairFlag[6] = 1;
+    main.m_score = 2000;
+    pots->m_sidePorts.push_back(main);
+    give(pots);
+    auto* end = new GameEnd();
+    for (const int chair : {4, 6}) {
+        end->m_chairShowdown[chair] = 1;
+        end->m_chairHandPoker[chair][0] = cards->m_chairHandPoker[chair][0];
+        end->m_chairHandPoker[chair][1] = cards->m_chairHandPoker[chair][1];
+        end->m_chairPatterns[chair] = 4;
+    }
+    for (int chair = 0; chair < 9; ++chair)
+        end->m_chairHandOrder[chair] = chair == 4 ? 0 : chair == 6 ? 1 : 255;
+    end->m_chairBackScore[2] = 1000;
+    end->m_chairBackScore[4] = 2000;
+    end->m_chairWinScore[4] = 1000;
+    end->m_chairWinScore[6] = -1000;
+    give(end);
+    auto* leave = new GameLeave();
+    leave->setChairNum(6);
+    leave->setPlayerID(4004);
+    give(leave);
+    sit(7, 5005, "Nell", 1000);
+
+    const Node* result = seat(6)->descendantByName("img_winscorebg");
+    ASSERT_TRUE(advanceUntil([&] { return result->isShown(); }, 20));
+    EXPECT_TRUE(seat(6)->getIsSitDown()) << "the result shows on the seat of the player who lost it";
+    EXPECT_EQ(seat(6)->getHandPoker(0), 0x02);
+    EXPECT_FALSE(seat(7)->getIsSitDown()) << "a sit-down after the leave waits with it";
+    saveScreen("table_busted_showdown");
+    secondsUntilIdle();
+    step(3);
+    EXPECT_EQ(seat(6)->getSeatState(), TableChair::Free);
+    EXPECT_TRUE(seat(7)->getIsSitDown());
+    for (const char* part : {"img_poker", "img_poker1", "img_poker2", "img_winscorebg"})
+        EXPECT_FALSE(seat(6)->descendantByName(part)->isShown()) << part;
+    const Node* name = seat(6)->descendantByName("txt_name");
+    EXPECT_TRUE(!name->isShown() || name->children().empty()) << "the hand's name ground stays on a free seat";
+    saveScreen("table_busted_left");
 }
 
 }  // namespace
