@@ -22,6 +22,8 @@ public:
 
     // The text of `key`, or "" (reported as a missing text) when the table has none.
     std::string getStringForKey(const std::string& key) const;
+    // Whether the table has a text for `key`.
+    bool hasStringForKey(const std::string& key) const { return m_texts.contains(key); }
 
     // Chooses a language by device-language code; a code outside 0 to 18 is English. Choosing the stored language
     // again loads nothing.

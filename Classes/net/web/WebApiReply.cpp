@@ -44,8 +44,13 @@ std::string WebApiReply::errorKey(int code) {
     return formatText("error%d", -static_cast<long long>(code));
 }
 
+std::string WebApiReply::errorText(int code) {
+    const std::string key = errorKey(code);
+    return text(Languages::getInstance()->hasStringForKey(key) ? key : errorKey(kMissingCode));
+}
+
 void WebApiReply::showError(int code) {
-    MessageBox::Show(Languages::getInstance()->getStringForKey(errorKey(code)));
+    MessageBox::Show(errorText(code));
 }
 
 }  // namespace zavolo

@@ -30,6 +30,9 @@ public:
 
     // The language key of the text that explains `code`: "error3" for -3, "error1" for a missing code.
     static std::string errorKey(int code);
+    // The text of errorKey(code); for a code that the language table does not explain, the text of "error1", so the
+    // player is never shown an empty message.
+    static std::string errorText(int code);
     // Tells the player what went wrong, in a message box on the current view.
     static void showError(int code);
 

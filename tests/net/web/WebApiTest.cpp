@@ -77,6 +77,12 @@ TEST_F(WebApiPackage, TheClientShipsWithEveryServiceAndASaltOf17PrintableCharact
     EXPECT_TRUE(std::ranges::all_of(salt, [](char c) { return c > ' ' && c < 127; })) << salt;
 }
 
+TEST_F(WebApiPackage, ACodeThatNoTextExplainsShowsTheGeneralErrorRatherThanNothing) {
+    EXPECT_EQ(WebApiReply::errorText(-4), "The verification code is wrong or has expired.");
+    for (const int code : {-42, 17, -1})
+        EXPECT_EQ(WebApiReply::errorText(code), "Something went wrong. Please try again.") << code;
+}
+
 TEST(WebApiReplies, TheEnvelopeReadsItsCodeAndPayload) {
     struct Case {
         const char* body;

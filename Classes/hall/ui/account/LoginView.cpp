@@ -479,7 +479,7 @@ void LoginView::showHttpErrorWithTextMessage(int code) {
     m_networkErrorLayout->setVisible(true);
     placeBlocks(0);
     if (code < 0) {
-        m_networkErrorText->setString(text(WebApiReply::errorKey(code)));
+        m_networkErrorText->setString(WebApiReply::errorText(code));
     } else {
         setInputsEnabled(false);
         m_networkErrorText->setString(text("NetworkErrorWarn"));

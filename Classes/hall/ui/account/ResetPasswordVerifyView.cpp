@@ -115,7 +115,7 @@ void ResetPasswordVerifyView::onSmsCallback(bool ok, std::string body) {
     const WebApiReply reply(body);
     if (!ok || !reply.parsed() || reply.errcode() == 0)
         return;
-    MessageBox::Show(text(WebApiReply::errorKey(reply.errcode())), [](MessageBox::MessageBoxResult) {
+    MessageBox::Show(WebApiReply::errorText(reply.errcode()), [](MessageBox::MessageBoxResult) {
         ViewManager::getInstance()->Back(ViewManager::Default, kSeconds);
     });
 }
