@@ -107,6 +107,28 @@ TEST_F(Texts, WidthLimitKeepsATextThatFitsAndCutsOthersAtWholeCharacters) {
     }
 }
 
+TEST_F(Texts, ACutTextIsNeverWiderThanItsLimit) {
+    // Wide letters overshoot the two blanks that the ellipsis reserves; "Weekend tournament" did so in a title bar.
+    const struct {
+        const char* text;
+        const char* font;
+        float size;
+    } cases[] = {{"Weekend tournament finals", "Inter SemiBold", 36},
+                 {"MMMMMMMMMMMMMMMMMMMMMMMM", "Inter", kSize},
+                 {"Zhāng 中文 😀 Ωmega lonely player", "Inter", kSize},
+                 {"WWWWiiiiWWWWiiiiWWWWiiii", "Inter", kSize}};
+    for (const auto& c : cases) {
+        const float width = Util::getUTF8StringWidth(c.text, c.font, c.size);
+        const float shortest =
+            Util::getUTF8StringWidth((std::string(c.text).substr(0, 4) + "...").c_str(), c.font, c.size);
+        for (float limit = shortest; limit < width; limit += 2) {
+            const std::string cut = Util::getStrWithWidthLimit(c.text, c.font, c.size, limit);
+            ASSERT_TRUE(cut.ends_with("...")) << c.text << " " << limit;
+            EXPECT_LE(Util::getUTF8StringWidth(cut.c_str(), c.font, c.size), limit) << cut << " " << limit;
+        }
+    }
+}
+
 TEST_F(Texts, WidthLimitEndsOnBytesThatBeginNoCharacterAndOnACutOffSequence) {
     for (const std::string text : {"ab\xFE\xFF\xFE\xFF\xFE\xFF\xFE\xFF"
                                    "cd",
