@@ -93,8 +93,8 @@ std::string Util::getStrWithWidthLimit(const std::string& text, const std::strin
     std::size_t prefix = static_cast<std::size_t>(advancePosUTF8(text.c_str(), 0, kShortestPrefix));
     while (prefix < text.size()) {
         if (widthOf(text.substr(0, prefix)) >= bound) {
-            // The reserve of two blanks does not always cover the character that reached the bound: a wide one
-            // can carry the text past the width, where a label would wrap it. The prefix before it then stands.
+            // The prefix that reaches the bound, unless a wide last character takes it past the width with the
+            // ellipsis: a label of that width would wrap it onto a line it has no room for.
             std::string cut = text.substr(0, prefix) + std::string(kEllipsis);
             if (fitting > 0 && widthOf(cut) > maxWidth)
                 cut = text.substr(0, fitting) + std::string(kEllipsis);
