@@ -114,7 +114,7 @@ GuideBox::~GuideBox() = default;
 bool GuideBox::initLoading(float seconds) {
     if (!Layer::init())
         return false;
-    shieldTouches(*this, kLoadingShade, kBarrierTag, [this] { return m_isBlocking; });
+    initBarrier(kLoadingShade);
 
     auto* armature = make<Armature>(kArmatureFile);
     if (!armature->play("loading", true))
@@ -158,7 +158,7 @@ bool GuideBox::initGuide(const std::string& message, const std::string& caption,
                          const std::function<void()>& onCancel) {
     if (!Layer::init())
         return false;
-    shieldTouches(*this, kDialogShade, kBarrierTag, [this] { return m_isBlocking; });
+    initBarrier(kDialogShade);
     Node* dialog = loadLayout(kLayout);
     if (!dialog)
         return false;
@@ -206,6 +206,10 @@ bool GuideBox::initGuide(const std::string& message, const std::string& caption,
                                            : caption);
     messageText->setString(message);
     return true;
+}
+
+void GuideBox::initBarrier(Color colour) {
+    shieldTouches(*this, colour, kBarrierTag, [this] { return m_isBlocking; });
 }
 
 bool GuideBox::initNotice() {

@@ -41,6 +41,9 @@ public:
     bool initNotice();
     bool initHelper();
     bool initCustom();
+    // Lays a shade of `colour` over the whole screen, tagged kBarrierTag, which keeps touches from the view beneath
+    // while the box blocks.
+    void initBarrier(Color colour);
 
     // Shows (true) or hides (false) the shaded backdrop; a hidden backdrop blocks touches, a shown one lets them
     // through.

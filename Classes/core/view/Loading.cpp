@@ -104,7 +104,7 @@ bool Loading::initWithLoadingData(LoadingData* data) {
     m_callback = data->getCallback();
     m_isShowTimeout = data->getIsShowTimeout();
 
-    shieldTouches(*this, kBarrierColor);
+    initBarrier(kBarrierColor);
     addCard(data->getTitle());
 
     auto* armature = make<Armature>(kArmatureFile);
@@ -125,6 +125,10 @@ bool Loading::initWithLoadingData(LoadingData* data) {
         addChild(title);
     }
     return true;
+}
+
+void Loading::initBarrier(Color colour) {
+    shieldTouches(*this, colour);
 }
 
 void Loading::addCard(const std::string& title) {

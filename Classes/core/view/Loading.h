@@ -55,6 +55,8 @@ public:
     ~Loading() override;
 
     bool initWithLoadingData(LoadingData* data);
+    // Lays a shade of `colour` over the whole screen and keeps every touch from the view beneath.
+    void initBarrier(Color colour);
     void startTimer();
     void endTimer();
 

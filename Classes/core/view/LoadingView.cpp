@@ -17,6 +17,10 @@ constexpr float kTransitionSeconds = 0.35F;
 
 }  // namespace
 
+LoadingView* LoadingView::create() {
+    return make<LoadingView>();
+}
+
 LoadingView::~LoadingView() = default;
 
 bool LoadingView::init() {

@@ -11,6 +11,9 @@ public:
     static constexpr int kArmatureTag = 0;
     static constexpr int kMessageTag = 1;
 
+    // A new autoreleased view, or null when it could not be set up.
+    static LoadingView* create();
+
     LoadingView() = default;
     ~LoadingView() override;
 

@@ -73,7 +73,7 @@ bool MessageBox::initWithNormal(const std::string& content, const std::string& c
     if (!Layer::init())
         return false;
     m_callback = callback;
-    shieldTouches(*this, kBarrierColor);
+    initBarrier(kBarrierColor);
 
     m_root = loadLayout(kLayout);
     if (!m_root)
@@ -101,6 +101,10 @@ bool MessageBox::initWithNormal(const std::string& content, const std::string& c
         giveCaptionRoomToContent();
     fitContent(content);
     return true;
+}
+
+void MessageBox::initBarrier(Color colour) {
+    shieldTouches(*this, colour);
 }
 
 // Without a caption the message stands in the middle of the panel above the buttons, not under an empty line.

@@ -63,6 +63,8 @@ public:
 
     bool initWithNormal(const std::string& content, const std::string& caption, MessageBoxButtons buttons,
                         const Callback& callback);
+    // Lays a shade of `colour` over the whole screen under the dialog and keeps every touch from the view beneath.
+    void initBarrier(Color colour);
     // Takes the box off its view.
     void hide();
 

@@ -18,9 +18,10 @@ namespace zavolo {
 
 // Short texts shown one after the other in a panel that drops in at the top of the current view; the panel goes
 // when no text is left. Texts that come while a panel is up wait in one queue that every panel shares, first in,
-// first out; each stays (its bytes ÷ 5) + 5 seconds. The panel belongs to the view that was current when it came, as
-// the child "MessageTip_Key", and waits with that view while another covers it. The player can push it up out of
-// the way or pull it back down; touches still reach the view beneath. GL thread only.
+// first out; each stays (its bytes ÷ 5) + 5 seconds, and one too long for the panel's two lines ends in "...". The
+// panel belongs to the view that was current when it came, as the child "MessageTip_Key", and waits with that view
+// while another covers it. The player can push it up out of the way or pull it back down; touches still reach the view
+// beneath. GL thread only.
 class MessageTip : public Layer {
 public:
     static constexpr const char* kKey = "MessageTip_Key";

@@ -52,7 +52,7 @@ struct ViewRow {
 
 // One row a view, compared in order; the first match wins.
 constexpr ViewRow kViews[] = {
-    {"LoadingView", [](Ref*) -> ViewBase* { return make<LoadingView>(); }},
+    {"LoadingView", [](Ref*) -> ViewBase* { return LoadingView::create(); }},
     {"WebView", [](Ref*) -> ViewBase* { return WebView::create(); }},
     {"LoginView", [](Ref*) -> ViewBase* { return LoginView::create(); }},
     {"EditNicknameView", [](Ref*) -> ViewBase* { return EditNicknameView::create(); }},

@@ -135,5 +135,30 @@ TEST_F(MessageTipTest, InEnglishAndChinese) {
     saveScreen("message_tip_zh");
 }
 
+TEST_F(MessageTipTest, ATextTooLongForThePanelEndsInAnEllipsisOnItsLastWholeLine) {
+    const std::string english =
+        "The weekend tournament starts at eight tonight: sit down at any table before then "
+        "and your buy-in is matched by the club.";
+    const std::string chinese =
+        "周末锦标赛今晚八点开始：在此之前于任意牌桌入座，俱乐部将为您的买入提供等额奖励，"
+        "每位玩家限领一次，详情请查看系统消息。";
+    for (const auto& [text, screen] : {std::pair{english, "message_tip_long_en"}, {chinese, "message_tip_long_zh"}}) {
+        SCOPED_TRACE(screen);
+        if (text == chinese)
+            useChinese();
+        MessageTip::Show(text);
+        advance(1.2F);
+        auto* label = dynamic_cast<Text*>(tip()->descendantByName("txt_tip"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->string().ends_with("..."));
+        EXPECT_TRUE(text.starts_with(label->string().substr(0, label->string().size() - 3)));
+        EXPECT_LE(label->textSize().height, label->contentSize().height);
+        EXPECT_EQ(label->lineCount(), 2);
+        saveScreen(screen);
+        advance(60);
+        ASSERT_EQ(tip(), nullptr) << "each text stays its whole time";
+    }
+}
+
 }  // namespace
 }  // namespace zavolo
