@@ -99,7 +99,10 @@ bool ClubInfoLayer::init() {
     if (!m_pager || !m_creater || !m_memberRow || !m_introduceInfo || !m_card || !m_deleteRecord || !m_createTime)
         return false;
     child<Node>(content, "btnFunb")->setVisible(false);
-    child<Node>(m_card, "btnShare")->setVisible(false);
+    // Sharing the card is not offered.
+    auto* share = child<Button>(m_card, "btnShare");
+    share->setTitleText(text("ClubShare"));
+    share->setVisible(false);
     child<Text>(m_creater, "tfCreateTitle")->setString(text("CludFounder"));
     child<Text>(m_memberRow, "tfMember")->setString(text("ClubMember"));
     child<Text>(m_introduce, "tfIntroduceTitle")->setString(text("ClubProfiles"));
