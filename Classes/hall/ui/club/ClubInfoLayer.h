@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -109,6 +110,7 @@ private:
     void initClubDelCallBack(const Payload& payload);
     void initDelMemberCallBack(const Payload& payload);
     void passiveQuitClubInfo();
+    void whileShowing(std::function<void()> task);
     void initClubSettingCallBack(const Payload& payload);
     void onRelationshipError(const Payload& payload);
     void refreshClubIcon(const Payload& payload);

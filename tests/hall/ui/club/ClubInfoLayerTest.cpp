@@ -416,6 +416,26 @@ TEST_F(ClubInfoLayerTest, LeavingOrBeingRemovedTellsTheWebAndGoesBackButAnotherM
     EXPECT_EQ(requests("/api/club/delbackimg").size(), 1U);
 }
 
+// Leaving the club shown waits while a screen covers this one; named again for another club meanwhile, the screen
+// shows that club and stays.
+TEST_F(ClubInfoLayerTest, AGoingBackThatWaitsIsForItsClubOnly) {
+    open();
+    sendFull(fullRecord());
+    views().GotoView("Cover", ViewManager::Default, 0);
+    settle();
+    removeMember(kMember);
+    auto* error = make<ViewData>();
+    error->setInt("TargetID", kClub);
+    engine::post(notification::kRelationshipError, error);
+    step(5);
+    ASSERT_TRUE(views().IsCurrentView("Cover"));
+
+    open("SearchClub", kOtherClub);
+    advance(1);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"MainView", "ClubInfoLayer"}));
+    EXPECT_EQ(screen()->clubID(), kOtherClub);
+}
+
 TEST_F(ClubInfoLayerTest, ClearingTheChatHistoryAsksFirst) {
     open();
     sendFull(fullRecord());
