@@ -1,4 +1,5 @@
 #include <cstring>
+#include <limits>
 
 #include "core/Notifications.h"
 #include "core/view/RedSign.h"
@@ -163,6 +164,22 @@ TEST_F(ClubInfoLayerTest, FourHeadsOverFourMembersLoseOneWithoutRefill) {
     removeMember(3);
     EXPECT_EQ(headIds(), (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(textOf("tfPeopleCount"), "3/50");
+}
+
+// The count of the club line moves with joins and removals within what the count can hold, whatever the server
+// claimed.
+TEST_F(ClubInfoLayerTest, TheMemberCountStopsAtItsEnds) {
+    open();
+    sendFull(fullRecord(kFounder, std::numeric_limits<int>::max()));
+    send(37, bytesOf(member(14)), notification::kClubAddUserUpdate);
+    EXPECT_EQ(textOf("tfPeopleCount"), "2147483647/50");
+
+    sendFull(fullRecord(kFounder, 0));
+    removeMember(14);
+    EXPECT_EQ(textOf("tfPeopleCount"), "0/50");
+    sendFull(fullRecord(kFounder, std::numeric_limits<int>::min()));
+    removeMember(15);
+    EXPECT_EQ(textOf("tfPeopleCount"), "-2147483648/50");
 }
 
 TEST_F(ClubInfoLayerTest, SwitchesShowTheirSettingsAndSendTheirChanges) {
