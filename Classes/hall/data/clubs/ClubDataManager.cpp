@@ -1,6 +1,7 @@
 #include "hall/data/clubs/ClubDataManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "core/CityDataManager.h"
@@ -256,24 +257,24 @@ bool ClubDataManager::changeIsOwner(int clubID) const {
 }
 
 int ClubDataManager::heldAlerts() const {
-    int sum = 0;
+    std::int64_t sum = 0;
     for (const auto& [key, clubs] : m_groups) {
         for (const auto& club : clubs)
             sum += club->getIsNewAlerts();
     }
-    return sum;
+    return alertCount(sum);
 }
 
 int ClubDataManager::getClubNewMsgCount() const {
-    return heldAlerts() + m_otherAlerts;
+    return alertCount(std::int64_t{heldAlerts()} + m_otherAlerts);
 }
 
 void ClubDataManager::setClubNewMsgCount(int n) {
-    m_otherAlerts = std::max(n - heldAlerts(), 0);
+    m_otherAlerts = alertCount(std::int64_t{n} - heldAlerts());
 }
 
 void ClubDataManager::addClubNewMsgCount(int n) {
-    m_otherAlerts = std::max(m_otherAlerts + n, 0);
+    m_otherAlerts = alertCount(std::int64_t{m_otherAlerts} + n);
     post(note::kClubNewMsgUpdate);
 }
 
