@@ -1,5 +1,7 @@
 #include "hall/ui/MainView.h"
 
+#include <cstdint>
+
 #include "core/Languages.h"
 #include "core/Notifications.h"
 #include "core/view/Loading.h"
@@ -227,8 +229,9 @@ void MainView::onSystemLogonOout(const Payload& payload) {
 
 void MainView::onNewMsgRedSignUpdate() {
     if (m_contactRedSign)
-        m_contactRedSign->setMsgCount(ContactsDataManager::getInstance()->getFriendNewMsgCount() +
-                                      ClubDataManager::getInstance()->getClubNewMsgCount());
+        m_contactRedSign->setMsgCount(
+            alertCount(std::int64_t{ContactsDataManager::getInstance()->getFriendNewMsgCount()} +
+                       ClubDataManager::getInstance()->getClubNewMsgCount()));
 }
 
 void MainView::onMessageTip(const Payload& payload) {
