@@ -64,7 +64,8 @@ public:
     static constexpr float kIndicatorHiddenY = 1000;
 
     // What the bottom button does.
-    enum Action { AskToJoin = 0, EnterChat = 1, LeaveClub = 2 };
+    // The mode of the action button; the server may name others, for which the button does nothing.
+    enum Action : int { AskToJoin = 0, EnterChat = 1, LeaveClub = 2 };
 
     static ClubInfoLayer* create();
 

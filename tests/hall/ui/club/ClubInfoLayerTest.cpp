@@ -354,6 +354,13 @@ TEST_F(ClubInfoLayerTest, TheButtonFollowsTheViewersStandingInTheClub) {
     send(45, bytesOf(wire::CMD_CS_GetClubListBack{.clubID = kClub}), notification::kClubIntoUpdate);
     EXPECT_EQ(screen()->action(), ClubInfoLayer::EnterChat);
     EXPECT_EQ(textOf("tfRequestJoin"), text("JoinClub"));
+
+    // A standing the screen does not know leaves the button doing nothing.
+    send(36, bytesOf(wire::ClubBelongBack{.relation = 13757}), notification::kClubGetBelongUpdate);
+    tap("btnRequestJoin");
+    settle();
+    EXPECT_EQ(stack(), (std::vector<std::string>{"MainView", "ClubInfoLayer"}));
+    EXPECT_EQ(screen()->descendantByName("editVerification"), nullptr) << "no request to join";
 }
 
 TEST_F(ClubInfoLayerTest, TheRequestCarriesAtMostNinetyBytesOfWholeCharacters) {
