@@ -1,5 +1,6 @@
 #include "core/util/DateTime.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <chrono>
@@ -14,6 +15,8 @@ namespace zavolo {
 namespace {
 
 constexpr int kLongestText = 127;
+// 9999-12-31 23:59:59 UTC: the last instant a calendar time holds, however far off a peer's number of seconds is.
+constexpr std::time_t kLastSecond = 253402300799;
 constexpr int kMostParsedFields = 8;
 constexpr std::array kWeekdayKeys{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
@@ -72,7 +75,7 @@ DateTime::DateTime() {
 DateTime::DateTime(long seconds) : DateTime(seconds, 0) {}
 
 DateTime::DateTime(long seconds, int milliseconds) : m_milliseconds(milliseconds) {
-    setSeconds(seconds < 0 ? 0 : seconds);
+    setSeconds(std::clamp<std::time_t>(seconds, 0, kLastSecond));
 }
 
 DateTime::DateTime(int year, int month, int day) : DateTime(year, month, day, 0, 0, 0) {}
@@ -87,7 +90,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 DateTime& DateTime::AddSeconds(double seconds) {
     const double start = m_seconds < 0 ? 0 : static_cast<double>(m_seconds);
-    setSeconds(static_cast<std::time_t>(std::trunc(start + seconds)));
+    const double moved = std::clamp(std::trunc(start + seconds), 0.0, static_cast<double>(kLastSecond));
+    setSeconds(static_cast<std::time_t>(moved));
     return *this;
 }
 
