@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "core/Languages.h"
 #include "core/Zavolo.h"
@@ -33,10 +34,20 @@ std::tm localCalendar(std::time_t seconds) {
     return calendar;
 }
 
-std::time_t instantOf(int year, int month, int day, int hour, int minute, int second) {
-    std::tm calendar{};
+// The calendar's year and month of a year and a month as people write them; false when they lie past what the
+// calendar's fields hold, as a peer's text may have them.
+bool toCalendar(int year, int month, std::tm& calendar) {
+    if (year < std::numeric_limits<int>::min() + 1900 || month == std::numeric_limits<int>::min())
+        return false;
     calendar.tm_year = year - 1900;
     calendar.tm_mon = month - 1;
+    return true;
+}
+
+std::time_t instantOf(int year, int month, int day, int hour, int minute, int second) {
+    std::tm calendar{};
+    if (!toCalendar(year, month, calendar))
+        return 0;
     calendar.tm_mday = day;
     calendar.tm_hour = hour;
     calendar.tm_min = minute;
@@ -153,8 +164,8 @@ DateTime DateTime::Parse(const std::string& text, const std::string& format) {
     std::sscanf(text.c_str(), format.c_str(), &calendar.tm_year, &calendar.tm_mon, &calendar.tm_mday, &calendar.tm_hour,
                 &calendar.tm_min, &calendar.tm_sec, &calendar.tm_wday, &calendar.tm_yday);
 #pragma clang diagnostic pop
-    calendar.tm_year -= 1900;
-    calendar.tm_mon -= 1;
+    if (!toCalendar(calendar.tm_year, calendar.tm_mon, calendar))
+        return DateTime(0L);
     calendar.tm_isdst = -1;
     return DateTime(static_cast<long>(std::mktime(&calendar)));
 }

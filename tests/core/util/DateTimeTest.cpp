@@ -82,6 +82,9 @@ TEST(Dates, ParseAndFormatTheProgramsTexts) {
     EXPECT_EQ(parsed.ToString(), "2017-03-05 09:07:02");
     EXPECT_EQ(parsed.ToShortDateString(), "17-03-05");
     EXPECT_EQ(DateTime::Parse("2017/3/5", "%d/%d/%d"), DateTime(2017, 3, 5));
+    // A peer's text whose year or month lies at the end of an int reads as no time at all.
+    EXPECT_EQ(DateTime::Parse("-2147483648-1-1 0:0:0"), DateTime(0L));
+    EXPECT_EQ(DateTime::Parse("2017--2147483648-1 0:0:0"), DateTime(0L));
 }
 
 TEST_F(EngineDates, ParsingRefusesAFormatThatWouldWriteOtherThanIntegers) {
