@@ -1,20 +1,12 @@
 #pragma once
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "core/Zavolo.h"
+#include "core/util/ChipSum.h"
 
 namespace zavolo {
-
-// A count of new messages as the counters keep it: never below 0, and at most what an int holds however the
-// server's numbers add up.
-inline int alertCount(std::int64_t count) {
-    return static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max()));
-}
 
 // One club of the signed-in user, as the clubs replies give it, with its count of new messages for the red dots.
 // Counted: the club list holds one reference. GL thread only.
@@ -49,8 +41,8 @@ public:
     // Sets the count of new messages, never below 0. A change posts "Club_new_msg_updata", since the hall's total
     // includes it, and then "ClubItem_new_msg_updata" with the club id as an integer; no change posts nothing.
     void setIsNewAlerts(int n);
-    void addNewAlerts(int n) { setIsNewAlerts(alertCount(std::int64_t{m_newAlerts} + n)); }
-    void subNewAlerts(int n) { setIsNewAlerts(alertCount(std::int64_t{m_newAlerts} - n)); }
+    void addNewAlerts(int n) { setIsNewAlerts(addChips(m_newAlerts, n)); }
+    void subNewAlerts(int n) { setIsNewAlerts(chipsOf(static_cast<std::int64_t>(m_newAlerts) - n)); }
 
 private:
     int m_clubID = 0;

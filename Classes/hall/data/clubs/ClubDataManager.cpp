@@ -1,11 +1,11 @@
 #include "hall/data/clubs/ClubDataManager.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <utility>
 
 #include "core/CityDataManager.h"
 #include "core/Notifications.h"
+#include "core/util/ChipSum.h"
 #include "hall/data/UserData.h"
 #include "hall/data/clubs/ClubMessages.h"
 #include "hall/data/clubs/clubDataBase.h"
@@ -257,24 +257,24 @@ bool ClubDataManager::changeIsOwner(int clubID) const {
 }
 
 int ClubDataManager::heldAlerts() const {
-    std::int64_t sum = 0;
+    int sum = 0;
     for (const auto& [key, clubs] : m_groups) {
         for (const auto& club : clubs)
-            sum += club->getIsNewAlerts();
+            sum = addChips(sum, club->getIsNewAlerts());
     }
-    return alertCount(sum);
+    return sum;
 }
 
 int ClubDataManager::getClubNewMsgCount() const {
-    return alertCount(std::int64_t{heldAlerts()} + m_otherAlerts);
+    return addChips(heldAlerts(), m_otherAlerts);
 }
 
 void ClubDataManager::setClubNewMsgCount(int n) {
-    m_otherAlerts = alertCount(std::int64_t{n} - heldAlerts());
+    m_otherAlerts = std::max(chipsOf(static_cast<std::int64_t>(n) - heldAlerts()), 0);
 }
 
 void ClubDataManager::addClubNewMsgCount(int n) {
-    m_otherAlerts = alertCount(std::int64_t{m_otherAlerts} + n);
+    m_otherAlerts = std::max(addChips(m_otherAlerts, n), 0);
     post(note::kClubNewMsgUpdate);
 }
 
