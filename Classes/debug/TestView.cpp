@@ -115,8 +115,9 @@ void TestView::onEnter() {
     runMessageBox();
 }
 
-// The column is shared by every showing of the screen, so the button is added the first time only; a later
-// showing takes the menu over and lays it out again.
+// The column is shared by every showing of the screen, so the button is added the first time only, and found again
+// by its name, whatever the language it was written in; a later showing takes the menu over, words the button in
+// the current language and lays the column out again.
 void TestView::runMessageBox() {
     PlaceMenu* placer = PlaceMenu::getInstance();
     Menu* menu = placer->getMenu();
@@ -126,9 +127,13 @@ void TestView::runMessageBox() {
         addChild(menu, kMenuZ);
     }
     const std::string click = text(kClickKey);
-    if (!placer->findMenuItem(click)) {
+    if (auto* shown = dynamic_cast<LabelItem*>(menu->childByName(kClickKey))) {
+        shown->setString(click);
+    } else {
         placer->addMenuItem(click,
                             [](Ref*) { MessageBox::Show(text("InsureWordAbout"), text("InsureWordAboutTitle")); });
+        if (LabelItem* added = placer->findMenuItem(click))
+            added->setName(kClickKey);
     }
     placer->placeOrder(PlaceMenu::HCentre, PlaceMenu::VCentre, kColumnPadding);
 }

@@ -89,6 +89,16 @@ TEST_F(TestViewTest, ComingBackToTheScreenKeepsOneButton) {
     ASSERT_NE(view(), nullptr);
     EXPECT_EQ(clickItems(), 1);
     EXPECT_EQ(PlaceMenu::getInstance()->findMenuItem("Click")->position(), Vec2(375, 667));
+
+    // In another language the one button takes that language's word.
+    Languages::getInstance()->setLocalLanguage(Languages::kChinese);
+    ViewManager::getInstance()->GotoView("Cover", ViewManager::Default, 0);
+    step(3);
+    ViewManager::getInstance()->Back(ViewManager::Default, 0);
+    step(3);
+    EXPECT_EQ(PlaceMenu::getInstance()->getMenu()->children().size(), 1U);
+    ASSERT_NE(PlaceMenu::getInstance()->findMenuItem(text("TestViewClick")), nullptr);
+    EXPECT_EQ(PlaceMenu::getInstance()->findMenuItem(text("TestViewClick"))->position(), Vec2(375, 667));
 }
 
 TEST_F(TestViewTest, TheChineseScreenNamesItselfInChinese) {

@@ -1,10 +1,12 @@
 #include "core/util/DateTime.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "core/Languages.h"
 #include "core/Zavolo.h"
@@ -14,6 +16,8 @@ namespace zavolo {
 namespace {
 
 constexpr int kLongestText = 127;
+// 9999-12-31 23:59:59 UTC: the last instant a calendar time holds, however far off a peer's number of seconds is.
+constexpr std::time_t kLastSecond = 253402300799;
 constexpr int kMostParsedFields = 8;
 constexpr std::array kWeekdayKeys{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
@@ -30,10 +34,20 @@ std::tm localCalendar(std::time_t seconds) {
     return calendar;
 }
 
-std::time_t instantOf(int year, int month, int day, int hour, int minute, int second) {
-    std::tm calendar{};
+// The calendar's year and month of a year and a month as people write them; false when they lie past what the
+// calendar's fields hold, as a peer's text may have them.
+bool toCalendar(int year, int month, std::tm& calendar) {
+    if (year < std::numeric_limits<int>::min() + 1900 || month == std::numeric_limits<int>::min())
+        return false;
     calendar.tm_year = year - 1900;
     calendar.tm_mon = month - 1;
+    return true;
+}
+
+std::time_t instantOf(int year, int month, int day, int hour, int minute, int second) {
+    std::tm calendar{};
+    if (!toCalendar(year, month, calendar))
+        return 0;
     calendar.tm_mday = day;
     calendar.tm_hour = hour;
     calendar.tm_min = minute;
@@ -72,7 +86,7 @@ DateTime::DateTime() {
 DateTime::DateTime(long seconds) : DateTime(seconds, 0) {}
 
 DateTime::DateTime(long seconds, int milliseconds) : m_milliseconds(milliseconds) {
-    setSeconds(seconds < 0 ? 0 : seconds);
+    setSeconds(std::clamp<std::time_t>(seconds, 0, kLastSecond));
 }
 
 DateTime::DateTime(int year, int month, int day) : DateTime(year, month, day, 0, 0, 0) {}
@@ -87,7 +101,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 DateTime& DateTime::AddSeconds(double seconds) {
     const double start = m_seconds < 0 ? 0 : static_cast<double>(m_seconds);
-    setSeconds(static_cast<std::time_t>(std::trunc(start + seconds)));
+    const double moved = std::clamp(std::trunc(start + seconds), 0.0, static_cast<double>(kLastSecond));
+    setSeconds(static_cast<std::time_t>(moved));
     return *this;
 }
 
@@ -149,8 +164,8 @@ DateTime DateTime::Parse(const std::string& text, const std::string& format) {
     std::sscanf(text.c_str(), format.c_str(), &calendar.tm_year, &calendar.tm_mon, &calendar.tm_mday, &calendar.tm_hour,
                 &calendar.tm_min, &calendar.tm_sec, &calendar.tm_wday, &calendar.tm_yday);
 #pragma clang diagnostic pop
-    calendar.tm_year -= 1900;
-    calendar.tm_mon -= 1;
+    if (!toCalendar(calendar.tm_year, calendar.tm_mon, calendar))
+        return DateTime(0L);
     calendar.tm_isdst = -1;
     return DateTime(static_cast<long>(std::mktime(&calendar)));
 }

@@ -16,7 +16,7 @@ public:
     // Now.
     DateTime();
     explicit DateTime(long seconds);
-    // A negative instant becomes the epoch.
+    // A negative instant becomes the epoch, and one past the year 9999 its last second.
     DateTime(long seconds, int milliseconds);
     // Local date and time, month 1-12, normalised as mktime does (month 13 is January of the year after).
     DateTime(int year, int month, int day);

@@ -2,6 +2,7 @@
 
 #include "core/Languages.h"
 #include "core/Notifications.h"
+#include "core/util/ChipSum.h"
 #include "core/view/Loading.h"
 #include "core/view/MessageBox.h"
 #include "core/view/MessageTip.h"
@@ -227,8 +228,8 @@ void MainView::onSystemLogonOout(const Payload& payload) {
 
 void MainView::onNewMsgRedSignUpdate() {
     if (m_contactRedSign)
-        m_contactRedSign->setMsgCount(ContactsDataManager::getInstance()->getFriendNewMsgCount() +
-                                      ClubDataManager::getInstance()->getClubNewMsgCount());
+        m_contactRedSign->setMsgCount(addChips(ContactsDataManager::getInstance()->getFriendNewMsgCount(),
+                                               ClubDataManager::getInstance()->getClubNewMsgCount()));
 }
 
 void MainView::onMessageTip(const Payload& payload) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/Languages.h"
 #include "core/util/DateTime.h"
 #include "engine/base/Clock.h"
@@ -61,6 +63,13 @@ TEST(Dates, MoveAndNormaliseTheLocalCalendar) {
     EXPECT_EQ(DateTime(2017, 3, 5, 23, 0, 0).AddHours(1.5).ToString(), "2017-03-06 00:30:00");
     EXPECT_EQ(DateTime(2017, 3, 5).AddWeeks(2).AddDays(-1).AddMinutes(90).ToString(), "2017-03-18 01:30:00");
     EXPECT_EQ(DateTime(-5).TimeSeconds(), 0);
+    // However far off a peer's number of seconds is, the time stays a calendar time and moves within it.
+    const DateTime last(253402300799L);
+    DateTime farOff(std::numeric_limits<long>::max());
+    EXPECT_EQ(farOff.CompareTo(last), 0);
+    EXPECT_EQ(farOff.AddMinutes(5).CompareTo(last), 0);
+    EXPECT_EQ(farOff.AddSeconds(-1).CompareTo(DateTime(253402300798L)), 0);
+    EXPECT_EQ(DateTime(0L).AddSeconds(-1e300).CompareTo(DateTime(0L)), 0);
     EXPECT_EQ(DateTime(2017, 3, 5).DayOfWeek(), 0);
     EXPECT_EQ(DateTime::DaysInMonth(2024, 2), 29);
     EXPECT_EQ(DateTime::DaysInMonth(2023, 12), 31);
@@ -73,6 +82,9 @@ TEST(Dates, ParseAndFormatTheProgramsTexts) {
     EXPECT_EQ(parsed.ToString(), "2017-03-05 09:07:02");
     EXPECT_EQ(parsed.ToShortDateString(), "17-03-05");
     EXPECT_EQ(DateTime::Parse("2017/3/5", "%d/%d/%d"), DateTime(2017, 3, 5));
+    // A peer's text whose year or month lies at the end of an int reads as no time at all.
+    EXPECT_EQ(DateTime::Parse("-2147483648-1-1 0:0:0"), DateTime(0L));
+    EXPECT_EQ(DateTime::Parse("2017--2147483648-1 0:0:0"), DateTime(0L));
 }
 
 TEST_F(EngineDates, ParsingRefusesAFormatThatWouldWriteOtherThanIntegers) {

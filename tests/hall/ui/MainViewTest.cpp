@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/Languages.h"
 #include "core/Notifications.h"
 #include "core/view/MessageBox.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "hall/data/UserData.h"
+#include "hall/data/clubs/ClubDataManager.h"
 #include "hall/data/friends/ContactsDataManager.h"
 #include "hall/ui/MainView.h"
 #include "protocol/hall/SendHallMsg.h"
@@ -88,6 +91,10 @@ TEST_F(MainViewTest, TheMomentsMarkCountsToNinetyNineAndTheContactsDotFollowsThe
     EXPECT_TRUE(dot->isVisible());
     ContactsDataManager::getInstance()->subFriendNewMsgCount(2);
     EXPECT_FALSE(dot->isVisible());
+    // However many the server claims for the clubs, the two counts add up without running over.
+    ClubDataManager::getInstance()->addClubNewMsgCount(std::numeric_limits<int>::max());
+    ContactsDataManager::getInstance()->addFriendNewMsgCount(1);
+    EXPECT_TRUE(dot->isVisible());
 }
 
 TEST_F(MainViewTest, AReconnectSignsInAgainAndARefusalEndsTheSignedInPeriod) {

@@ -110,6 +110,12 @@ bool ChatRoomView::takeOpeningData() {
     const int target = data->getInt("NoticeDataID");
     if (target <= 0 || isThisRoom(target, kind))
         return false;
+    // A conversation that was closing while a screen covered the room goes now, without its question: the room
+    // goes on to another.
+    if (m_closing) {
+        removeConversation();
+        m_closing = false;
+    }
     m_roomType = kind;
     m_targetID = target;
     m_fileKey = data->getString("FileKey");
@@ -251,7 +257,9 @@ void ChatRoomView::onRelationQuery(const Payload& payload) {
     else if (m_roomType == ChatMsgData::FromClub)
         format = text("CheckChatQueryMsg2");
     const std::string message = formatText(format, m_roomName.c_str());
-    m_onTop.run([this, message] {
+    m_onTop.run([this, message, target = m_targetID, kind = m_roomType] {
+        if (!isThisRoom(target, kind))
+            return;
         MessageBox::Show(message, guarded([this](MessageBox::MessageBoxResult) {
                              m_onTop.runNextFrame([this] { deleteNoticeAndBack(); });
                          }));
@@ -284,12 +292,15 @@ void ChatRoomView::doRelationError() {
     closeWith(text(key), "");
 }
 
-// Once, however many reasons come: the box waits until the room is on top, and going back acts on the room.
+// Once, however many reasons come: the box waits until the room is on top, and going back acts on the room. The
+// question is about the conversation shown when it came; a room that has gone on to another meanwhile asks nothing.
 void ChatRoomView::closeWith(const std::string& message, const std::string& caption) {
     if (m_closing)
         return;
     m_closing = true;
-    m_onTop.run([this, message, caption] {
+    m_onTop.run([this, message, caption, target = m_targetID, kind = m_roomType] {
+        if (!m_closing || !isThisRoom(target, kind))
+            return;
         MessageBox::Show(message, caption, MessageBox::ButtonsOK, guarded([this](MessageBox::MessageBoxResult) {
                              removeConversation();
                              m_onTop.run([] { views().Back(ViewManager::Default, kSeconds); });

@@ -36,6 +36,7 @@ namespace {
 
 namespace note = notification;
 
+constexpr const char* kRelationBackTimer = "relationBack";
 constexpr int kCreaterHeadZ = 3;
 constexpr int kCreaterIconZ = 4;
 constexpr int kVerificationZ = 50;
@@ -99,7 +100,10 @@ bool ClubInfoLayer::init() {
     if (!m_pager || !m_creater || !m_memberRow || !m_introduceInfo || !m_card || !m_deleteRecord || !m_createTime)
         return false;
     child<Node>(content, "btnFunb")->setVisible(false);
-    child<Node>(m_card, "btnShare")->setVisible(false);
+    // Sharing the card is not offered.
+    auto* share = child<Button>(m_card, "btnShare");
+    share->setTitleText(text("ClubShare"));
+    share->setVisible(false);
     child<Text>(m_creater, "tfCreateTitle")->setString(text("CludFounder"));
     child<Text>(m_memberRow, "tfMember")->setString(text("ClubMember"));
     child<Text>(m_introduce, "tfIntroduceTitle")->setString(text("ClubProfiles"));
@@ -152,7 +156,7 @@ void ClubInfoLayer::onEnterTransitionDidFinish() {
     ViewBase::onEnterTransitionDidFinish();
     m_entered = true;
     if (m_relationError)
-        scheduleOnce("relationBack", kErrorBackDelay, [this] { returnToBack(); });
+        scheduleOnce(kRelationBackTimer, kErrorBackDelay, [this] { returnToBack(); });
 }
 
 void ClubInfoLayer::onExit() {
@@ -204,6 +208,7 @@ void ClubInfoLayer::dropClub() {
     removeVerification();
     m_leaving = false;
     m_relationError = false;
+    unschedule(kRelationBackTimer);
     m_action = AskToJoin;
     m_actionLabel->setString(text("ApplyJoin"));
     m_actionButton->setPictures(kEnterUp, kEnterDown);
@@ -460,7 +465,7 @@ void ClubInfoLayer::initClubDelCallBack(const Payload& payload) {
         return;
     if (answer->result == 1)
         return passiveQuitClubInfo();
-    m_onTop.run([] { MessageBox::Show(text("DeleteError")); });
+    whileShowing([] { MessageBox::Show(text("DeleteError")); });
 }
 
 void ClubInfoLayer::initDelMemberCallBack(const Payload& payload) {
@@ -482,7 +487,7 @@ void ClubInfoLayer::passiveQuitClubInfo() {
     const std::string query = formatText("cid=%d&signin_key=%s", heldClubID(), UserData::getInstance()->getSigninKey());
     MyHttpRequest::createByGet(WebApiConfig::accountBaseUrl() + "/api/club/delbackimg?" + query, "DeleteClub", this,
                                MyHttpRequest::Callback());
-    m_onTop.run([this] { returnToBack(); });
+    whileShowing([this] { returnToBack(); });
 }
 
 void ClubInfoLayer::initClubSettingCallBack(const Payload& payload) {
@@ -508,7 +513,15 @@ void ClubInfoLayer::onRelationshipError(const Payload& payload) {
         return;
     m_relationError = true;
     if (m_entered)
-        m_onTop.run([this] { returnToBack(); });
+        whileShowing([this] { returnToBack(); });
+}
+
+// What the club shown asks for once the screen is on top, unless the screen shows another club by then.
+void ClubInfoLayer::whileShowing(std::function<void()> task) {
+    m_onTop.run([this, club = m_clubID, task = std::move(task)] {
+        if (club == m_clubID)
+            task();
+    });
 }
 
 void ClubInfoLayer::refreshClubIcon(const Payload& payload) {

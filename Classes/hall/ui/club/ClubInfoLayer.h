@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,7 +64,8 @@ public:
     static constexpr float kIndicatorHiddenY = 1000;
 
     // What the bottom button does.
-    enum Action { AskToJoin = 0, EnterChat = 1, LeaveClub = 2 };
+    // The mode of the action button; the server may name others, for which the button does nothing.
+    enum Action : int { AskToJoin = 0, EnterChat = 1, LeaveClub = 2 };
 
     static ClubInfoLayer* create();
 
@@ -109,6 +111,7 @@ private:
     void initClubDelCallBack(const Payload& payload);
     void initDelMemberCallBack(const Payload& payload);
     void passiveQuitClubInfo();
+    void whileShowing(std::function<void()> task);
     void initClubSettingCallBack(const Payload& payload);
     void onRelationshipError(const Payload& payload);
     void refreshClubIcon(const Payload& payload);

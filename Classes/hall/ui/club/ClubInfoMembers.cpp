@@ -1,6 +1,7 @@
 // The member strip of the club detail screen: up to five heads of the members received so far, the member payload
 // that the members screen is opened with, and the count of the club line as members join and leave.
 #include <algorithm>
+#include <limits>
 
 #include "core/util/Format.h"
 #include "core/view/ViewManager.h"
@@ -60,8 +61,10 @@ void ClubInfoLayer::addMemberCallBack(const Payload& payload) {
             refreshMemberPos();
         }
     }
+    // The count is the server's: it grows up to the most an int holds.
     if (WireInt* count = heldMemberCount()) {
-        *count = *count + 1;
+        if (*count < std::numeric_limits<int>::max())
+            *count = *count + 1;
         showMemberCount();
     }
 }
@@ -82,8 +85,10 @@ void ClubInfoLayer::delMemberCallBack(int userID) {
             refreshMemberPos();
         }
     }
+    // A club does not count fewer than no members.
     if (WireInt* count = heldMemberCount()) {
-        *count = *count - 1;
+        if (*count > 0)
+            *count = *count - 1;
         showMemberCount();
     }
 }

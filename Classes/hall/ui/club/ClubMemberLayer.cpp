@@ -133,7 +133,8 @@ void ClubMemberLayer::delClubMemberCallBack(const Payload& payload) {
         m_swipe.forget(row);
         m_list->removeItem(m_list->indexOf(row));
         m_paging.rowRemoved();
-        --m_memberCount;
+        if (m_memberCount > 0)
+            --m_memberCount;
     }
     showTitle();
 }

@@ -1,5 +1,7 @@
 #include "hall/ui/club/CreateClubView.h"
 
+#include <limits>
+
 #include "core/Languages.h"
 #include "core/Notifications.h"
 #include "core/util/Format.h"
@@ -104,7 +106,9 @@ void CreateClubView::createClubCallBack(int clubID, const std::string& name) {
     m_clubID = clubID;
     Loading::Hide();
     ClubRow::openChat(clubID, name, ViewManager::Replace);
-    ++m_createdCount;
+    // The count is the server's; it goes up to the most an int holds.
+    if (m_createdCount < std::numeric_limits<int>::max())
+        ++m_createdCount;
     initViewFromClubCount();
 }
 

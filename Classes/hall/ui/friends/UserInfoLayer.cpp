@@ -314,7 +314,11 @@ void UserInfoLayer::callbackDelFriend(const Payload& payload) {
     m_isFriend = false;
     m_deleteWord->setVisible(false);
     showAction();
-    m_onTop.run([] { views().Back(ViewManager::Default, kSeconds); });
+    // Unless the profile shows another player by the time it is on top again.
+    m_onTop.run([this, shown = m_shownID] {
+        if (shown == m_shownID)
+            views().Back(ViewManager::Default, kSeconds);
+    });
 }
 
 void UserInfoLayer::onClickSendMsg() {

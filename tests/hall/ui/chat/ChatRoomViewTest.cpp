@@ -191,6 +191,28 @@ TEST_F(ChatRoomViewTest, LeavingTheClubWaitsUntilTheRoomIsOnTopAndSparesTheFrien
     EXPECT_NE(row(chatKey(kBruno)), nullptr);
 }
 
+// The club's question waits under the screen above the room; when the room is named again for a friend before it
+// is on top, the club's conversation still goes, and the friend's stays.
+TEST_F(ChatRoomViewTest, AClosingThatWaitsIsForTheClubEvenWhenTheRoomIsNamedForAFriend) {
+    receive(ChatMsgData::FromFriend, "hello from Bruno");
+    openRoom(ChatMsgData::FromClub, kClub, kClubName);
+    say("bye all");
+    views().GotoView("ClubInfoLayer", ViewManager::Default, 0);
+    settle();
+    sendClubRecord(40, bytesOf(wire::ClubMemberRemovedBack{.userID = kMember, .clubID = kClub}));
+    step(5);
+    ASSERT_FALSE(MessageBox::IsShow());
+
+    openRoom(ChatMsgData::FromFriend, kBruno, kBrunoName);
+    step(5);
+    EXPECT_FALSE(MessageBox::IsShow()) << "the friend's room has nothing to close";
+    EXPECT_EQ(stack(), (std::vector<std::string>{"MainView", "ChatRoomView"}));
+    const std::string folder = UserData::getInstance()->getLocalChatMsgDataFolder();
+    EXPECT_TRUE(files().exists(folder + "57_0.xml"));
+    EXPECT_NE(row(chatKey(kBruno)), nullptr);
+    EXPECT_FALSE(files().exists(folder + "880_2.xml"));
+}
+
 TEST_F(ChatRoomViewTest, ASharedIdLeavesTheFriendsHistoryWhenTheClubGoes) {
     receive(ChatMsgData::FromFriend, "hello from Bruno");
     openRoom(ChatMsgData::FromClub, kBruno, "Bruno's Club");

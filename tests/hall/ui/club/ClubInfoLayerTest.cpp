@@ -1,4 +1,5 @@
 #include <cstring>
+#include <limits>
 
 #include "core/Notifications.h"
 #include "core/view/RedSign.h"
@@ -163,6 +164,22 @@ TEST_F(ClubInfoLayerTest, FourHeadsOverFourMembersLoseOneWithoutRefill) {
     removeMember(3);
     EXPECT_EQ(headIds(), (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(textOf("tfPeopleCount"), "3/50");
+}
+
+// The count of the club line moves with joins and removals within what the count can hold, whatever the server
+// claimed.
+TEST_F(ClubInfoLayerTest, TheMemberCountStopsAtItsEnds) {
+    open();
+    sendFull(fullRecord(kFounder, std::numeric_limits<int>::max()));
+    send(37, bytesOf(member(14)), notification::kClubAddUserUpdate);
+    EXPECT_EQ(textOf("tfPeopleCount"), "2147483647/50");
+
+    sendFull(fullRecord(kFounder, 0));
+    removeMember(14);
+    EXPECT_EQ(textOf("tfPeopleCount"), "0/50");
+    sendFull(fullRecord(kFounder, std::numeric_limits<int>::min()));
+    removeMember(15);
+    EXPECT_EQ(textOf("tfPeopleCount"), "-2147483648/50");
 }
 
 TEST_F(ClubInfoLayerTest, SwitchesShowTheirSettingsAndSendTheirChanges) {
@@ -337,6 +354,13 @@ TEST_F(ClubInfoLayerTest, TheButtonFollowsTheViewersStandingInTheClub) {
     send(45, bytesOf(wire::CMD_CS_GetClubListBack{.clubID = kClub}), notification::kClubIntoUpdate);
     EXPECT_EQ(screen()->action(), ClubInfoLayer::EnterChat);
     EXPECT_EQ(textOf("tfRequestJoin"), text("JoinClub"));
+
+    // A standing the screen does not know leaves the button doing nothing.
+    send(36, bytesOf(wire::ClubBelongBack{.relation = 13757}), notification::kClubGetBelongUpdate);
+    tap("btnRequestJoin");
+    settle();
+    EXPECT_EQ(stack(), (std::vector<std::string>{"MainView", "ClubInfoLayer"}));
+    EXPECT_EQ(screen()->descendantByName("editVerification"), nullptr) << "no request to join";
 }
 
 TEST_F(ClubInfoLayerTest, TheRequestCarriesAtMostNinetyBytesOfWholeCharacters) {
@@ -414,6 +438,26 @@ TEST_F(ClubInfoLayerTest, LeavingOrBeingRemovedTellsTheWebAndGoesBackButAnotherM
     settle();
     EXPECT_TRUE(views().IsCurrentView("MainView"));
     EXPECT_EQ(requests("/api/club/delbackimg").size(), 1U);
+}
+
+// Leaving the club shown waits while a screen covers this one; named again for another club meanwhile, the screen
+// shows that club and stays.
+TEST_F(ClubInfoLayerTest, AGoingBackThatWaitsIsForItsClubOnly) {
+    open();
+    sendFull(fullRecord());
+    views().GotoView("Cover", ViewManager::Default, 0);
+    settle();
+    removeMember(kMember);
+    auto* error = make<ViewData>();
+    error->setInt("TargetID", kClub);
+    engine::post(notification::kRelationshipError, error);
+    step(5);
+    ASSERT_TRUE(views().IsCurrentView("Cover"));
+
+    open("SearchClub", kOtherClub);
+    advance(1);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"MainView", "ClubInfoLayer"}));
+    EXPECT_EQ(screen()->clubID(), kOtherClub);
 }
 
 TEST_F(ClubInfoLayerTest, ClearingTheChatHistoryAsksFirst) {

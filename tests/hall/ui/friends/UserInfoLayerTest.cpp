@@ -321,6 +321,23 @@ TEST_F(UserInfoLayerTest, ADeletionClosesItOnlyForTheShownFriendAndSparesAClubOf
     }
 }
 
+// The shown friend's removal closes the profile once it is on top; named for another player meanwhile, it shows
+// that player and stays.
+TEST_F(UserInfoLayerTest, AGoingBackThatWaitsIsForTheRemovedFriendOnly) {
+    open(kBruno);
+    details(kBruno, kBrunoName, true, {});
+    views().GotoView("ClubInfoLayer", ViewManager::Default, 0);
+    settle();
+    removed(kBruno);
+    ASSERT_EQ(stack().back(), "ClubInfoLayer");
+
+    open(kDana);
+    settle();
+    EXPECT_EQ(stack(), (std::vector<std::string>{"MainView", "UserInfoLayer"}));
+    details(kDana, kDanaName, false, {});
+    EXPECT_EQ(words("tfName"), kDanaName);
+}
+
 TEST_F(UserInfoLayerTest, TheCircleListStaysEmptyAndItsCreateWordDoesNothing) {
     for (const int language : {Languages::kEnglish, Languages::kChinese}) {
         Languages::getInstance()->setLocalLanguage(language);
