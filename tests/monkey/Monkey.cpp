@@ -371,6 +371,15 @@ protected:
         auto* content = box ? dynamic_cast<Text*>(box->descendantByName("txt_content")) : nullptr;
         return content ? content->string() : "";
     }
+    // What the running scene holds, for a failure's message.
+    static std::string describeStage() {
+        std::string what;
+        for (const RefPtr<Node>& child : director().runningScene()->children()) {
+            const Node& node = *child;
+            what += fmt::format("{} \"{}\" ", typeid(node).name(), node.name());
+        }
+        return what;
+    }
     static bool isOnStage(Node& view) {
         Node* scene = &view;
         while (scene->parent())
@@ -385,6 +394,8 @@ protected:
         m_reached.insert(names.back());
         ViewBase* view = views().GetCurrentView();
         ASSERT_NE(view, nullptr);
+        ASSERT_EQ(director().sceneCount(), static_cast<int>(names.size()))
+            << "the engine's scenes and the views part: " << fmt::format("{}", fmt::join(names, " > "));
         // A change of scene asked for in this frame shows in the next.
         if (!director().isInTransition() && !isOnStage(*view))
             step();
@@ -392,7 +403,8 @@ protected:
             ASSERT_LT(++m_transitionFrames, 600) << "a transition has not ended";
         } else {
             m_transitionFrames = 0;
-            ASSERT_TRUE(isOnStage(*views().GetCurrentView())) << "the top view " << names.back() << " is not on stage";
+            ASSERT_TRUE(isOnStage(*views().GetCurrentView()))
+                << "the top view " << names.back() << " is not on stage; the stage shows " << describeStage();
         }
         RecordingCanvas canvas;
         canvas.drawTree(*director().runningScene());
