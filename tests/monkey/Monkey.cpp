@@ -22,6 +22,7 @@
 #include "core/Languages.h"
 #include "core/view/Loading.h"
 #include "core/view/MessageBox.h"
+#include "core/view/ViewData.h"
 #include "core/view/ViewFactory.h"
 #include "debug/Tour.h"
 #include "engine/base/Clock.h"
@@ -142,7 +143,7 @@ protected:
     }
     ~Monkey() override {
         running = nullptr;
-        if (HasFailure())
+        if (HasFatalFailure())
             printHistory();
     }
 
@@ -157,7 +158,7 @@ protected:
 
 public:
     void printHistory() const {
-        std::fprintf(stderr, "monkey: seed %u, %ld events asked, failed at event %ld; the last %zu events:\n", run.seed,
+        std::fprintf(stderr, "monkey: seed %u, %ld events asked, at event %ld; the last %zu events:\n", run.seed,
                      run.events, m_event, m_history.size());
         for (const std::string& line : m_history)
             std::fprintf(stderr, "  %s\n", line.c_str());
@@ -168,6 +169,7 @@ public:
 protected:
     void note(const std::string& what) {
         m_history.push_back(fmt::format("#{} [{}] {}", m_event, topName(), what));
+        logInfo("monkey: {}", m_history.back());
         if (m_history.size() > run.last)
             m_history.pop_front();
     }
@@ -387,68 +389,120 @@ protected:
         return scene == director().runningScene() && view.isRunning();
     }
 
-    // What must hold after every event.
-    void checkInvariants() {
+    // What must hold after every event: "" when it does, else what does not.
+    std::string fault() {
         const auto names = views().GetViewNames();
-        ASSERT_FALSE(names.empty()) << "the view stack is empty";
+        if (names.empty())
+            return "the view stack is empty";
         m_reached.insert(names.back());
-        ViewBase* view = views().GetCurrentView();
-        ASSERT_NE(view, nullptr);
-        ASSERT_EQ(director().sceneCount(), static_cast<int>(names.size()))
-            << "the engine's scenes and the views part: " << fmt::format("{}", fmt::join(names, " > "));
+        if (director().sceneCount() != static_cast<int>(names.size()))
+            return fmt::format("the engine has {} scenes for the views {}", director().sceneCount(),
+                               fmt::join(names, " > "));
         // A change of scene asked for in this frame shows in the next.
-        if (!director().isInTransition() && !isOnStage(*view))
+        if (!director().isInTransition() && !isOnStage(*views().GetCurrentView()))
             step();
         if (director().isInTransition()) {
-            ASSERT_LT(++m_transitionFrames, 600) << "a transition has not ended";
+            if (++m_transitionFrames > 600)
+                return "a transition has not ended";
         } else {
             m_transitionFrames = 0;
-            ASSERT_TRUE(isOnStage(*views().GetCurrentView()))
-                << "the top view " << names.back() << " is not on stage; the stage shows " << describeStage();
+            if (!isOnStage(*views().GetCurrentView()))
+                return fmt::format("the top view {} is not on stage; the stage shows {}", names.back(),
+                                   describeStage());
         }
         RecordingCanvas canvas;
         canvas.drawTree(*director().runningScene());
-        ASSERT_GT(canvas.drawCount(), 0) << "the frame draws nothing";
-        ASSERT_TRUE(canvas.isBalanced()) << "the frame leaves clips or layers open";
+        if (canvas.drawCount() == 0)
+            return "the frame draws nothing";
+        if (!canvas.isBalanced())
+            return "the frame leaves clips or layers open";
         const auto now = Clock::now();
-        ASSERT_GT(now, m_lastTime) << "the clock stood still";
+        if (now <= m_lastTime)
+            return "the clock stood still";
         m_lastTime = now;
         m_loadingEvents = Loading::IsShow() ? m_loadingEvents + 1 : 0;
-        ASSERT_LT(m_loadingEvents, 400) << "the loading indicator stays";
+        if (m_loadingEvents > 400)
+            return "the loading indicator stays";
+        return "";
     }
 
-    // Signs in again when the monkey has signed out or left the hall for the login screens for long.
-    void keepSignedIn() {
+    // After a fault the run goes on from the login screen, the only view, and signs in again.
+    void recover() {
+        m_loadingEvents = 0;
+        m_transitionFrames = 0;
+        const auto names = views().GetViewNames();
+        for (const char* root : {"LoginView", "LoadingView"}) {
+            if (std::ranges::find(names, root) == names.end()) {
+                note(fmt::format("recover: {} as the only view", root));
+                views().GotoView(root, ViewManager::ToRoot, ViewManager::Default, 0);
+                break;
+            }
+        }
+        settle();
+        m_outside = kOutsideEvents;
+    }
+
+    // Signs in again when the monkey has signed out or left the hall for the login screens for long; "" when it
+    // has, or need not, else what went wrong.
+    std::string keepSignedIn() {
         m_outside = signedIn() ? 0 : m_outside + 1;
-        if (m_outside < 60 || director().isInTransition())
-            return;
+        if (m_outside < kOutsideEvents || director().isInTransition())
+            return "";
         m_outside = 0;
         note("sign in again");
         open("LoginView", 0);
-        ASSERT_TRUE(waitForView("LoginView"));
-        ASSERT_TRUE(keepPaceUntil([] { return !Loading::IsShow(); })) << "the login screen stays loading";
-        signIn(kAdaNumber);
+        if (!waitForView("LoginView"))
+            return "the login screen does not open";
+        if (!keepPaceUntil([] { return !Loading::IsShow(); }))
+            return "the login screen stays loading";
+        // The sign-in that the monkey started may just have ended.
+        if (!views().IsCurrentView("LoginView"))
+            return "";
+        // The monkey may have picked another dialling code; the picker hands 86 back.
+        views().GotoView("TelephoneCodeView", ViewManager::Default, 0);
+        if (!waitForView("TelephoneCodeView"))
+            return "the dialling codes do not open";
+        auto* china = make<ViewData>();
+        china->setInt("Code", 86);
+        views().Back(china, ViewManager::Default, 0);
+        if (!waitForView("LoginView"))
+            return "the dialling codes do not go back to the login screen";
+        fill("txf_phone", kAdaNumber);
+        fill("txf_password", "zavolo");
+        tap("btn_login");
+        if (!keepPaceUntil([] { return signedIn() && views().IsCurrentView("MainView"); }))
+            return fmt::format("signing in again does not reach the hall; the views are {}, the message \"{}\"",
+                               fmt::join(views().GetViewNames(), " > "), shownMessage());
+        settle();
+        return "";
     }
 
     static constexpr const char* kAdaNumber = "13800000001";
+    static constexpr int kOutsideEvents = 60;
+    // A run that keeps failing stops.
+    static constexpr int kFaultLimit = 25;
 
     void play() {
         signIn(kAdaNumber);
         m_started = true;
         m_lastTime = Clock::now();
         const auto began = std::chrono::steady_clock::now();
-        for (m_event = 0; m_event < run.events; ++m_event) {
+        int faults = 0;
+        for (m_event = 0; m_event < run.events && faults < kFaultLimit; ++m_event) {
             playOne();
-            checkInvariants();
-            if (HasFatalFailure())
-                return;
-            keepSignedIn();
-            if (HasFatalFailure())
-                return;
+            std::string what = fault();
+            if (what.empty())
+                what = keepSignedIn();
+            if (what.empty())
+                continue;
+            ++faults;
+            ADD_FAILURE() << "event " << m_event << ": " << what;
+            printHistory();
+            recover();
         }
         const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-        std::printf("monkey: seed %u, %ld events in %.0f s of real time, %.0f s on the client's clock\n", run.seed,
-                    run.events, seconds, std::chrono::duration<double>(Clock::now() - m_start).count());
+        std::printf("monkey: seed %u, %ld events in %.0f s of real time, %.0f s on the client's clock, %d faults\n",
+                    run.seed, m_event, seconds, std::chrono::duration<double>(Clock::now() - m_start).count(), faults);
         std::printf("monkey: %zu screens reached: %s\n", m_reached.size(),
                     fmt::format("{}", fmt::join(m_reached, ", ")).c_str());
     }
@@ -457,8 +511,8 @@ protected:
     void stillAnswers() {
         note("after the run: the hall, and sign out");
         if (!signedIn()) {
-            m_outside = 1000;
-            keepSignedIn();
+            m_outside = kOutsideEvents;
+            ASSERT_EQ(keepSignedIn(), "");
         }
         open("MainView", 0);
         ASSERT_TRUE(waitForView("MainView"));
