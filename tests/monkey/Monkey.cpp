@@ -477,6 +477,22 @@ protected:
         return "";
     }
 
+    // The client's log is read and let go every so many events, so that a long run does not keep all of it: a
+    // missing layout, widget, picture, sound or text is a fault, and each other error is counted.
+    std::string readLog() {
+        std::string missing;
+        for (const std::string& line : logLines()) {
+            if (!line.starts_with("[error]"))
+                continue;
+            if (line.starts_with(kMissingPrefix) && !m_errors.contains(line))
+                missing += (missing.empty() ? "" : "; ") + line;
+            ++m_errors[line.size() > 160 ? line.substr(0, 160) + "..." : line];
+        }
+        clearLog();
+        return missing;
+    }
+
+    static constexpr int kLogEvents = 500;
     static constexpr const char* kAdaNumber = "13800000001";
     static constexpr int kOutsideEvents = 60;
     // A run that keeps failing stops.
@@ -493,6 +509,8 @@ protected:
             std::string what = fault();
             if (what.empty())
                 what = keepSignedIn();
+            if (what.empty() && m_event % kLogEvents == kLogEvents - 1)
+                what = readLog();
             if (what.empty())
                 continue;
             ++faults;
@@ -500,11 +518,15 @@ protected:
             printHistory();
             recover();
         }
+        if (const std::string what = readLog(); !what.empty())
+            ADD_FAILURE() << what;
         const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         std::printf("monkey: seed %u, %ld events in %.0f s of real time, %.0f s on the client's clock, %d faults\n",
                     run.seed, m_event, seconds, std::chrono::duration<double>(Clock::now() - m_start).count(), faults);
         std::printf("monkey: %zu screens reached: %s\n", m_reached.size(),
                     fmt::format("{}", fmt::join(m_reached, ", ")).c_str());
+        for (const auto& [line, count] : m_errors)
+            std::printf("monkey: logged %d times: %s\n", count, line.c_str());
     }
 
     // The client still answers: it opens the hall and signs out from its settings.
@@ -530,6 +552,7 @@ protected:
     std::vector<std::string> m_viewNames;
     std::deque<std::string> m_history;
     std::set<std::string> m_reached;
+    std::map<std::string, int> m_errors;
     long m_event = 0;
     Clock::Time m_start;
     Clock::Time m_lastTime;
