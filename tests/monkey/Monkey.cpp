@@ -426,6 +426,48 @@ protected:
         return "";
     }
 
+    // Whether the node or a parent of it runs an action: a panel that slides or fades in or out.
+    static bool isMoving(const Node& node) {
+        for (const Node* at = &node; at; at = at->parent()) {
+            if (at->runningActionCount() > 0)
+                return true;
+        }
+        return false;
+    }
+
+    // A shown label of the top screen whose text runs off: past the screen's side, or out of the box it wraps in.
+    // Each is told once, by the screen and the label's name; "" when none does.
+    std::string textRunningOff() {
+        std::vector<Node*> shown;
+        Node::collectShown(top(), shown);
+        const Rect screen{director().visibleOrigin(), director().visibleSize()};
+        for (Node* node : shown) {
+            const auto* label = dynamic_cast<Text*>(node);
+            if (!label || label->string().empty())
+                continue;
+            const Rect box = label->worldBox();
+            const Vec2 centre = box.centre();
+            if (!screen.contains(centre) || !label->isInsideClips(centre) || isMoving(*label))
+                continue;
+            std::string how;
+            if ((box.origin.x < screen.origin.x - 1 && label->isInsideClips({box.origin.x + 1, centre.y})) ||
+                (box.origin.x + box.size.width > screen.origin.x + screen.size.width + 1 &&
+                 label->isInsideClips({box.origin.x + box.size.width - 1, centre.y})))
+                how = "past the side of the screen";
+            else if (label->hasFixedSize() &&
+                     label->textSize().height > label->contentSize().height + label->fontSize())
+                how = fmt::format("out of its box ({:.0f} of {:.0f} points high)", label->textSize().height,
+                                  label->contentSize().height);
+            if (how.empty())
+                continue;
+            const std::string key = topName() + " " + label->name();
+            if (!m_ranOff.insert(key).second)
+                continue;
+            return fmt::format("the text \"{}\" of \"{}\" runs {}", shortened(label->string()), label->name(), how);
+        }
+        return "";
+    }
+
     // After a fault the run goes on from the login screen, the only view, and signs in again.
     void recover() {
         m_loadingEvents = 0;
@@ -511,6 +553,12 @@ protected:
                 what = keepSignedIn();
             if (what.empty() && m_event % kLogEvents == kLogEvents - 1)
                 what = readLog();
+            if (what.empty() && m_event % 5 == 0)
+                if (const std::string ranOff = textRunningOff(); !ranOff.empty()) {
+                    ADD_FAILURE() << "event " << m_event << " on " << topName() << ": " << ranOff;
+                    note(ranOff);
+                    saveScreen(fmt::format("monkey-{}-{}", run.seed, m_event));
+                }
             if (what.empty())
                 continue;
             ++faults;
@@ -553,6 +601,7 @@ protected:
     std::deque<std::string> m_history;
     std::set<std::string> m_reached;
     std::map<std::string, int> m_errors;
+    std::set<std::string> m_ranOff;
     long m_event = 0;
     Clock::Time m_start;
     Clock::Time m_lastTime;
