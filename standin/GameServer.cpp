@@ -97,7 +97,8 @@ public:
     void writeNext() {
         asio::async_write(m_socket, asio::buffer(m_queue.front()),
                           [self = shared_from_this()](std::error_code error, std::size_t) {
-                              if (error)
+                              // A write that had gone out before the connection was shut finds its queue emptied.
+                              if (error || !self->m_socket.is_open())
                                   return self->shut();
                               self->m_queue.pop_front();
                               if (!self->m_queue.empty())
