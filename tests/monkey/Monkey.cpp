@@ -112,10 +112,13 @@ std::vector<Node*> touchables(Node* root) {
     return shown;
 }
 
+// The back arrows and words of the top bars and panels, which leave the screen or close the panel, and the closing
+// buttons of panels and boxes.
+bool leavesTheScreen(const Node* node) {
+    return node->name() == "btnBack" || node->name() == "btn_back" || node->name() == "item_back";
+}
 bool isBackControl(const Node* node) {
-    std::string name = node->name();
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name.find("back") != std::string::npos || name == "btn_close" || name == "btn_cancel";
+    return leavesTheScreen(node) || node->name() == "btn_close" || node->name() == "btn_cancle";
 }
 
 class Monkey;
@@ -197,12 +200,14 @@ protected:
         const auto names = views().GetViewNames();
         return !names.empty() && names.front() == "MainView";
     }
-    // Opens `name` as the program does: back to it when it is open, else on top; the login screen as the only one.
+    // Opens `name` as the program does: back to it when it is open, else on top; the launch, login and hall screens
+    // as the only one.
     static void open(const std::string& name, float seconds = 0.35F) {
         const auto names = views().GetViewNames();
         const bool isOpen = std::ranges::find(names, name) != names.end();
-        views().GotoView(name, name == "LoginView" && !isOpen ? ViewManager::ToRoot : ViewManager::TreeLevel,
-                         ViewManager::Default, seconds);
+        const bool isRoot = name == "LoginView" || name == "MainView" || name == "LoadingView";
+        views().GotoView(name, isRoot && !isOpen ? ViewManager::ToRoot : ViewManager::TreeLevel, ViewManager::Default,
+                         seconds);
     }
 
     void playOne() {
@@ -290,7 +295,25 @@ protected:
         }
         Node* control = pick(controls);
         note(fmt::format("tap the back control \"{}\"", control->name()));
+        const RefPtr<ViewBase> screen = views().GetCurrentView();
+        const std::string key = topName() + " " + control->name();
+        // The loading indicator takes every touch until what it waits for comes or it times out.
+        const bool checks = leavesTheScreen(control) && !director().isInTransition() && !Loading::IsShow() &&
+                            signedIn() && !m_stayed.contains(key);
         tapAt(control->worldBox().centre());
+        if (!checks)
+            return;
+        // It leaves the screen or closes the panel it is on, or asks first; leaving a table waits for the server.
+        const RefPtr<Node> tapped = control;
+        const auto left = [&] {
+            const Rect onScreen{director().visibleOrigin(), director().visibleSize()};
+            return views().GetCurrentView() != screen.get() || !tapped->isRunning() || !tapped->isShown() ||
+                   !onScreen.contains(tapped->worldBox().centre()) || !shownMessage().empty();
+        };
+        if (!keepPaceUntil(left, 1, 5)) {
+            m_stayed.insert(key);
+            ADD_FAILURE() << "event " << m_event << ": " << key << " neither leaves the screen nor closes its panel";
+        }
     }
     void waitAWhile() {
         const float seconds = uniform(0.1F, 4);
@@ -602,6 +625,7 @@ protected:
     std::set<std::string> m_reached;
     std::map<std::string, int> m_errors;
     std::set<std::string> m_ranOff;
+    std::set<std::string> m_stayed;
     long m_event = 0;
     Clock::Time m_start;
     Clock::Time m_lastTime;
