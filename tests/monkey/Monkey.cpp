@@ -112,6 +112,25 @@ std::vector<Node*> touchables(Node* root) {
     return shown;
 }
 
+// Whether a widget drawn over `node` takes a touch at its centre, as a panel opened over another does.
+bool isCovered(Node& node, Node* root) {
+    std::vector<Node*> shown;
+    Node::collectShown(root, shown);
+    const auto at = std::ranges::find(shown, &node);
+    if (at == shown.end())
+        return true;
+    const Vec2 centre = node.worldBox().centre();
+    return std::any_of(at + 1, shown.end(), [&](Node* above) {
+        for (const Node* parent = above; parent; parent = parent->parent()) {
+            if (parent == &node)
+                return false;
+        }
+        const auto* widget = dynamic_cast<Widget*>(above);
+        return widget && widget->isTouchEnabled() && widget->swallowsTouches() && above->worldBox().contains(centre) &&
+               above->isInsideClips(centre);
+    });
+}
+
 // The back arrows and words of the top bars and panels, which leave the screen or close the panel, and the closing
 // buttons of panels and boxes.
 bool leavesTheScreen(const Node* node) {
@@ -297,9 +316,10 @@ protected:
         note(fmt::format("tap the back control \"{}\"", control->name()));
         const RefPtr<ViewBase> screen = views().GetCurrentView();
         const std::string key = topName() + " " + control->name();
-        // The loading indicator takes every touch until what it waits for comes or it times out.
+        // The loading indicator takes every touch until what it waits for comes or it times out, and a panel that
+        // slides in or out may let a touch pass.
         const bool checks = leavesTheScreen(control) && !director().isInTransition() && !Loading::IsShow() &&
-                            signedIn() && !m_stayed.contains(key);
+                            !isMoving(*control) && !isCovered(*control, top()) && signedIn() && !m_stayed.contains(key);
         tapAt(control->worldBox().centre());
         if (!checks)
             return;
@@ -313,6 +333,8 @@ protected:
         if (!keepPaceUntil(left, 1, 5)) {
             m_stayed.insert(key);
             ADD_FAILURE() << "event " << m_event << ": " << key << " neither leaves the screen nor closes its panel";
+            printHistory();
+            saveScreen(fmt::format("monkey-{}-{}", run.seed, m_event));
         }
     }
     void waitAWhile() {
