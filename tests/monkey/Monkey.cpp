@@ -529,6 +529,23 @@ protected:
         m_outside = kOutsideEvents;
     }
 
+    // Closes the message boxes over the top view with their first button; false when one stays.
+    bool closeMessages() {
+        for (int boxes = 0; boxes < 5 && !shownMessage().empty(); ++boxes) {
+            Node* box = views().GetCurrentView()->childByName(MessageBox::kKey);
+            Node* button = nullptr;
+            for (const char* name : {"btn_center", "btn_cancle", "btn_ok"}) {
+                if (!button)
+                    button = Tour::shownNamed(*box, name);
+            }
+            if (!button)
+                return false;
+            tapAt(button->worldBox().centre());
+            settle();
+        }
+        return shownMessage().empty();
+    }
+
     // Signs in again when the monkey has signed out or left the hall for the login screens for long; "" when it
     // has, or need not, else what went wrong.
     std::string keepSignedIn() {
@@ -542,9 +559,11 @@ protected:
             return "the login screen does not open";
         if (!keepPaceUntil([] { return !Loading::IsShow(); }))
             return "the login screen stays loading";
-        // The sign-in that the monkey started may just have ended.
+        // The sign-in that the monkey started may just have ended, or have failed with a message that covers the form.
         if (!views().IsCurrentView("LoginView"))
             return "";
+        if (!closeMessages())
+            return fmt::format("the message \"{}\" does not close", shownMessage());
         // The monkey may have picked another dialling code; the picker hands 86 back.
         views().GotoView("TelephoneCodeView", ViewManager::Default, 0);
         if (!waitForView("TelephoneCodeView"))
