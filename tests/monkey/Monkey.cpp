@@ -4,7 +4,8 @@
 //
 //     monkey [--events N] [--seed S] [--last N] [gtest flags]
 //
-// The same seed plays the same events. A failure prints the seed and the last events before it.
+// The same seed makes the same choices; what the servers answer in real time can still lead a run elsewhere. A failure
+// prints the seed and the last events before it.
 
 #include <fmt/format.h>
 #include <sanitizer/common_interface_defs.h>
