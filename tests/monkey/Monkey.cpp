@@ -440,7 +440,7 @@ protected:
         const auto names = views().GetViewNames();
         if (names.empty())
             return "the view stack is empty";
-        m_reached.insert(names.back());
+        ++m_reached[names.back()];
         if (director().sceneCount() != static_cast<int>(names.size()))
             return fmt::format("the engine has {} scenes for the views {}", director().sceneCount(),
                                fmt::join(names, " > "));
@@ -636,8 +636,10 @@ protected:
         const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         std::printf("monkey: seed %u, %ld events in %.0f s of real time, %.0f s on the client's clock, %d faults\n",
                     run.seed, m_event, seconds, std::chrono::duration<double>(Clock::now() - m_start).count(), faults);
-        std::printf("monkey: %zu screens reached: %s\n", m_reached.size(),
-                    fmt::format("{}", fmt::join(m_reached, ", ")).c_str());
+        std::string reached;
+        for (const auto& [screen, events] : m_reached)
+            reached += fmt::format("{}{} {}", reached.empty() ? "" : ", ", screen, events);
+        std::printf("monkey: %zu screens reached, with the events on each: %s\n", m_reached.size(), reached.c_str());
         for (const auto& [line, count] : m_errors)
             std::printf("monkey: logged %d times: %s\n", count, line.c_str());
     }
@@ -664,7 +666,8 @@ protected:
     std::mt19937 m_random;
     std::vector<std::string> m_viewNames;
     std::deque<std::string> m_history;
-    std::set<std::string> m_reached;
+    // The events played on each screen.
+    std::map<std::string, int> m_reached;
     std::map<std::string, int> m_errors;
     std::set<std::string> m_ranOff;
     std::set<std::string> m_stayed;
