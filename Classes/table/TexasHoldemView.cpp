@@ -888,7 +888,7 @@ void TexasHoldemView::onGameStart(GameState* state) {
         act::call([this, record] {
             // The record carries no big blind; it is twice the small one.
             if (TableChair* chair = getChair(record->getBigBlindPlayer()))
-                chair->setBlind(2 * record->getSmallBlindScore(), false);
+                chair->setBlind(chipsOf(2LL * record->getSmallBlindScore()), false);
         }),
         act::delay(kBlindsToDeal),
         act::call([this, record, first] { dealHoleCards(*record, first); }),
@@ -1355,7 +1355,7 @@ void TexasHoldemView::onGameScene(GameState* state) {
     }
 
     if (TableChair* actor = getChair(m_currentActor)) {
-        const int elapsed = getTurnSeconds() - record->getRemainOptTime();
+        const int elapsed = chipsOf(static_cast<std::int64_t>(getTurnSeconds()) - record->getRemainOptTime());
         if (!actor->getIsMySite()) {
             actor->setWaitOpt(getTurnSeconds(), elapsed);
             TableChair* own = ownSeat();
@@ -1518,9 +1518,10 @@ std::unique_ptr<UIInsure::InsureData> TexasHoldemView::buildInsureOffer(const In
         entry->winScore = 0;
         entry->buyScore = 0;
         const int before = insure ? insure->getPreBuyScore(pot) : 0;
-        const float stake = static_cast<float>(m_centerPort->getSidePortRaise(m_ownChair, pot) + before);
+        const float stake =
+            static_cast<float>(static_cast<std::int64_t>(m_centerPort->getSidePortRaise(m_ownChair, pot)) + before);
         // With no outs there is nothing to insure, and no break-even amount.
-        entry->breakEven = entry->odds > 0 ? static_cast<int>(std::ceil(stake / entry->odds)) : 0;
+        entry->breakEven = entry->odds > 0 ? chipsOf(static_cast<std::int64_t>(std::ceil(stake / entry->odds))) : 0;
         offer->sidePorts[slot] = std::move(entry);
     }
     return offer;
@@ -1640,7 +1641,8 @@ void TexasHoldemView::onUpdateChatMsgSound(const Payload& payload) {
                    .userName = message->getSenderName(),
                    .chair = chair,
                    .soundFile = message->getLocalSoundFileKey(),
-                   .seconds = message->getSoundLength(),
+                   // A peer's claim is held to the longest recording, for the seat's mark as for the queue.
+                   .seconds = std::clamp(message->getSoundLength(), 0, VoiceQueue::kMaxSeconds),
                    .onStart = {}};
     if (isChair(chair)) {
         clip.onStart = guarded([this, chair, seconds = clip.seconds, file = clip.soundFile] {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/GameExpression.h"
 #include "core/Notifications.h"
 #include "core/view/Loading.h"
@@ -145,6 +147,14 @@ TEST_F(TableView, AHandStartHoldsTheQueueForTheButtonTheBlindsAndTheDeal) {
     EXPECT_EQ(TableChair::getButton(), 2);
     EXPECT_EQ(seat(3)->getBet(), 5);
     EXPECT_EQ(seat(4)->getBet(), 10);
+
+    // A small blind from the server whose double an int cannot hold.
+    GameStart* big = handStart({0, 1, 2, 3, 4, 5}, 3);
+    big->setSmallBlindScore(2'000'000'000);
+    give(big);
+    ASSERT_TRUE(advanceUntil([&] { return queueIdle(); }, 10));
+    EXPECT_EQ(seat(5)->getBet(), std::numeric_limits<int>::max());
+    EXPECT_EQ(seat(5)->getTotalScore(), 0);
 }
 
 TEST_F(TableView, ThePlayersTurnOpensTheActionBarAndItsChoiceGoesToTheServer) {

@@ -92,6 +92,7 @@ public:
     void showScoreSelector(InsureSidePortData* sidePort, std::function<void()> refresh);
     // The marker moved by `dy` points: it stays on its track and its tag becomes the amount under it.
     void updateMoveRaise(float dy);
+    static float trackOffset(int amount, int maximum);
     void updateOptRaisePosition(int amount, int maximum);
     void updateOptLinePosition(int amount, int maximum);
     void updateTotalBuyScore();
