@@ -187,6 +187,13 @@ public:
             std::fprintf(stderr, "  %s\n", line.c_str());
         std::fprintf(stderr, "monkey: views open: %s\n",
                      fmt::format("{}", fmt::join(views().GetViewNames(), " > ")).c_str());
+        std::fprintf(stderr, "monkey: %s\n", reachedScreens().c_str());
+    }
+    std::string reachedScreens() const {
+        std::string reached;
+        for (const auto& [screen, events] : m_reached)
+            reached += fmt::format("{}{} {}", reached.empty() ? "" : ", ", screen, events);
+        return fmt::format("{} screens reached, with the events on each: {}", m_reached.size(), reached);
     }
 
 protected:
@@ -636,10 +643,7 @@ protected:
         const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         std::printf("monkey: seed %u, %ld events in %.0f s of real time, %.0f s on the client's clock, %d faults\n",
                     run.seed, m_event, seconds, std::chrono::duration<double>(Clock::now() - m_start).count(), faults);
-        std::string reached;
-        for (const auto& [screen, events] : m_reached)
-            reached += fmt::format("{}{} {}", reached.empty() ? "" : ", ", screen, events);
-        std::printf("monkey: %zu screens reached, with the events on each: %s\n", m_reached.size(), reached.c_str());
+        std::printf("monkey: %s\n", reachedScreens().c_str());
         for (const auto& [line, count] : m_errors)
             std::printf("monkey: logged %d times: %s\n", count, line.c_str());
     }
