@@ -327,6 +327,8 @@ void TableChair::stand(int playerId) {
     // The action bar may have hidden the viewer's picture; a free seat always shows its chair.
     m_avatar->setVisible(true);
     m_txtName->setString("");
+    // The ground of a hand's name goes with it, lest an empty label stay on the free seat.
+    m_txtName->removeAllChildren();
     if (m_seatState == SetUp) {
         addTotalScoreValue(0, false);
     } else {
@@ -652,6 +654,15 @@ void TableChair::resetHandPoker(const int* cards) {
         else
             cardImage(index)->setVisible(false);
     }
+}
+
+void TableChair::setCardsDown(bool held) {
+    if (m_seatState != Seated || m_mine)
+        return;
+    for (int index = 0; index < 2; ++index)
+        removeChildByName(formatText(kFlyingCard, index));
+    m_imgPoker->stopAllActions();
+    m_imgPoker->setVisible(held);
 }
 
 bool TableChair::setMyHandPatternsAtSendPoker(const int* board, int* best) {

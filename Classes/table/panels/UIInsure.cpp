@@ -266,6 +266,13 @@ void UIInsure::actionHidden() {
     actionFinished();
 }
 
+void UIInsure::withdraw() {
+    if (!m_data)
+        return;
+    m_data.reset();
+    hidden();
+}
+
 void UIInsure::sendPurchase() {
     if (!m_data)
         return;

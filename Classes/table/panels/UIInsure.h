@@ -98,6 +98,10 @@ public:
     void updateTotalBuyScore();
     void showWaitTime(int total, int remaining);
 
+    // The offer is no longer open (the server settled it while this client did not hear): the panel closes
+    // without answering it.
+    void withdraw();
+
     const InsureData* getInsureData() const { return m_data.get(); }
     int getTotalWait() const { return m_totalWait; }
     int getRemainWait() const { return m_remainWait; }
