@@ -534,8 +534,9 @@ ImageView* TableChair::cardImage(int index) const {
     return index == 0 ? m_imgPoker1 : m_imgPoker2;
 }
 
+// A card that the server left out (a byte of 0) shows its back: there is no face to show.
 void TableChair::showCardFace(ImageView* image, int card) {
-    image->setPicture(cardPicture(card));
+    image->setPicture(isCard(card) ? cardPicture(card) : kCardBack);
     image->setRotationY(0);
     image->setVisible(true);
 }
@@ -596,7 +597,7 @@ void TableChair::flipHandPoker(int index, int value, float delay) {
     ImageView* image = cardImage(index);
     m_cards[index] = value;
     image->stopAllActions();
-    image->setPicture(cardPicture(value));
+    image->setPicture(isCard(value) ? cardPicture(value) : kCardBack);
     image->setRotationY(90);
 
     removeChildByName(kFlipBacks[index]);

@@ -174,6 +174,11 @@ void Director::show(Scene* next) {
 }
 
 void Director::finishTransition(Scene* transition, Scene* incoming) {
+    // A pop that revealed a transition which never showed plays its own over it; the inner one may end first, and
+    // then what comes in is the scene that it brought.
+    for (auto* inner = dynamic_cast<TransitionScene*>(incoming); inner && inner->isFinished();
+         inner = dynamic_cast<TransitionScene*>(incoming))
+        incoming = inner->incoming();
     const RefPtr<Scene> keepTransition = transition;
     const RefPtr<Scene> keepIncoming = incoming;
     for (RefPtr<Scene>& scene : m_stack) {

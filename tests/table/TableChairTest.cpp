@@ -188,6 +188,21 @@ TEST_F(Seat, TheViewersCardsAreDealtSharedAndNamed) {
     EXPECT_EQ(seat(0).getHandPoker(0), 0) << "last hand's cards are gone when the next starts";
 }
 
+// The server may count the viewer's seat in the hand and leave its cards out, or name one card of a hand only.
+TEST_F(Seat, TheViewersCardsThatTheServerLeftOutShowTheirBacks) {
+    sitDown(0, 99, "Me", 1000, true);
+    seat(0).setGameStart(1000, 1);
+    seat(0).setHandPoker({375, 760}, 0, 0, 0);
+    seat(0).setHandPoker({375, 760}, 1, 0, 0.1F);
+    advance(0.5F);
+    EXPECT_EQ(part<ImageView>(0, "img_poker1")->picture(), TableChair::kCardBack);
+    EXPECT_EQ(part<ImageView>(0, "img_poker2")->picture(), TableChair::kCardBack);
+
+    EXPECT_EQ(seat(0).setGameEndPoker({.showdown = 1, .cards = {0x0D, 0}, .best = {0x0D}, .category = 1}), 0);
+    EXPECT_EQ(part<ImageView>(0, "img_poker1")->picture(), TableChair::cardPicture(0x0D));
+    EXPECT_EQ(part<ImageView>(0, "img_poker2")->picture(), TableChair::kCardBack);
+}
+
 TEST_F(Seat, OnlyAPlayerStillHoldingCardsTurnsThemAtTheShowdown) {
     sitDown(0, 99, "Me", 1000, true);
     sitDown(2, 42, "Bartholomew", 800, false, true);

@@ -254,6 +254,28 @@ TEST_F(Scenes, AfterAPushedTransitionThePopRevealsTheSceneUnderIt) {
     EXPECT_EQ(a->position(), Vec2{});
 }
 
+// Two pushes in one frame: the first one's transition is never shown, and going back to it plays the pop's own
+// transition and then ends on the scene that the skipped transition brought, whichever of the two ends first.
+TEST_F(Scenes, APopOntoATransitionThatNeverShowedEndsOnItsScene) {
+    for (const float popSeconds : {0.2F, 0.6F}) {
+        RefPtr<Scene> a = scene("A");
+        RefPtr<Scene> b = scene("B");
+        start(a);
+        director().pushScene(makeTransition(TransitionKind::MoveInFromBottom, 0.4F, b));
+        director().pushScene(makeTransition(TransitionKind::MoveInFromRight, 0.4F, scene("C")));
+        advance(1);
+        director().popScene(
+            [&](Scene* revealed) { return makeTransition(TransitionKind::SlideInFromLeft, popSeconds, revealed); });
+        advance(1);
+
+        EXPECT_EQ(director().runningScene(), b) << popSeconds;
+        EXPECT_FALSE(director().isInTransition());
+        EXPECT_EQ(director().sceneCount(), 2);
+        EXPECT_TRUE(b->isRunning());
+        director().end();
+    }
+}
+
 struct Window {
     int width;
     int height;

@@ -131,8 +131,11 @@ void MyGroupView::observeTheUser() {
 }
 
 void MyGroupView::initItemList() {
+    // On one line: a long name, or one with tabs, would wrap over the signature. The cut may end with the character
+    // that reached the limit, so it is made a character short of the label's width.
     if (m_name)
-        m_name->setString(me().getUserName());
+        m_name->setString(Util::getStrWithWidthLimit(me().getUserName(), m_name->fontName(), m_name->fontSize(),
+                                                     m_name->contentSize().width - m_name->fontSize()));
     if (m_gender) {
         m_gender->setPicture(me().getGender() == 0 ? kWomanPicture : kManPicture);
         logInfo("************ MyGroupView  setting self call back gender = {}", me().getGender());

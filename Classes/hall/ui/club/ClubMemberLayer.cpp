@@ -39,7 +39,6 @@ bool ClubMemberLayer::init() {
         return false;
     m_bar->setZ(kBarZ);
     m_list->setScrollBarEnabled(false);
-    m_paging.bind(*m_list);
     TopBar(*m_bar, TopBar::kSocialNames).addBackWord();
     return true;
 }
@@ -63,6 +62,8 @@ void ClubMemberLayer::takePayload() {
         return;
     m_club = club;
     m_memberCount = club->m_memberCount;
+    // Pages are asked for only for a club: opened by its name alone the screen lists nobody.
+    m_paging.bind(*m_list);
     observe(note::kClubDelUserUpdate, [this](const Payload& payload) { delClubMemberCallBack(payload); });
     observe(note::kClubGetMemberUpdate, [this](const Payload& payload) { initClubMemberCallBack(payload); });
     showTitle();

@@ -43,7 +43,9 @@ void ClubRow::show(Button& button, const Club& club) {
             button.addChild(picture, place->z());
         }
     }
-    child<Text>(&button, "tfName")->setString(club.name);
+    if (auto* name = child<Text>(&button, "tfName"))
+        name->setString(
+            Util::getStrWithWidthLimit(club.name, name->fontName(), name->fontSize(), name->contentSize().width));
     child<Text>(&button, "tfPeopleCount")->setString(formatText("%d/%d", club.memberCount, club.memberLimit));
     if (auto* introduction = child<Text>(&button, "tfIntroduce")) {
         const std::string words = club.introduction.empty() ? text("ClubNoIntroduction") : club.introduction;

@@ -33,7 +33,8 @@ struct ClubRow {
     // Loads the row layout into `row` and sizes the row to it; the row's button "btnItem", which lets the list
     // under it scroll and runs `onTap` when `mayTap` (if given) allows, or null when the layout gives none.
     static Button* build(Layout& row, std::function<bool()> mayTap, std::function<void()> onTap);
-    // The club's picture where "imgItem" marks it, its name, "members/limit" and its introduction on one line.
+    // The club's picture where "imgItem" marks it, its name and its introduction each cut to one line, and
+    // "members/limit".
     static void show(Button& button, const Club& club);
 
     // A row that only sums the club up, with no mail button and no city: built, shown, and its button returned.

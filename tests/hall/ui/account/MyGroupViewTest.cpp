@@ -80,6 +80,14 @@ TEST_F(MyGroupViewTest, ShowsTheUserAndFollowsEveryChange) {
     EXPECT_EQ(label("tfDiamond")->string(), "3");
     EXPECT_EQ(dynamic_cast<ImageView*>(find("imgGender"))->picture(), MyGroupView::kManPicture);
     EXPECT_FLOAT_EQ(label("tfIntroduce")->position().x, 30) << "a wide signature starts where the layout put it";
+
+    // A name too wide for its line, or one with tabs, is cut to that line instead of spilling onto the signature.
+    for (const std::string& name : {std::string(40, 'W'), std::string("Ada\t\t\t\t\t\t\t\t\t\t\t\t&")}) {
+        me.setUserName(name);
+        engine::post(notification::kUserInfoSettingUpdate);
+        EXPECT_LE(label("tfName")->textSize().height, label("tfName")->contentSize().height) << name;
+        EXPECT_LT(label("tfName")->string().size(), name.size()) << name;
+    }
 }
 
 TEST_F(MyGroupViewTest, TheDailyRewardIsAskedForOnceAndClaimedOnlyWhileItWaits) {

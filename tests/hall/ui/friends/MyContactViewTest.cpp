@@ -123,6 +123,15 @@ TEST_F(MyContactViewTest, EachClubListComesOnceUnderItsHeaderInTheOrderTheyCame)
     EXPECT_FALSE(sharks->descendantByName("tfCity")->isVisible());
 }
 
+TEST_F(MyContactViewTest, AClubNameTooWideForItsRowIsCutToOneLine) {
+    const std::string name(63, '\\');
+    sendAndWait(104, 48, clubs({club(800002, name.c_str(), "")}), notification::kClubRecommendUpdate);
+    const auto* label = dynamic_cast<Text*>(tab()->clubRows().at(800002)->descendantByName("tfName"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_LE(label->textSize().height, label->contentSize().height) << "the name does not spill over the row";
+    EXPECT_LT(label->string().size(), name.size());
+}
+
 TEST_F(MyContactViewTest, AListOfTheWrongLengthIsLeftOut) {
     Bytes broken = clubs({club(800002, "Night Owls", "")});
     broken.push_back(0);
