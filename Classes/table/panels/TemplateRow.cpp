@@ -6,8 +6,10 @@ Layout* create(const Node& shape) {
     auto* row = make<Layout>();
     row->setAnchor({0, 0});
     row->setContentSize(shape.contentSize());
-    if (const auto* layout = dynamic_cast<const Layout*>(&shape); layout && layout->backgroundColor())
-        row->setBackgroundColor(*layout->backgroundColor());
+    if (const auto* layout = dynamic_cast<const Layout*>(&shape)) {
+        if (const auto colour = layout->backgroundColor())
+            row->setBackgroundColor(*colour);
+    }
     return row;
 }
 

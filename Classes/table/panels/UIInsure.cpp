@@ -409,7 +409,7 @@ void UIInsure::refreshRow(Layout& row, const InsureSidePortData& sidePort) {
 
 // The amount view
 
-void UIInsure::showScoreSelector(InsureSidePortData* sidePort, std::function<void()> refresh) {
+void UIInsure::showScoreSelector(InsureSidePortData* sidePort, const std::function<void()>& refresh) {
     if (!sidePort || !m_data || !m_scoreSelector)
         return;
     if (m_sidePortSelector)
@@ -493,6 +493,7 @@ void UIInsure::showWaitTime(int total, int remaining) {
     const int seconds = total >= 1 ? total : kDefaultWaitSeconds;
     m_halfTimePlayed = false;
     m_clock.setSeconds(seconds);
+    // NOLINTNEXTLINE(bugprone-integer-division): the clock moves in whole-percent steps, as the table's own clock does
     m_clock.setPercentage(static_cast<float>(remaining * 100 / seconds));
     m_clock.run();
 }

@@ -111,8 +111,9 @@ void SelfSettingView::bindFields() {
             if (event == TextFieldEvent::Attach)
                 GamePlugin::getInstance()->setCurrentBoardKey(key);
         });
-        GamePlugin::getInstance()->addBoardCallBack(key, guarded([this](bool visible, int height, std::string name) {
-                                                        didSoftKeyBoardCallBackByKey(visible, height, std::move(name));
+        GamePlugin::getInstance()->addBoardCallBack(key,
+                                                    guarded([this](bool visible, int height, const std::string& name) {
+                                                        didSoftKeyBoardCallBackByKey(visible, height, name);
                                                     }));
     }
     m_name->setString(me().getUserName());
@@ -138,7 +139,7 @@ void SelfSettingView::onExit() {
     didSoftKeyBoardCallBackByKey(false, 0, "");
 }
 
-void SelfSettingView::didSoftKeyBoardCallBackByKey(bool visible, int height, std::string key) {
+void SelfSettingView::didSoftKeyBoardCallBackByKey(bool visible, int height, const std::string& key) {
     float target = 0;
     const char* background = key == kNameKey ? "img_name_bg" : key == kSignatureKey ? "img_signature_bg" : nullptr;
     if (background) {

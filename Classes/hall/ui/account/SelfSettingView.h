@@ -43,7 +43,7 @@ public:
     void onExit() override;
 
     // Moves the form so that the field of `key` stands just above a keyboard `height` high.
-    void didSoftKeyBoardCallBackByKey(bool visible, int height, std::string key);
+    void didSoftKeyBoardCallBackByKey(bool visible, int height, const std::string& key);
 
     // What the user's own background pictures would do; no control of this form lists them yet.
     void onClickPhoto();

@@ -99,8 +99,9 @@ void ClubSettingView::bindFields() {
             if (event == TextFieldEvent::Attach)
                 GamePlugin::getInstance()->setCurrentBoardKey(key);
         });
-        GamePlugin::getInstance()->addBoardCallBack(key, guarded([this](bool visible, int height, std::string name) {
-                                                        didSoftKeyBoardCallBackByKey(visible, height, std::move(name));
+        GamePlugin::getInstance()->addBoardCallBack(key,
+                                                    guarded([this](bool visible, int height, const std::string& name) {
+                                                        didSoftKeyBoardCallBackByKey(visible, height, name);
                                                     }));
     }
 }
@@ -153,7 +154,7 @@ void ClubSettingView::onExit() {
     didSoftKeyBoardCallBackByKey(false, 0, "");
 }
 
-void ClubSettingView::didSoftKeyBoardCallBackByKey(bool visible, int height, std::string key) {
+void ClubSettingView::didSoftKeyBoardCallBackByKey(bool visible, int height, const std::string& key) {
     float target = 0;
     const char* background = key == kNameKey ? "img_name_bg" : key == kIntroduceKey ? "img_signature_bg" : nullptr;
     if (background) {
@@ -223,7 +224,7 @@ void ClubSettingView::addBackPictCallBack(const Payload& payload) {
         addBackPict(std::atoi(data->getString("pictID").c_str()), data->getString("pictPath"));
 }
 
-void ClubSettingView::addBackPict(int pictID, std::string path) {
+void ClubSettingView::addBackPict(int pictID, const std::string& path) {
     const bool shown = std::ranges::any_of(
         m_backPictures, [&](const WallPicture& picture) { return picture.id == pictID && picture.path == path; });
     if (shown)
@@ -233,7 +234,7 @@ void ClubSettingView::addBackPict(int pictID, std::string path) {
     button->setContentSize(m_addPhoto->contentSize());
     button->onClick([this, pictID] { onClickBackPict(pictID); });
     m_wallArea->addChild(button);
-    m_backPictures.push_back({button, pictID, std::move(path)});
+    m_backPictures.push_back({button, pictID, path});
     reflashBackGroup();
 }
 
@@ -257,6 +258,7 @@ void ClubSettingView::reflashBackGroup() {
     const Size area = m_wallArea->contentSize();
     const auto cell = [&](std::size_t index) {
         return Vec2{area.width / 8 + static_cast<float>(index % kColumns) * area.width / 4,
+                    // NOLINTNEXTLINE(bugprone-integer-division): the row of a cell is a whole number
                     area.height - area.height / 4 - static_cast<float>(index / kColumns) * area.height / 2};
     };
     for (std::size_t index = 0; index < m_backPictures.size(); ++index)

@@ -50,7 +50,7 @@ public:
         std::string path;
     };
 
-    void didSoftKeyBoardCallBackByKey(bool visible, int height, std::string key);
+    void didSoftKeyBoardCallBackByKey(bool visible, int height, const std::string& key);
     const std::vector<WallPicture>& wall() const { return m_backPictures; }
     Button* addPhotoButton() const { return m_addPhoto; }
 
@@ -63,7 +63,7 @@ private:
     void onClickHead();
     void onClickPhoto();
     void onClickBackPict(int pictID);
-    void addBackPict(int pictID, std::string path);
+    void addBackPict(int pictID, const std::string& path);
     void addBackPictCallBack(const Payload& payload);
     void delBackPictCallBack(const Payload& payload);
     void reflashBackGroup();
