@@ -9,7 +9,6 @@
 #include "core/view/MessageBox.h"
 #include "core/view/TopBar.h"
 #include "core/view/ViewData.h"
-#include "engine/action/Action.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ScrollView.h"
@@ -22,7 +21,6 @@
 #include "net/pictures/IconView.h"
 #include "net/pictures/ImageWall.h"
 #include "net/web/MyHttpCenter.h"
-#include "platform/GamePlugin.h"
 #include "protocol/hall/SendHallMsg.h"
 
 namespace zavolo {
@@ -30,7 +28,6 @@ namespace {
 
 namespace note = notification;
 
-constexpr int kTopBarZ = 2;
 constexpr int kHeadZ = 3;
 constexpr int kHeadFrameZ = 4;
 constexpr int kHeadMarkZ = 5;
@@ -44,29 +41,12 @@ ClubSettingView* ClubSettingView::create() {
 
 ClubSettingView::~ClubSettingView() {
     MyHttpCenter::getInstance()->removeAllHttpReqs(this);
-    GamePlugin::getInstance()->removeBoardCallBack(kNameKey);
-    GamePlugin::getInstance()->removeBoardCallBack(kIntroduceKey);
     ImageWall::clean(this);
 }
 
 bool ClubSettingView::init() {
-    if (!ViewBase::init())
+    if (!initForm(kLayout, text("ClubSet")))
         return false;
-    m_root = loadLayout(kLayout);
-    if (!m_root)
-        return false;
-    addChild(m_root);
-
-    Node* bar = child<Node>(m_root, "imgTopBack");
-    m_scroll = child<ScrollView>(m_root, "ScrollSetting");
-    if (!bar || !m_scroll)
-        return false;
-    bar->setZ(kTopBarZ);
-    TopBar top(*bar, TopBar::kSocialNames);
-    top.setTitle(text("ClubSet"));
-    top.addBackWord();
-    top.addActionWord(text("Save"), [this] { onClickSave(); });
-    m_scroll->setScrollBarEnabled(false);
 
     child<Text>(m_scroll, "txt_head_and_nickname")->setString(text("ClubChangeAvatar"));
     child<Text>(m_scroll, "tfClubNameTitle")->setString(text("ClubName"));
@@ -82,28 +62,11 @@ bool ClubSettingView::init() {
         return false;
     m_addPhoto->onClick([this] { onClickPhoto(); });
     child<Text>(m_wallArea, "tfPrompt")->setString(text("MeUploadphotos"));
-    bindFields();
-    return m_name && m_introduce;
-}
-
-// Each field names its keyboard key when it gets the keyboard, so that the form makes room for that field.
-void ClubSettingView::bindFields() {
-    m_name = child<TextField>(m_scroll, "editName");
-    m_introduce = child<TextField>(m_scroll, "editIntroduce");
-    if (!m_name || !m_introduce)
-        return;
+    if (!bindFields())
+        return false;
     m_name->setPlaceholder(text("ClubNameTXT"));
     m_introduce->setPlaceholder(text("ClubEnterProfiles"));
-    for (auto [field, key] : {std::pair{m_name, kNameKey}, std::pair{m_introduce, kIntroduceKey}}) {
-        field->onEvent([key](TextFieldEvent event) {
-            if (event == TextFieldEvent::Attach)
-                GamePlugin::getInstance()->setCurrentBoardKey(key);
-        });
-        GamePlugin::getInstance()->addBoardCallBack(key,
-                                                    guarded([this](bool visible, int height, const std::string& name) {
-                                                        didSoftKeyBoardCallBackByKey(visible, height, name);
-                                                    }));
-    }
+    return true;
 }
 
 void ClubSettingView::onEnter() {
@@ -154,19 +117,6 @@ void ClubSettingView::onExit() {
     didSoftKeyBoardCallBackByKey(false, 0, "");
 }
 
-void ClubSettingView::didSoftKeyBoardCallBackByKey(bool visible, int height, const std::string& key) {
-    float target = 0;
-    const char* background = key == kNameKey ? "img_name_bg" : key == kIntroduceKey ? "img_signature_bg" : nullptr;
-    if (background) {
-        if (Node* field = child<Node>(m_scroll, background))
-            target = field->parent()->toWorld(field->position()).y;
-    }
-    const float offset = visible ? m_scroll->position().y + static_cast<float>(height) - target : 0;
-    logInfo("didIntroduceKeyBoardCallBack  initPosY = {}, height = {}, moveY = {}", target, height, offset);
-    m_scroll->stopAllActions();
-    m_scroll->runAction(actions::sineOut(actions::moveTo(kKeyboardSeconds, {m_scroll->position().x, offset})));
-}
-
 // A name the founder did not touch goes back as it came, so that saving the introduction cannot shorten it.
 void ClubSettingView::onClickSave() {
     if (!m_club)
@@ -189,14 +139,9 @@ void ClubSettingView::returnToBack(const Payload& payload) {
 }
 
 void ClubSettingView::onClickHead() {
-    if (m_photoView) {
-        removeSettingPhotoViewFun();
-        return;
-    }
-    m_photoView =
-        SettingPhotoView::createClubInfo([this] { removeSettingPhotoViewFun(); }, clubID(), SettingPhotoView::ClubHead);
-    if (m_photoView)
-        addChild(m_photoView);
+    if (!closePhotoView())
+        showPhotoView(SettingPhotoView::createClubInfo([this] { removeSettingPhotoViewFun(); }, clubID(),
+                                                       SettingPhotoView::ClubHead));
 }
 
 void ClubSettingView::refreshClubIcon(const Payload& payload) {
@@ -208,14 +153,9 @@ void ClubSettingView::refreshClubIcon(const Payload& payload) {
 void ClubSettingView::onClickPhoto() {
     if (m_backPictures.size() >= kMostBackPictures)
         return;
-    if (m_photoView) {
-        removeSettingPhotoViewFun();
-        return;
-    }
-    m_photoView =
-        SettingPhotoView::createClubInfo([this] { removeSettingPhotoViewFun(); }, clubID(), SettingPhotoView::ClubBack);
-    if (m_photoView)
-        addChild(m_photoView);
+    if (!closePhotoView())
+        showPhotoView(SettingPhotoView::createClubInfo([this] { removeSettingPhotoViewFun(); }, clubID(),
+                                                       SettingPhotoView::ClubBack));
 }
 
 void ClubSettingView::addBackPictCallBack(const Payload& payload) {
@@ -270,31 +210,13 @@ void ClubSettingView::reflashBackGroup() {
 }
 
 void ClubSettingView::onClickBackPict(int pictID) {
-    if (m_backView) {
-        removeSettingBackViewFun();
+    if (closeBackView())
         return;
-    }
     const auto picture = std::ranges::find(m_backPictures, pictID, &WallPicture::id);
     if (picture == m_backPictures.end())
         return;
-    m_backView = SettingBackView::create([this] { removeSettingBackViewFun(); }, pictID, clubID(), picture->path,
-                                         SettingBackView::ClubBack);
-    if (m_backView)
-        addChild(m_backView);
-}
-
-void ClubSettingView::removeSettingPhotoViewFun() {
-    if (!m_photoView)
-        return;
-    m_photoView->removeFromParent();
-    m_photoView = nullptr;
-}
-
-void ClubSettingView::removeSettingBackViewFun() {
-    if (!m_backView)
-        return;
-    m_backView->removeFromParent();
-    m_backView = nullptr;
+    showBackView(SettingBackView::create([this] { removeSettingBackViewFun(); }, pictID, clubID(), picture->path,
+                                         SettingBackView::ClubBack));
 }
 
 }  // namespace zavolo
