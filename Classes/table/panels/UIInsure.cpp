@@ -6,6 +6,7 @@
 #include "core/Languages.h"
 #include "core/Sounds.h"
 #include "core/util/Format.h"
+#include "core/view/RowTemplate.h"
 #include "engine/action/Action.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/ProgressRing.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "protocol/table/TexasHoldemSender.h"
-#include "table/panels/TemplateRow.h"
 
 namespace zavolo {
 namespace {
@@ -355,9 +355,9 @@ void UIInsure::addSidePort(InsureSidePortData* sidePort) {
 Layout* UIInsure::createSidePort(InsureSidePortData* sidePort) {
     if (!sidePort || !m_sidePortTemplate)
         return nullptr;
-    Layout* row = template_row::create(*m_sidePortTemplate);
+    Layout* row = RowTemplate::emptyLike(*m_sidePortTemplate);
     for (const char* part : kRowParts)
-        template_row::copyNode(*row, *m_sidePortTemplate, part);
+        RowTemplate::cloneChild(*row, *m_sidePortTemplate, part);
     setText(dynamic_cast<Text*>(row->childByName("txt_odds")), text("InsureWordOdds"));
     setText(dynamic_cast<Text*>(row->childByName("txt_select")), text("InsureWordSelectSidePort"));
     setText(dynamic_cast<Text*>(row->childByName("txt_score")), formatText("%d", sidePort->potValue));
