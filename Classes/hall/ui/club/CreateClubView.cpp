@@ -101,7 +101,6 @@ void CreateClubView::clubCountCallBack(int created, int allowed) {
 }
 
 void CreateClubView::createClubCallBack(int clubID, const std::string& name) {
-    m_clubID = clubID;
     Loading::Hide();
     ClubRow::openChat(clubID, name, ViewManager::Replace);
     ++m_createdCount;
