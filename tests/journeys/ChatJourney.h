@@ -28,7 +28,6 @@
 namespace zavolo {
 
 inline constexpr const char* kAdaNumber = "13800000001";
-inline constexpr const char* kBrunoPhone = "008613800000002";
 inline constexpr int kAda = 10001;
 inline constexpr int kBruno = 10002;
 

@@ -50,10 +50,6 @@
 namespace zavolo {
 namespace {
 
-constexpr const char* kBrunoPhone = "008613800000002";
-constexpr const char* kDanaPhone = "008613800000004";
-constexpr const char* kEmilPhone = "008613800000005";
-
 // The friend, profile, chat and notice screens of the program; the screens of others are plain views of their names.
 class FriendViews : public IViewFactory {
 public:

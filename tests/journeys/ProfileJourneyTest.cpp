@@ -33,10 +33,6 @@
 namespace zavolo {
 namespace {
 
-constexpr const char* kBrunoPhone = "008613800000002";
-constexpr const char* kDanaPhone = "008613800000004";
-constexpr const char* kEmilPhone = "008613800000005";
-
 // The friend screens and the profile with the conversation it opens; the screens of others are plain views.
 class ProfileViews : public IViewFactory {
 public:

@@ -50,8 +50,6 @@ namespace {
 namespace game = cmd::game;
 namespace game_user = cmd::game_user;
 
-constexpr const char* kBrunoPhone = "008613800000002";
-constexpr const char* kCaraPhone = "008613800000003";
 constexpr std::uint8_t kCheck = 2, kCall = 3, kAllIn = 5;
 
 // What a player of the raw connections does when named.

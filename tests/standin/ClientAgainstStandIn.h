@@ -24,8 +24,6 @@ void pointClientAt(Sandbox& client, std::uint16_t gamePort, const std::string& w
 // stand-in's output is printed.
 class ClientAgainstStandIn : public EngineTest {
 protected:
-    static constexpr const char* kAdaPhone = "008613800000001";
-
     explicit ClientAgainstStandIn(std::vector<std::string> arguments);
     ~ClientAgainstStandIn() override;
 
