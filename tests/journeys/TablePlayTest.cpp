@@ -135,7 +135,8 @@ protected:
         return *added;
     }
 
-    void takeChair(Opponent& player, int chips) {
+    // The player enters, sits down in their chair and buys `chips`; the stand-in answers with `answer`.
+    void enterSitAndBuy(Opponent& player, int chips, int answer) {
         player.peer.send(
             cmd::kMainGameUser, game_user::kEnterTable,
             wire::EnterTableReq{.gameID = table.gameID, .mode = 1, .gameCode = code(), .userID = player.id});
@@ -144,8 +145,9 @@ protected:
             wire::SeatReq{.gameCode = code(), .userID = player.id, .gameID = table.gameID, .chair = player.chair});
         player.peer.send(cmd::kMainGameUser, game_user::kBuyScore,
                          wire::BuyScoreReq{.playerID = player.id, .gameCode = code(), .score = chips});
-        ASSERT_TRUE(player.peer.next(cmd::kMainGameUser, game_user::kBuyScoreSuccess));
+        ASSERT_TRUE(player.peer.next(cmd::kMainGameUser, answer));
     }
+    void takeChair(Opponent& player, int chips) { enterSitAndBuy(player, chips, game_user::kBuyScoreSuccess); }
 
     std::int32_t code() const { return table.gameCode.value(); }
 
@@ -189,17 +191,7 @@ protected:
     }
 
     // The player takes a chair and asks for `chips`, which wait for the host's answer.
-    void takeChairAsking(Opponent& player, int chips) {
-        player.peer.send(
-            cmd::kMainGameUser, game_user::kEnterTable,
-            wire::EnterTableReq{.gameID = table.gameID, .mode = 1, .gameCode = code(), .userID = player.id});
-        player.peer.send(
-            cmd::kMainGameUser, game_user::kSitDown,
-            wire::SeatReq{.gameCode = code(), .userID = player.id, .gameID = table.gameID, .chair = player.chair});
-        player.peer.send(cmd::kMainGameUser, game_user::kBuyScore,
-                         wire::BuyScoreReq{.playerID = player.id, .gameCode = code(), .score = chips});
-        ASSERT_TRUE(player.peer.next(cmd::kMainGameUser, game_user::kBuyScoreWait));
-    }
+    void takeChairAsking(Opponent& player, int chips) { enterSitAndBuy(player, chips, game_user::kBuyScoreWait); }
 
     void startTheGame() {
         opponents.front()->peer.send(cmd::kMainGameUser, game_user::kStartGame, wire::GameCodeReq{code()});
