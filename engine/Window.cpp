@@ -1,4 +1,6 @@
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <memory>
 #include <optional>
@@ -23,6 +25,23 @@ constexpr Color kBars = Color::rgb(18, 20, 23);
 constexpr int kMouseFinger = 0;
 constexpr std::string_view kIconPath = "res/icon.png";
 
+// Marks the GL libraries and drivers now loaded as never to be unloaded: they keep caches for the life of the process,
+// which the leak checker names by their library (and the sanitizer options leave out), as it can no longer once the
+// library is unloaded.
+void keepGlDriversLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
+            const bool driver =
+                path.find("_dri.so") != std::string_view::npos || path.find("libglapi") != std::string_view::npos ||
+                path.find("libGL") != std::string_view::npos || path.find("libEGL") != std::string_view::npos;
+            if (driver)
+                dlopen(std::string(path).c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 // SDL's video is started once in the process and kept across engine restarts; it is started again only to change
 // between a display and none.
 bool startVideo(bool headless, std::string& problem) {
@@ -30,8 +49,13 @@ bool startVideo(bool headless, std::string& problem) {
     static bool startedHeadless = false;
     if (started && startedHeadless == headless)
         return true;
-    if (started)
+    if (started) {
+        // The driver's library, loaded for the video's life below, is let go before the video quits, which would
+        // otherwise leave SDL's record of it behind.
+        keepGlDriversLoaded();
+        SDL_GL_UnloadLibrary();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     started = false;
     if (headless)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");

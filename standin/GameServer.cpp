@@ -39,8 +39,9 @@ public:
 
     void start() { readPrefix(); }
 
+    // Nothing more is taken once the connection is closing.
     void write(Bytes bytes) {
-        if (!m_socket.is_open())
+        if (!m_socket.is_open() || m_closing)
             return;
         m_queue.push_back(std::move(bytes));
         if (m_queue.size() == 1)
@@ -97,7 +98,8 @@ public:
     void writeNext() {
         asio::async_write(m_socket, asio::buffer(m_queue.front()),
                           [self = shared_from_this()](std::error_code error, std::size_t) {
-                              if (error)
+                              // A connection shut meanwhile has dropped its queue with the frame just written.
+                              if (error || !self->m_socket.is_open())
                                   return self->shut();
                               self->m_queue.pop_front();
                               if (!self->m_queue.empty())
@@ -182,6 +184,7 @@ void GameServer::closed(ConnectionId connection) {
         return;
     asio::post(m_io, [keep = found->second] {});
     m_connections.erase(found);
+    m_cuts.erase(connection);
     const auto bound = m_boundTo.find(connection);
     if (bound == m_boundTo.end())
         return;
@@ -208,6 +211,10 @@ void GameServer::sendTo(ConnectionId to, std::uint16_t mainId, std::uint16_t sub
         return;
     }
     found->second->write(frameOf(mainId, subId, body));
+    if (const auto cut = m_cuts.find(to); cut != m_cuts.end() && --cut->second <= 0) {
+        m_cuts.erase(cut);
+        close(to);
+    }
 }
 
 void GameServer::sendRaw(UserId to, std::span<const std::uint8_t> bytes) {
@@ -229,6 +236,9 @@ void GameServer::bind(ConnectionId connection, UserId user) {
         m_boundTo.erase(old);
         m_users.erase(before);
         close(old);
+        // The old connection is gone for the user as surely as a lost one: what it missed is told again.
+        if (m_handlers.disconnected)
+            m_handlers.disconnected(user);
     }
     if (const auto previous = m_boundTo.find(connection); previous != m_boundTo.end() && previous->second != user)
         m_users.erase(previous->second);
@@ -247,6 +257,15 @@ void GameServer::drop(UserId user) {
             keep->shut();
         }
     }
+}
+
+void GameServer::cutAfter(UserId user, int frames) {
+    const auto found = m_users.find(user);
+    if (found == m_users.end())
+        return;
+    if (frames <= 0)
+        return close(found->second);
+    m_cuts[found->second] = frames;
 }
 
 void GameServer::close(ConnectionId connection) {

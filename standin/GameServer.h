@@ -43,11 +43,14 @@ public:
     void sendRaw(UserId to, std::span<const std::uint8_t> bytes);
 
     // From now on the connection speaks for `user`. A connection the user had before is told of the forced log-out
-    // (101/3) and closed.
+    // (101/3) and closed, and the handlers hear that it went.
     void bind(ConnectionId connection, UserId user);
     bool online(UserId user) const;
     // Closes the user's connection, as a lost network would.
     void drop(UserId user);
+    // Lets `frames` more frames reach the user and then closes the connection, which takes nothing more: the network
+    // lost at that point of what the server says. 0 closes it once what is under way has gone out.
+    void cutAfter(UserId user, int frames);
     void close(ConnectionId connection);
 
     // A heartbeat (0/1) to every connection.
@@ -67,6 +70,8 @@ private:
     std::map<ConnectionId, std::shared_ptr<Connection>> m_connections;
     std::map<UserId, ConnectionId> m_users;
     std::map<ConnectionId, UserId> m_boundTo;
+    // The frames still to go out on a connection that is to be cut.
+    std::map<ConnectionId, int> m_cuts;
 };
 
 }  // namespace standin

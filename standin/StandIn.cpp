@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <httplib.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <unistd.h>
 
 #include <array>
@@ -169,6 +171,7 @@ void StandIn::tick() {
 
 void StandIn::addTestHooks() {
     addClubCrowdHook();
+    addTableStateHook();
     m_web->addRoute("/standin/clock", [this](const httplib::Request& request, httplib::Response& response) {
         const auto to = number(param(request, "ms"));
         if (!m_clock.manual() || !to || *to < 0)
@@ -182,6 +185,14 @@ void StandIn::addTestHooks() {
         if (!user || !m_server->online(static_cast<UserId>(*user)))
             return refuse(response, "nobody online by that id");
         m_server->drop(static_cast<UserId>(*user));
+        answer(response, "{}");
+    });
+    m_web->addRoute("/standin/cut", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto user = number(param(request, "mid"));
+        const auto after = number(param(request, "after").empty() ? "0" : param(request, "after"));
+        if (!user || !m_server->online(static_cast<UserId>(*user)) || !after || *after < 0 || *after > 1000)
+            return refuse(response, "somebody online by that id, and a count of frames up to 1000");
+        m_server->cutAfter(static_cast<UserId>(*user), static_cast<int>(*after));
         answer(response, "{}");
     });
     m_web->addRoute("/standin/online", [this](const httplib::Request& request, httplib::Response& response) {
@@ -266,6 +277,63 @@ void StandIn::addTestHooks() {
         if (!stacks)
             return refuse(response, "no open table by that code");
         answer(response, fmt::format(R"({{"stacks":[{}]}})", fmt::join(*stacks, ",")));
+    });
+}
+
+// "/standin/table": what an open table shows a user, as the server holds it.
+void StandIn::addTableStateHook() {
+    m_web->addRoute("/standin/table", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto code = number(param(request, "code")), user = number(param(request, "mid"));
+        const auto state =
+            code && user ? m_tables->state(static_cast<std::int32_t>(*code), static_cast<UserId>(*user)) : std::nullopt;
+        if (!state)
+            return refuse(response, "an open table's code and a user's mid");
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> json(buffer);
+        const auto numbers = [&json](const char* key, const auto& values) {
+            json.Key(key);
+            json.StartArray();
+            for (const auto value : values)
+                json.Int64(value);
+            json.EndArray();
+        };
+        json.StartObject();
+        json.Key("running");
+        json.Bool(state->running);
+        json.Key("paused");
+        json.Bool(state->paused);
+        json.Key("hand");
+        json.Bool(state->handOn);
+        json.Key("pot");
+        json.Int64(state->potTotal);
+        numbers("pots", state->pots);
+        numbers("board", state->board);
+        numbers("own", state->ownCards);
+        json.Key("toAct");
+        json.Int(state->toAct);
+        json.Key("toCall");
+        json.Int64(state->toCall);
+        json.Key("insurance");
+        json.Bool(state->insuranceOffered);
+        json.Key("chairs");
+        json.StartArray();
+        for (const TableState::Chair& chair : state->chairs) {
+            json.StartObject();
+            json.Key("user");
+            json.Int64(chair.user);
+            json.Key("name");
+            json.String(chair.name.c_str(), static_cast<rapidjson::SizeType>(chair.name.size()));
+            json.Key("stack");
+            json.Int64(chair.stack);
+            json.Key("bet");
+            json.Int64(chair.bet);
+            json.Key("in");
+            json.Bool(chair.inHand);
+            json.EndObject();
+        }
+        json.EndArray();
+        json.EndObject();
+        answer(response, buffer.GetString());
     });
 }
 

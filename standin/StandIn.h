@@ -60,6 +60,7 @@ private:
     void addTestHooks();
     // "/standin/crowd": made-up people who join a club or ask to.
     void addClubCrowdHook();
+    void addTableStateHook();
 
     Options m_options;
     asio::io_context m_io;

@@ -57,7 +57,9 @@ void GameConfig::initWithJson(const std::string& text) {
     json.getValue("m_gameFromName", m_gameFromName);
     m_gameState = static_cast<GameState>(json.getInt("_gameState"));
     json.getValue("m_gameTime", m_gameTime);
-    m_createTime = DateTime(static_cast<long>(json.getLongLong("_createTime")));
+    // Read as it is written, in epoch seconds that fit an int: a larger value, which a peer's message may carry,
+    // counts as missing, so that no later sum with it runs past 64 bits.
+    m_createTime = DateTime(json.getInt("_createTime"));
 }
 
 int GameConfig::checkType(const std::string& text) {

@@ -327,6 +327,8 @@ void TableChair::stand(int playerId) {
     // The action bar may have hidden the viewer's picture; a free seat always shows its chair.
     m_avatar->setVisible(true);
     m_txtName->setString("");
+    // The ground of a hand's name goes with it, lest an empty label stay on the free seat.
+    m_txtName->removeAllChildren();
     if (m_seatState == SetUp) {
         addTotalScoreValue(0, false);
     } else {
@@ -445,7 +447,7 @@ void TableChair::setBlind(int amount, bool small) {
                                                m_txtBet->setVisible(true);
                                            })}));
     m_bet = amount;
-    addTotalScoreValue(-amount, true);
+    addTotalScoreValue(chipsOf(static_cast<std::int64_t>(m_stack) - amount), false);
     m_imgBet->setPicture(small ? kSmallBlindChip : kBigBlindChip);
     m_imgBet->setTag(kBlindChipTag);
 }
@@ -653,6 +655,15 @@ void TableChair::resetHandPoker(const int* cards) {
     }
 }
 
+void TableChair::setCardsDown(bool held) {
+    if (m_seatState != Seated || m_mine)
+        return;
+    for (int index = 0; index < 2; ++index)
+        removeChildByName(formatText(kFlyingCard, index));
+    m_imgPoker->stopAllActions();
+    m_imgPoker->setVisible(held);
+}
+
 bool TableChair::setMyHandPatternsAtSendPoker(const int* board, int* best) {
     if (m_seatState != Seated || s_myChairState != Seated || !m_imgPoker1->isVisible() || !board || !best)
         return false;
@@ -820,7 +831,7 @@ float TableChair::setOpt(GameOperate::GameOptType type, int amount, int stackAft
     }
     play("th_chipbet");
     updateViewOptType(type);
-    m_stack -= amount;
+    m_stack = chipsOf(static_cast<std::int64_t>(m_stack) - amount);
     const bool reported = type == OptType::Call ? stackAfter > 0 : stackAfter >= 0;
     if (reported && stackAfter != m_stack)
         m_stack = stackAfter;
@@ -847,7 +858,7 @@ void TableChair::showFolded() {
 }
 
 void TableChair::arriveBet(int amount) {
-    m_bet += amount;
+    m_bet = addChips(m_bet, amount);
     m_imgBet->setVisible(true);
     m_txtBet->setString(formatText("%d", m_bet));
     m_txtBet->setVisible(true);
@@ -945,9 +956,9 @@ void TableChair::showInsureState(InsureStateData state) {
                 label->setString(formatText(format, label->tag()));
                 label->setTag(label->tag() - 1);
             });
-            if (state.waitSeconds + 1 > 0)
-                m_imgInsureBg->runAction(
-                    actions::repeat(actions::sequence({step, actions::delay(1.0F)}), state.waitSeconds + 1));
+            // Each second shown once, from the wait down to 0; a wait as long as an int holds shows as long.
+            if (const int steps = chipsOf(static_cast<std::int64_t>(state.waitSeconds) + 1); steps > 0)
+                m_imgInsureBg->runAction(actions::repeat(actions::sequence({step, actions::delay(1.0F)}), steps));
             break;
         }
         case InsureStateData::NotBought:

@@ -117,6 +117,8 @@ public:
     float showHandPoker(int card0, int card1);
     void shareHandPoker(int index, int value);
     void resetHandPoker(const int* cards);
+    // Another player's seat: its cards face down while `held`, none otherwise; cards still in flight land at once.
+    void setCardsDown(bool held);
     bool setMyHandPatternsAtSendPoker(const int* board, int* best);
     float setGameEndPoker(const GameEndPoker& record);
     void setGameEndScore(int win, int stack);

@@ -560,6 +560,9 @@ void TexasHoldemView::updateGameData(GameDataBase* record) {
         int type;
         GameStateManager::StateType queue;
         Handler handler;
+        // A player who goes stays on the seat while the hand queued before the leave is still shown: the showdown
+        // of one who lost everything ends with the cards and the result on their seat, and then the seat is free.
+        bool afterEarlierQueue = false;
     };
     static constexpr Route kRoutes[] = {
         {GameBuyScoreApply::kType, GameStateManager::FrameList, &TexasHoldemView::onBuyScoreApply},
@@ -570,7 +573,7 @@ void TexasHoldemView::updateGameData(GameDataBase* record) {
         {GameSetUp::kType, GameStateManager::FrameList, &TexasHoldemView::onPlayerSetUp},
         {GameSitDown::kType, GameStateManager::FrameList, &TexasHoldemView::onPlayerSitDown},
         {GameLookOn::kType, GameStateManager::FrameList, &TexasHoldemView::onPlayerLookOn},
-        {GameLeave::kType, GameStateManager::FrameList, &TexasHoldemView::onPlayerLeave},
+        {GameLeave::kType, GameStateManager::FrameList, &TexasHoldemView::onPlayerLeave, true},
         {StateStart::kType, GameStateManager::FrameList, &TexasHoldemView::onStateStart},
         {GameStart::kType, GameStateManager::OrderedQueue, &TexasHoldemView::onGameStart},
         {GameSendPoker::kType, GameStateManager::OrderedQueue, &TexasHoldemView::onGameSendPoker},
@@ -599,6 +602,7 @@ void TexasHoldemView::updateGameData(GameDataBase* record) {
     RefPtr<GameState> state = states->createGameState();
     state->setData(record);
     state->setEnter(this, route->handler);
+    state->setAfterEarlierQueue(route->afterEarlierQueue);
     states->addState(state.get(), route->queue);
 }
 
@@ -888,7 +892,7 @@ void TexasHoldemView::onGameStart(GameState* state) {
         act::call([this, record] {
             // The record carries no big blind; it is twice the small one.
             if (TableChair* chair = getChair(record->getBigBlindPlayer()))
-                chair->setBlind(2 * record->getSmallBlindScore(), false);
+                chair->setBlind(chipsOf(2LL * record->getSmallBlindScore()), false);
         }),
         act::delay(kBlindsToDeal),
         act::call([this, record, first] { dealHoleCards(*record, first); }),
@@ -1310,12 +1314,22 @@ void TexasHoldemView::onGameScene(GameState* state) {
     auto* record = recordOf<GameScene>(state);
     if (!record)
         return;
+    // Between hands the scene has nobody in a hand: what is left of the hand before, whose end the player may not
+    // have seen, goes first.
+    if (std::ranges::none_of(record->m_chairState, [](int inHand) { return inHand == 1; }))
+        cleanGameEnd();
+    // The player's own bar stays open only when the turn is the player's.
+    if (m_myOperate && !(getChair(record->getActionPlayer()) && getChair(record->getActionPlayer())->getIsMySite()))
+        m_myOperate->closeWaitOperate();
     m_currentActor = record->getActionPlayer();
     if (!isChair(m_ownChair))
         m_inHand = false;
     else if (record->m_chairState[m_ownChair] == 1)
         m_inHand = true;
     m_turnSeconds = record->getOptTime();
+    // The piles of a hand that went on unseen are the server's to tell again, in the pots that follow the scene.
+    if (m_centerPort)
+        m_centerPort->cleanData();
     if (record->getPotScore() >= 0 && m_centerPort)
         m_centerPort->updatePond(record->getPotScore());
 
@@ -1344,18 +1358,22 @@ void TexasHoldemView::onGameScene(GameState* state) {
     if (TableChair* chair = getChair(record->getBigBlindPlayer()))
         chair->resetBlind(false);
 
-    const bool restoreStacks = isChair(m_ownChair) && record->m_chairState[m_ownChair] == 1;
+    // Every taken seat shows the stack that the server holds, whether or not the viewer plays in the hand: what
+    // went on while the connection was lost is drawn nowhere else.
     for (int i = 0; i < kChairCount; ++i) {
         if (!m_chairs[i])
             continue;
         if (record->m_chairBetScore[i] >= 0)
             m_chairs[i]->resetBet(record->m_chairBetScore[i]);
-        if (record->m_chairTotalScore[i] >= 0 && restoreStacks)
+        if (record->m_chairTotalScore[i] >= 0)
             m_chairs[i]->resetTotalScore(record->m_chairTotalScore[i]);
+        // Only the seat whose turn it is keeps a turn clock.
+        if (i != m_currentActor)
+            m_chairs[i]->hideOptTime();
     }
 
     if (TableChair* actor = getChair(m_currentActor)) {
-        const int elapsed = getTurnSeconds() - record->getRemainOptTime();
+        const int elapsed = chipsOf(static_cast<std::int64_t>(getTurnSeconds()) - record->getRemainOptTime());
         if (!actor->getIsMySite()) {
             actor->setWaitOpt(getTurnSeconds(), elapsed);
             TableChair* own = ownSeat();
@@ -1372,6 +1390,10 @@ void TexasHoldemView::onGameScene(GameState* state) {
             continue;
         const int cards[2] = {cardOrNone(record->m_chairHandPoker[i][0]), cardOrNone(record->m_chairHandPoker[i][1])};
         m_chairs[i]->resetHandPoker(cards);
+        // Another player in the hand whose cards are not turned up holds them face down, however far their deal
+        // had come when the connection went.
+        if (cards[0] <= 0)
+            m_chairs[i]->setCardsDown(record->m_chairState[i] == 1);
     }
     if (m_paused) {
         const RefPtr<StatePause> pause = new StatePause();
@@ -1385,6 +1407,10 @@ void TexasHoldemView::onGameScene(GameState* state) {
 }
 
 void TexasHoldemView::restoreInsurance(const GameScene& record) {
+    // An offer that the player still sees but the server no longer waits on was settled unheard.
+    if (isChair(m_ownChair) && record.m_chairInsureState[m_ownChair] != InsureStateData::Deciding)
+        if (auto* insure = panelIn<UIInsure>(m_panels, TablePanel::Insure))
+            insure->withdraw();
     for (int i = 0; i < kChairCount; ++i) {
         TableChair* chair = m_chairs[i];
         if (!chair)
@@ -1518,9 +1544,10 @@ std::unique_ptr<UIInsure::InsureData> TexasHoldemView::buildInsureOffer(const In
         entry->winScore = 0;
         entry->buyScore = 0;
         const int before = insure ? insure->getPreBuyScore(pot) : 0;
-        const float stake = static_cast<float>(m_centerPort->getSidePortRaise(m_ownChair, pot) + before);
+        const float stake =
+            static_cast<float>(static_cast<std::int64_t>(m_centerPort->getSidePortRaise(m_ownChair, pot)) + before);
         // With no outs there is nothing to insure, and no break-even amount.
-        entry->breakEven = entry->odds > 0 ? static_cast<int>(std::ceil(stake / entry->odds)) : 0;
+        entry->breakEven = entry->odds > 0 ? chipsOf(static_cast<std::int64_t>(std::ceil(stake / entry->odds))) : 0;
         offer->sidePorts[slot] = std::move(entry);
     }
     return offer;
@@ -1640,7 +1667,8 @@ void TexasHoldemView::onUpdateChatMsgSound(const Payload& payload) {
                    .userName = message->getSenderName(),
                    .chair = chair,
                    .soundFile = message->getLocalSoundFileKey(),
-                   .seconds = message->getSoundLength(),
+                   // A peer's claim is held to the longest recording, for the seat's mark as for the queue.
+                   .seconds = std::clamp(message->getSoundLength(), 0, VoiceQueue::kMaxSeconds),
                    .onStart = {}};
     if (isChair(chair)) {
         clip.onStart = guarded([this, chair, seconds = clip.seconds, file = clip.soundFile] {

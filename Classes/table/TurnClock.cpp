@@ -1,6 +1,9 @@
 #include "table/TurnClock.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "core/util/ChipSum.h"
 
 namespace zavolo {
 
@@ -35,7 +38,8 @@ int TurnClock::percentPerSecond(int seconds) {
 }
 
 int TurnClock::remainingPercentage(int total, int elapsed) {
-    return total > 0 ? (total - elapsed) * 100 / total : 0;
+    // The product first, as always, but wide enough for any lengths the server sends.
+    return total > 0 ? chipsOf((static_cast<std::int64_t>(total) - elapsed) * 100 / total) : 0;
 }
 
 void TurnClock::tick(float elapsed) {

@@ -4,6 +4,7 @@
 
 #include "core/Languages.h"
 #include "core/Sounds.h"
+#include "core/util/ChipSum.h"
 #include "core/util/Format.h"
 #include "core/util/Util.h"
 #include "engine/ui/ImageView.h"
@@ -69,7 +70,7 @@ void UICenterPort::addPondValue(int amount, bool add) {
 void UICenterPort::addSidePortValue(int pot, int amount, bool add) {
     if (!isPot(pot) || !m_pileValues[pot])
         return;
-    const int shown = std::max(add ? Util::leadingNumber(m_pileValues[pot]->string()) + amount : amount, 0);
+    const int shown = std::max(add ? addChips(Util::leadingNumber(m_pileValues[pot]->string()), amount) : amount, 0);
     m_pileValues[pot]->setString(formatText("%d", shown));
     m_piles[pot]->setVisible(shown > 0);
 }

@@ -1,8 +1,10 @@
 #include "table/UIGameNotice.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/Languages.h"
+#include "core/util/ChipSum.h"
 #include "core/util/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -98,8 +100,10 @@ void UIGameNotice::pushNotice(GameNoticeData notice) {
         // It waits behind the current notice, so its time counts from when that one ends.
         notice.seconds -= current;
     } else {
+        // Wide, for a time limit from the server as low as an int goes.
+        const std::int64_t sooner = static_cast<std::int64_t>(current) - notice.seconds;
         for (GameNoticeData& queued : m_queue)
-            queued.seconds -= current - notice.seconds;
+            queued.seconds = chipsOf(queued.seconds - sooner);
         clearCurrent();
     }
     m_queue.push_back(std::move(notice));
@@ -140,7 +144,7 @@ void UIGameNotice::tick() {
         deleteNotice(key);
         return;
     }
-    --seconds;
+    seconds = chipsOf(static_cast<std::int64_t>(seconds) - 1);
     m_current.seconds = seconds;
     const char* dots = kDots[((seconds % kDotSteps) + kDotSteps) % kDotSteps];
     if (m_text) {

@@ -246,7 +246,7 @@ void UIMyOperate::actionOperate(const MyOperateData& turn) {
         m_txtFollowWord->setString(text("Check"));
         m_txtFollowWord->setTextColor(kCheckColour);
         m_btnFollow->setTag(0);
-    } else if (turn.ownStack + turn.ownBet <= turn.betLevel) {
+    } else if (static_cast<std::int64_t>(turn.ownStack) + turn.ownBet <= turn.betLevel) {
         m_followKind = FollowAllIn;
         m_btnFollow->setPictures(kAllInButton, kAllInButtonPressed);
         m_btnFollow->setTint(kAllInColour);
@@ -261,14 +261,15 @@ void UIMyOperate::actionOperate(const MyOperateData& turn) {
         setQuickRaisesVisible(false);
         callSite(true);
     } else {
+        const int toCall = chipsOf(static_cast<std::int64_t>(turn.betLevel) - turn.ownBet);
         m_followKind = FollowCall;
         m_btnFollow->setTint(kCallColour);
-        m_txtFollow->setString(formatText("%d", turn.betLevel - turn.ownBet));
+        m_txtFollow->setString(formatText("%d", toCall));
         m_txtFollow->setTextColor(kCallColour);
         m_imgFollow->setVisible(false);
         m_txtFollowWord->setString(text("Call"));
         m_txtFollowWord->setTextColor(kCallColour);
-        m_btnFollow->setTag(turn.betLevel - turn.ownBet);
+        m_btnFollow->setTag(toCall);
     }
 
     m_followRing->setPercentage(0);
@@ -371,7 +372,8 @@ void UIMyOperate::updateMoveRaise(float dy) {
     const float top = m_raiseBaseY + kRaiseTravel;
     const float range = top - m_raiseBaseY;
     // Without the chips for a full raise the knob only jumps between nothing and all-in.
-    if (m_ownStack < m_minRaise + m_callAmount)
+    const std::int64_t fullRaise = static_cast<std::int64_t>(m_minRaise) + m_callAmount;
+    if (m_ownStack < fullRaise)
         dy = dy > 0 ? range : -range;
     const float y = std::clamp(m_imgRaiseKnob->position().y + dy, m_raiseBaseY, top);
     m_imgRaiseKnob->setPosition(m_imgRaiseKnob->position().x, y);
@@ -379,9 +381,9 @@ void UIMyOperate::updateMoveRaise(float dy) {
     if (y == m_raiseBaseY) {
         m_raiseAmount = 0;
     } else {
-        const float share = (y - m_raiseBaseY) / range;
-        m_raiseAmount = static_cast<int>(static_cast<float>(m_ownStack - m_callAmount - m_minRaise) * share +
-                                         static_cast<float>(m_callAmount + m_minRaise));
+        // Multiplied before it is divided, in single precision, as the amount has always been worked out.
+        const float above = static_cast<float>(m_ownStack - fullRaise) * (y - m_raiseBaseY) / range;
+        m_raiseAmount = chipsOf(static_cast<std::int64_t>(above + static_cast<float>(fullRaise)));
     }
     if (m_raiseAmount < m_ownStack) {
         m_txtRaise->setString(formatText("%d", m_raiseAmount));
@@ -423,7 +425,7 @@ void UIMyOperate::updateWaitOperate(const MyWaitOperateData& wait) {
     m_txtFollow->setVisible(true);
     m_txtFollow->setTextColor(kWaitGrey);
     m_imgFollow->setVisible(false);
-    const int amount = std::min(wait.betLevel - wait.ownBet, wait.ownStack);
+    const int amount = std::min(chipsOf(static_cast<std::int64_t>(wait.betLevel) - wait.ownBet), wait.ownStack);
     // The price went up since the box was ticked.
     if (m_chbFollow->tag() < amount)
         m_chbFollow->setSelected(false);

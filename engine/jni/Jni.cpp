@@ -269,6 +269,9 @@ void takeClassLoader(JNIEnv* env) {
         return;
     Registry& state = registry();
     const std::lock_guard lock(state.mutex);
+    // The VM taken again keeps one reference to the loader.
+    if (state.loader)
+        env->DeleteGlobalRef(state.loader);
     state.loader = env->NewGlobalRef(loader);
     state.loadClass = loadClass;
 }

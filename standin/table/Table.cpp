@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "protocol/game/CGameLogic.h"
 #include "protocol/wire/ChatRecords.h"
@@ -172,6 +173,40 @@ std::int64_t Table::chairStack(int chair) const {
     return seat.user != 0 ? seat.stack : 0;
 }
 
+TableState Table::state(UserId viewer) const {
+    TableState state{.running = m_running, .paused = m_paused, .handOn = m_hand.has_value()};
+    for (int chair = 0; chair < kChairs; ++chair) {
+        const Seat& seat = m_seats[chair];
+        TableState::Chair& shown = state.chairs.emplace_back();
+        shown.user = seat.user;
+        shown.stack = chairStack(chair);
+        if (const auto account = m_accounts.find(seat.user); seat.user != 0 && account != m_accounts.end())
+            shown.name = account->second.name;
+        if (m_hand) {
+            shown.bet = m_hand->bet(chair);
+            shown.inHand = m_hand->inHand(chair);
+        }
+    }
+    if (!m_hand)
+        return state;
+    const Hand& hand = *m_hand;
+    state.potTotal = hand.potTotal();
+    for (const Pot& pot : hand.pots())
+        state.pots.push_back(pot.amount);
+    state.board.assign(hand.board().begin(), hand.board().begin() + hand.boardCount());
+    if (const int own = chairOf(viewer); own >= 0 && hand.dealtIn(own)) {
+        const auto cards = hand.cards(own);
+        state.ownCards.assign(cards.begin(), cards.end());
+    }
+    if (m_phase == Phase::Betting && hand.toAct() >= 0) {
+        state.toAct = hand.toAct();
+        state.toCall = hand.toCall(hand.toAct());
+    }
+    if (const int own = chairOf(viewer); own >= 0 && m_phase == Phase::Insurance)
+        state.insuranceOffered = m_offers[own] && !m_offers[own]->answered;
+    return state;
+}
+
 int Table::chairOf(UserId user) const {
     for (int chair = 0; chair < kChairs; ++chair)
         if (m_seats[chair].user == user)
@@ -282,8 +317,11 @@ void Table::command(UserId from, std::uint16_t mainId, std::uint16_t subId, Byte
         case cmd::game::kAddScore:
             if (const auto request = readRecord<wire::AddScoreReq>(body); request && own(request->userID)) {
                 const int chair = chairOf(from);
-                if (m_phase != Phase::Betting || m_paused || chair < 0 || m_hand->toAct() != chair)
+                if (m_phase != Phase::Betting || m_paused || chair < 0 || m_hand->toAct() != chair) {
+                    // Said, so that a test finds a client that acts out of turn or twice.
+                    std::printf("game: an action of %d out of turn at table %d; dropped\n", from, m_code);
                     return;
+                }
                 const bool known = request->action >= static_cast<std::uint8_t>(Move::Fold) &&
                                    request->action <= static_cast<std::uint8_t>(Move::AllIn);
                 // A refused action opens the player's turn again; its clock runs on.
@@ -1229,6 +1267,11 @@ void Table::finishHand() {
             sendUserState(seat.user, chair, kMustBuy);
         }
     }
+    // A person who took every computer player's chips would sit alone for good: new ones take the free chairs.
+    const bool hadComputers = m_nextComputer != -1;
+    if (hadComputers &&
+        std::none_of(m_seats.begin(), m_seats.end(), [](const Seat& seat) { return isComputer(seat.user); }))
+        fillWithComputerPlayers();
 }
 
 void Table::close() {

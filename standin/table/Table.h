@@ -80,6 +80,8 @@ public:
     std::int64_t chips() const;
     // A chair's stack: what the running hand leaves it, else what it holds; 0 for a free chair.
     std::int64_t chairStack(int chair) const;
+    // What the table shows `viewer` now.
+    TableState state(UserId viewer) const;
 
     // A main 199 or 200 command that names this table, from a signed-in user.
     void command(UserId from, std::uint16_t mainId, std::uint16_t subId, std::span<const std::uint8_t> body);

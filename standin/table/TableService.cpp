@@ -227,4 +227,11 @@ std::optional<std::vector<std::int64_t>> TableService::chairStacks(std::int32_t 
     return stacks;
 }
 
+std::optional<TableState> TableService::state(std::int32_t gameCode, UserId viewer) const {
+    const auto found = m_impl->tables.find(gameCode);
+    if (found == m_impl->tables.end())
+        return std::nullopt;
+    return found->second->state(viewer);
+}
+
 }  // namespace standin

@@ -87,6 +87,35 @@ struct TableSummary {
     std::int32_t maxEnterRate = 1;
 };
 
+// What a table shows one of its users now, as the server holds it: for tests that compare a client's screen with it.
+struct TableState {
+    struct Chair {
+        UserId user = 0;
+        std::string name;
+        std::int64_t stack = 0;
+        // The chips bet in this betting round.
+        std::int64_t bet = 0;
+        bool inHand = false;
+    };
+    std::vector<Chair> chairs;
+    // Started by the owner, and paused by the owner.
+    bool running = false;
+    bool paused = false;
+    // A hand is being played (between hands there is none).
+    bool handOn = false;
+    // Everything put in during the hand, and the pots of the betting rounds that have closed, the main pot first.
+    std::int64_t potTotal = 0;
+    std::vector<std::int64_t> pots;
+    std::vector<std::uint8_t> board;
+    // The user's own hole cards in the running hand; none when not dealt in.
+    std::vector<std::uint8_t> ownCards;
+    // The chair whose turn it is, -1 when nobody's, and what it must add to call.
+    int toAct = -1;
+    std::int64_t toCall = 0;
+    // The user has an insurance offer to answer.
+    bool insuranceOffered = false;
+};
+
 class TableService {
 public:
     TableService(Outbox& outbox, People& people, TableOptions options);
@@ -110,6 +139,8 @@ public:
     std::int64_t chipsOnTables() const;
     // The stack in each chair of a table, in chair order (0 for a free chair); nothing for no such table.
     std::optional<std::vector<std::int64_t>> chairStacks(std::int32_t gameCode) const;
+    // What an open table shows `viewer`; nothing for no such table.
+    std::optional<TableState> state(std::int32_t gameCode, UserId viewer) const;
 
 private:
     class Impl;

@@ -78,7 +78,8 @@ public:
 // tapping the table's own action bar, the others play from raw connections.
 class TablePlay : public ClientAgainstStandIn {
 protected:
-    explicit TablePlay(std::vector<std::string> extra = {}) : ClientAgainstStandIn(arguments(std::move(extra))) {
+    explicit TablePlay(std::vector<std::string> extra = {}, bool computerPlayers = false)
+        : ClientAgainstStandIn(arguments(std::move(extra), computerPlayers)) {
         // The client picks its language as it starts, before any layout is read.
         Languages::getInstance();
         GameFactory::getInstance()->setGameScreens(
@@ -95,8 +96,10 @@ protected:
             std::printf("stand-in chips: %s\n", standIn.hook("/standin/chips").c_str());
     }
 
-    static std::vector<std::string> arguments(std::vector<std::string> extra) {
-        std::vector<std::string> all = {"--manual-clock", "--no-computer-players", "--seed", "7"};
+    static std::vector<std::string> arguments(std::vector<std::string> extra, bool computerPlayers) {
+        std::vector<std::string> all = {"--manual-clock", "--seed", "7"};
+        if (!computerPlayers)
+            all.emplace_back("--no-computer-players");
         all.insert(all.end(), extra.begin(), extra.end());
         return all;
     }
@@ -257,9 +260,16 @@ protected:
                 everyFrame();
         }
         // The end of the hand reaches the table and is drawn, and the queue has moved on.
-        if (!end || !playUntil([&] { return view->getIsHandEnded(); }))
+        const auto drawn = [&](const std::function<bool()>& condition) {
+            return playUntil([&] {
+                if (everyFrame)
+                    everyFrame();
+                return condition();
+            });
+        };
+        if (!end || !drawn([&] { return view->getIsHandEnded(); }))
             return std::nullopt;
-        if (!playUntil([&] { return GameStateManager::getInstance()->isIdle() && !view->getWinBadge()->isVisible(); }))
+        if (!drawn([&] { return GameStateManager::getInstance()->isIdle() && !view->getWinBadge()->isVisible(); }))
             return std::nullopt;
         return end;
     }
@@ -419,6 +429,62 @@ TEST_F(StackedTablePlay, ARoyalFlushOnTheBoardSplitsThePot) {
     expectStacksAsTheServerSays(*end);
     EXPECT_EQ(view->getChair(0)->getTotalScore(), 1000);
     EXPECT_EQ(view->getChair(1)->getTotalScore(), 1000);
+}
+
+// Bruno's table filled with the stand-in's computer players, who go when they have lost everything.
+class ComputerTablePlay : public TablePlay {
+protected:
+    ComputerTablePlay() : TablePlay({}, true) {}
+
+    // A seat that reads as free while it still shows what a player had at the end of a hand.
+    static bool freeSeatShowsAHand(const TableChair& seat) {
+        if (seat.getSeatState() != TableChair::Free)
+            return false;
+        for (const char* part : {"img_poker", "img_poker1", "img_poker2", "img_winscorebg"}) {
+            const Node* node = seat.descendantByName(part);
+            if (node && node->isShown())
+                return true;
+        }
+        const Node* name = seat.descendantByName("txt_name");
+        return name && name->isShown() && !name->children().empty();
+    }
+};
+
+TEST_F(ComputerTablePlay, AComputerPlayerWhoLosesEverythingStaysOnHisSeatUntilTheShowdownHasBeenShown) {
+    signInAda();
+    brunoOpensATable();
+    opponents.front()->play = Play::AllIn;
+    adaOpensTheTable();
+    adaSitsDown(1, 1000);
+    startTheGame();
+    // Every player goes all in: the computer players who call and lose leave at the end of the hand.
+    bool shownOnASeat = false;
+    bool freeWithAHand = false;
+    const auto end = playHand("btn_follow", {}, [&] {
+        if (!view->getIsHandEnded())
+            return;
+        for (int chair = 2; chair < 9; ++chair) {
+            const TableChair& seat = *view->getChair(chair);
+            freeWithAHand = freeWithAHand || freeSeatShowsAHand(seat);
+            const Node* result = seat.descendantByName("img_winscorebg");
+            if (!shownOnASeat && seat.getIsSitDown() && result && result->isShown()) {
+                saveScreen("journey_busted_showdown");
+                shownOnASeat = true;
+            }
+        }
+    });
+    ASSERT_TRUE(end);
+    std::vector<int> busted;
+    for (int chair = 2; chair < 9; ++chair) {
+        if (end->chairShowdown[chair] > 0 && end->chairBackScore[chair].value() == 0)
+            busted.push_back(chair);
+    }
+    ASSERT_FALSE(busted.empty()) << "no computer player lost everything";
+    EXPECT_TRUE(shownOnASeat) << "the result was never shown on a seated player";
+    EXPECT_FALSE(freeWithAHand) << "a free seat showed a hand's cards or result";
+    saveScreen("journey_busted_left");
+    for (const int chair : busted)
+        EXPECT_EQ(view->getChair(chair)->getSeatState(), TableChair::Free) << "chair " << chair;
 }
 
 // Ada makes the table herself, as the hall's form does, and hosts it: she answers buy-ins, pauses and resumes it and

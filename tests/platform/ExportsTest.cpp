@@ -49,7 +49,10 @@ TEST_F(Exports, NullStringsBecomeEmptyTextsAndEmojiPassWhole) {
     auto* photos = new Photos;
     VxPhoto::getInstance()->addDelegate(photos);
     std::vector<std::string> clips;
+    // Only the callback is wanted: no recording is asked of the Java side, whose end would be reported after the test.
+    jni::setJavaVM(nullptr);
     QzSoundRecord::getInstance()->startRecord("", [&](const char* path) { clips.emplace_back(path); });
+    startJavaHost();
     onAnotherThread([](JNIEnv* env) {
         Java_com_qz_lib_photo_VxPhotoView_didPhotoEditFinish(env, nullptr, false, nullptr);
         Java_com_vemlo_recorder_SpeexControl_noticeRecordFinish(env, nullptr, nullptr);

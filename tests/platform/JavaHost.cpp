@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/jni/Jni.h"
+#include "platform/SdkJniHelper.h"
 
 // The program's native methods, as the library exports them.
 extern "C" {
@@ -81,6 +82,12 @@ std::vector<Natives> programNatives() {
     };
 }
 
+// The process's JVM: one may be made in a process, and it is never destroyed.
+JavaVM*& processVm() {
+    static JavaVM* vm = nullptr;
+    return vm;
+}
+
 bool createJvm() {
     std::string classPath = std::string("-Djava.class.path=") + ZAVOLO_HOST_JAR + ":" + ZAVOLO_PLATFORM_TEST_CLASSES;
     JavaVMOption options[] = {{classPath.data(), nullptr},
@@ -91,6 +98,7 @@ bool createJvm() {
     JNIEnv* env = nullptr;
     if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments) != JNI_OK)
         return false;
+    processVm() = vm;
     jni::setJavaVM(vm);
     for (const Natives& natives : programNatives())
         if (!jni::registerNatives(natives.className, natives.methods))
@@ -98,16 +106,31 @@ bool createJvm() {
     return true;
 }
 
+// Only the tests of the Java host reach the JVM: once a test has ended, its engine with it, the VM is out of reach
+// again, so that a test without one runs as in a process that never made it, whatever ran before.
+class JavaOutOfReachAfterEachTest : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo& /*test*/) override { jni::setJavaVM(nullptr); }
+};
+
+[[maybe_unused]] const bool kListening = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new JavaOutOfReachAfterEachTest);
+    return true;
+}();
+
 }  // namespace
 
 void startJavaHost() {
     static const bool started = createJvm();
     if (!started)
         ADD_FAILURE() << "the JVM could not start with the host's classes";
+    else if (!jni::isAvailable())
+        jni::setJavaVM(processVm());
 }
 
 JavaTest::JavaTest() {
     startJavaHost();
+    // The JVM outlives the test before: its account SDK is the launcher's own again, as in a process just started.
+    SdkJniHelper::setDefaultXXXSDKByClassName("setDefaultAccountSDKByClassName", "com/lib/x/AccountSDK");
     VxRunLoop::getInstance();
 }
 

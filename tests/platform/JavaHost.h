@@ -9,7 +9,7 @@ namespace zavolo {
 // The desktop's Java device services in a JVM of the test's process, as the launcher runs them: the classes come from
 // the launcher's jar (and the tests' own from beside it), each native method is bound to the program's function of
 // its name, and every JNI call is checked (-Xcheck:jni), so that the JVM's warning on a faulty call fails the test.
-// Started once for the process; a test that never starts it runs with no JVM at all.
+// Started once for the process, and in reach only of the test that starts it: any other test runs with no JVM at all.
 void startJavaHost();
 
 // The Java object that the static "getInstance" of `className` returns, as a global reference; null when there is none.

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "engine/io/Settings.h"
+#include "engine/jni/Jni.h"
 #include "platform/QzSoundRecord.h"
 #include "platform/QzSoundRecordAndroid.h"
 #include "platform/SpeexCodec.h"
@@ -97,8 +98,11 @@ TEST_F(VoiceMessage, AQuickReleaseAfterARecordingThatEndedByItselfStopsTheNextOn
 
 TEST_F(VoiceMessage, OnlyTheLatestCallbackHearsAndOnlyOnce) {
     std::vector<std::string> first;
+    // The callbacks alone: no recording is asked of the Java side, whose end would be reported after the test.
+    engine::jni::setJavaVM(nullptr);
     recorder.startRecord("/nowhere/p", [&](const char* path) { first.emplace_back(path); });
     record("/nowhere/p2");
+    startJavaHost();
     recorder.didSoundRecordFinish("/clips/q");
     recorder.didSoundRecordFinish("/clips/r");
     EXPECT_TRUE(first.empty());

@@ -111,6 +111,23 @@ TEST_F(Queues, AnOrderedStepWaitsForTheFrameListStepsAddedBeforeIt) {
     EXPECT_EQ(entered[3].substr(0, 5), "sit 3") << "a later sit-down does not wait for the scene";
 }
 
+TEST_F(Queues, AFrameStepMarkedToFollowTheQueueWaitsForTheOrderedStepsAddedBeforeIt) {
+    add("hand", Channel::OrderedQueue, 0.5F);
+    add("end", Channel::OrderedQueue, 1);
+    const RefPtr<GameState> leave = add("leave", Channel::FrameList);
+    leave->setAfterEarlierQueue(true);
+    add("sit", Channel::FrameList);
+    add("next hand", Channel::OrderedQueue, 5);
+    advance(1.3F);
+    ASSERT_EQ(entered.size(), 2U) << "the leave and the sit-down behind it wait";
+    EXPECT_EQ(entered[1].substr(0, 3), "end");
+    advance(0.5F);
+    ASSERT_EQ(entered.size(), 5U);
+    EXPECT_EQ(entered[2].substr(0, 5), "leave") << "once the end has played";
+    EXPECT_EQ(entered[3].substr(0, 3), "sit");
+    EXPECT_EQ(entered[4].substr(0, 9), "next hand") << "a later ordered step does not hold the leave";
+}
+
 TEST_F(Queues, ResetDropsEveryStepTheOnePlayingToo) {
     add("playing", Channel::OrderedQueue, 15);
     add("queued", Channel::OrderedQueue);

@@ -123,6 +123,8 @@ TEST_F(TableConfig, TextsThatSayLittleOrNothing) {
     auto* epoch = new TexasHoldemConfig(R"({"m_gameCode":5})");
     EXPECT_EQ(epoch->getGameCode(), 5);
     EXPECT_EQ(epoch->getCreateTime().TimeSeconds(), 0);
+    auto* beyond = new TexasHoldemConfig(R"({"m_gameCode":6,"_createTime":9000000000000000000})");
+    EXPECT_EQ(beyond->getCreateTime().TimeSeconds(), 0) << "a time the text form never writes counts as missing";
 
     auto* broken = new TexasHoldemConfig("{not json");
     EXPECT_EQ(broken->getGameType(), GameConfig::TexasHoldem);

@@ -14,6 +14,7 @@
 #include "protocol/records/GameBuyScorePlayerClass.h"
 #include "protocol/records/GameClosingData.h"
 #include "protocol/records/GameEnd.h"
+#include "protocol/records/GameLeave.h"
 #include "protocol/records/GameLookonPlayerClass.h"
 #include "protocol/records/GameOperate.h"
 #include "protocol/records/GameScene.h"
@@ -200,6 +201,43 @@ TEST_F(TableMessages, PlayersFromTheListKeepTheirGender) {
     EXPECT_EQ(eve->getTogalScore(), 501);
     WireBytes none(0);
     EXPECT_EQ(send(199, 81, none), 0);
+}
+
+// The list that comes after a re-login names the player and everybody at the table: one who left while the connection
+// was lost, and whose leaving was never heard, is not in it and leaves; a list of newcomers alone frees nobody.
+TEST_F(TableMessages, TheWholeTablesListLetsGoOfThoseItLeavesOut) {
+    constexpr int kOwn = 40;
+    UserData::getInstance()->setUserID(kOwn);
+    const auto list = [](std::vector<std::pair<int, int>> players) {
+        WireBytes bytes(98 * players.size());
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            const std::size_t at = 98 * i;
+            bytes.i32(at, players[i].first).text(at + 5, "Someone").i32(at + 69, kCode);
+            bytes.u16(at + 73, 1).u16(at + 75, players[i].second).u8(at + 77, 3).i32(at + 78, 500);
+        }
+        return bytes;
+    };
+    auto first = list({{kOwn, 0}, {7, 3}, {8, 4}});
+    EXPECT_EQ(send(199, 81, first), 1);
+    auto newcomer = list({{9, 5}});
+    EXPECT_EQ(send(199, 81, newcomer), 1);
+    EXPECT_FALSE(std::ranges::any_of(table.records, [](const RefPtr<GameDataBase>& record) {
+        return recordAs<GameLeave>(record.get()) != nullptr;
+    }));
+    table.records.clear();
+
+    auto again = list({{kOwn, 0}, {8, 4}});
+    EXPECT_EQ(send(199, 81, again), 1);
+    std::vector<int> left;
+    for (const RefPtr<GameDataBase>& record : table.records) {
+        if (auto* leave = recordAs<GameLeave>(record.get()))
+            left.push_back(leave->getPlayerID());
+    }
+    std::ranges::sort(left);
+    EXPECT_EQ(left, (std::vector<int>{7, 9}));
+    EXPECT_EQ(TexasHoldemManager::getInstance()->findPlayer(7), nullptr);
+    EXPECT_NE(TexasHoldemManager::getInstance()->findPlayer(8), nullptr);
+    UserData::getInstance()->setUserID(0);
 }
 
 TEST_F(TableMessages, PauseApprovalAndBuyInRequests) {

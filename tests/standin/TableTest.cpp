@@ -2,6 +2,7 @@
 #include <rapidjson/document.h>
 
 #include "protocol/wire/CommandIds.h"
+#include "protocol/wire/HallCommands.h"
 #include "protocol/wire/HallMessages.h"
 #include "protocol/wire/HandMessages.h"
 #include "protocol/wire/TableCommands.h"
@@ -101,6 +102,29 @@ TEST_F(Table, PlaysAWholeHandToTheShowdownAndKeepsEveryChip) {
     EXPECT_EQ(checkOrCallToTheEnd(chairs, ids, code), 8);
     EXPECT_TRUE(bruno.next(cmd::kMainGame, cmd::game::kGameEnd));
     EXPECT_EQ(chipsInPlay(standIn), before);
+}
+
+// A client that comes back on a new connection before the server has seen its old one go still gets the players and
+// the pots with the scene: the old connection is gone all the same, and with it whatever it missed.
+TEST_F(Table, AReLoginThatOvertakesTheLostConnectionBringsThePlayersBack) {
+    RawPeer ada(standIn.gamePort()), bruno(standIn.gamePort());
+    const std::vector<std::int32_t> ids = {ada.signIn(standIn, "008613800000001"),
+                                           bruno.signIn(standIn, "008613800000002")};
+    std::vector<RawPeer*> chairs = {&ada, &bruno};
+    const std::int32_t code = openTable(chairs, ids);
+    ASSERT_NE(code, 0);
+    ASSERT_TRUE(ada.next(cmd::kMainGame, cmd::game::kGameStart));
+
+    RawPeer again(standIn.gamePort());
+    again.send(cmd::kMainLogin, cmd::login::kReLogin, wire::IdReq{.id = ids[0]});
+    ASSERT_TRUE(again.next(cmd::kMainLogin, cmd::login::kReLoginBack));
+    EXPECT_TRUE(ada.closedByServer());
+    again.send(cmd::kMainGameUser, cmd::game_user::kGameScene, wire::GameUserReq{.gameCode = code, .userID = ids[0]});
+    const auto first = again.nextOf(
+        {{cmd::kMainGameUser, cmd::game_user::kUserInfo}, {cmd::kMainGameUser, cmd::game_user::kTableScene}});
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->subId, cmd::game_user::kUserInfo) << "the players come before the scene";
+    EXPECT_TRUE(again.next(cmd::kMainGame, cmd::game::kSidePorts));
 }
 
 TEST_F(Table, ClosingPaysEverybodyOutAndTellsEachHisNewBalance) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 
 #include "engine/ui/ImageView.h"
@@ -60,6 +61,11 @@ TEST_F(Pot, BetsLandOnTheCurrentPileAndANewListMovesChipsToItsPiles) {
 
     centre->updateSidePortData({pot(1, 260, {1, 2})});
     EXPECT_EQ(centre->shownSidePortValue(1), 260) << "an entry for the current pile moves no chips";
+
+    centre->addPlayerBetAction(world(90, 420), 2'000'000'000);
+    centre->addPlayerBetAction(world(660, 420), 2'000'000'000);
+    advance(1);
+    EXPECT_EQ(centre->shownSidePortValue(1), std::numeric_limits<int>::max()) << "a pile holds at the largest count";
 }
 
 TEST_F(Pot, EachPileIsSharedByItsBestPlayersAndOnlyThem) {

@@ -81,8 +81,9 @@ TEST(InsureFigures, OddsAndTheMostThatMayBeInsured) {
         float odds;
         int most;
     };
-    const Case cases[] = {{0, 1000, 4, 250}, {1, 1000, 8, 125}, {0, 1000, 1.0F, 250}, {1, 100, 3, 34},
-                          {0, 100, 3, 25},   {1, 600, 0, 0},    {0, 0, 16, 0}};
+    const Case cases[] = {
+        {0, 1000, 4, 250}, {1, 1000, 8, 125}, {0, 1000, 1.0F, 250}, {1, 100, 3, 34},
+        {0, 100, 3, 25},   {1, 600, 0, 0},    {0, 0, 16, 0},        {0, 2'000'000'000, 0.8F, 500'000'000}};
     for (const Case& c : cases)
         EXPECT_EQ(UIInsure::getMaxRaiseScore(c.stage, c.pot, c.odds), c.most) << c.pot << " at " << c.odds;
 }
@@ -165,6 +166,17 @@ TEST_F(ChipPanels, TheMarkerPicksTheAmountAndBuyingSendsIt) {
     EXPECT_EQ(insure->getPreBuyScore(3), 0) << "only pots 0 and 1 are remembered";
 }
 
+TEST_F(ChipPanels, APotOfMillionsPlacesTheBreakEvenLineWithoutOverflowing) {
+    openTable();
+    auto* insure = panel<UIInsure>();
+    // 9 outs pay 3 to 1: at most 10,000,000 of a 40,000,000 pot, and 9,000,000 × 312 runs past 32 bits.
+    insure->show(offer(0, pot(0, 40'000'000, 9, 9'000'000)));
+    Node* root = insure->getRootLayout();
+    tapAt(insure->getSidePortStrip()->children().front()->childByName("btn_sideport")->worldBox().centre());
+    ASSERT_TRUE(find("ly_score_selector")->isShown());
+    EXPECT_FLOAT_EQ(child<ImageView>(*root, "img_opt_line")->position().y, insure->getMarkerBase() + 280);
+}
+
 TEST_F(ChipPanels, TheCountdownDeclinesAndAWaitOfNothingIsThirtySeconds) {
     openTable();
     auto* insure = panel<UIInsure>();
@@ -190,6 +202,10 @@ TEST_F(ChipPanels, TheCountdownDeclinesAndAWaitOfNothingIsThirtySeconds) {
     advance(0.6F);
     EXPECT_FALSE(insure->getRootLayout()->isVisible());
     EXPECT_EQ(sentRecords<wire::BuyInsureReq>(200, 8).size(), 2U);
+
+    insure->setInsureWaitTime(60'000'000, 30'000'000);
+    insure->show(offer(1, pot(0, 600, 2, 19)));
+    EXPECT_FLOAT_EQ(insure->getRing()->percentage(), 50) << "a wait from the server whose percent an int cannot hold";
 }
 
 TEST_F(ChipPanels, ASecondOfferWhileOpenReplacesTheRowsAndAPotWithoutOutsCannotBeInsured) {
@@ -274,6 +290,22 @@ TEST_F(ChipPanels, TheBuyInSettlesOnAStopAndBuysOnlyWhatThePlayerCanPay) {
     tapAt(child<Button>(*root, "btn_close")->worldBox().centre());
     EXPECT_EQ(sent(199, 25).size(), 1U);
     EXPECT_EQ(root->position().x, 0);
+
+    // Entry scores from the server whose multiples an int cannot hold: shown as the most there is, never bought.
+    advance(0.3F);
+    buy->hidden();
+    advance(0.6F);
+    buy->show(buyInBag(2'000'000'000, 1'000'000'000, 10));
+    advance(0.3F);
+    EXPECT_EQ(textIn(*root, "txt_word_max")->string(), "2147483647");
+    slider->setPercent(100);
+    buy->onChipSldeballUp();
+    step(5);
+    EXPECT_EQ(textIn(*root, "txt_chip_value")->string(), "2147483647");
+    EXPECT_EQ(textIn(*root, "txt_chip_value")->textColor(), Color::rgb(231, 76, 60));
+    tapAt(child<Button>(*root, "btn_ok")->worldBox().centre());
+    EXPECT_TRUE(MessageBox::IsShow());
+    EXPECT_EQ(sent(199, 24).size(), 1U);
 }
 
 // Buy-in approval

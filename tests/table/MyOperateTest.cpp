@@ -81,6 +81,12 @@ TEST_F(ActionBar, TheFollowButtonChecksCallsOrGoesAllIn) {
     EXPECT_EQ(ownSeatShown, (std::vector<bool>{false, true})) << "the own seat's picture stays shown";
     tap("btn_follow");
     EXPECT_EQ(actions, (Actions{{OptType::Check, 0}, {OptType::Call, 30}, {OptType::AllIn, 60}}));
+
+    // Amounts from the server whose sum or difference an int cannot hold.
+    bar->actionOperate({.betLevel = kMaxChips - 1, .ownBet = 1, .ownStack = kMaxChips, .turnSeconds = 20});
+    EXPECT_EQ(shown("txt_follow"), "2147483645");
+    bar->updateWaitOperate({.betLevel = kMaxChips, .ownBet = -1, .ownStack = 5});
+    EXPECT_EQ(shown("txt_follow"), "5");
 }
 
 TEST_F(ActionBar, TheSliderRaisesByHeightAndSendsNothingFromItsBase) {
@@ -105,6 +111,17 @@ TEST_F(ActionBar, TheSliderRaisesByHeightAndSendsNothingFromItsBase) {
     EXPECT_FALSE(bar->isRaiseOpen());
     EXPECT_EQ(bar->raiseAmount(), 0) << "a pause forgets the amount";
     bar->resumeOperate();
+
+    // 162 chips above a full raise of 40, with the knob 308 of its 567 up: 162 x 308 / 567 is 88 exactly.
+    bar->actionOperate(turn(20, 202));
+    bar->showRaise(true);
+    bar->updateMoveRaise(308);
+    EXPECT_EQ(bar->raiseAmount(), 128) << "the share is multiplied before it is divided";
+
+    bar->actionOperate(turn(kMaxChips, kMaxChips));
+    bar->showRaise(true);
+    bar->updateMoveRaise(5);
+    EXPECT_EQ(bar->raiseAmount(), kMaxChips) << "a full raise beyond an int is out of reach: all-in";
 }
 
 TEST_F(ActionBar, TimeOutsCheckOrFoldAndTheFourthFoldingOneStandsThePlayerUp) {

@@ -252,6 +252,9 @@ TEST_F(Seat, TheTurnRingDrainsByWholePercentsAndStopsWhenEmpty) {
     seat(7).setWaitOpt(0, 0);
     advance(1);
     EXPECT_EQ(ring(7)->percentage(), 0) << "a turn of no length never moves";
+    sitDown(8, 48, "Bo", 800);
+    seat(8).setWaitOpt(30'000'000, 0);
+    EXPECT_FLOAT_EQ(ring(8)->percentage(), 100) << "a length from the server whose percent an int cannot hold";
 }
 
 TEST_F(Seat, ABetFliesItsChipsToTheSeatsBet) {
@@ -270,6 +273,17 @@ TEST_F(Seat, ABetFliesItsChipsToTheSeatsBet) {
 
     seat(2).resetOptTypeWithOptRaise();
     EXPECT_FALSE(visible(2, "txt_opt_word"));
+
+    // Amounts from the server too big to add hold at the largest count there is.
+    sitDown(5, 45, "Ann", 800);
+    seat(5).setOpt(OptType::Raise, std::numeric_limits<int>::min(), -1, {});
+    EXPECT_EQ(seat(5).getTotalScore(), std::numeric_limits<int>::max());
+    sitDown(6, 46, "Bea", 800);
+    seat(6).setOpt(OptType::Raise, 2'000'000'000, -1, {});
+    seat(6).setOpt(OptType::Raise, 2'000'000'000, -1, {});
+    advance(1);
+    EXPECT_EQ(seat(6).getTotalScore(), 0);
+    EXPECT_EQ(shown(6, "txt_bet"), "2147483647");
 }
 
 TEST_F(Seat, TheInsuranceBadgeCountsDownOnceASecond) {
@@ -287,6 +301,10 @@ TEST_F(Seat, TheInsuranceBadgeCountsDownOnceASecond) {
     EXPECT_EQ(shown(8, "txt_insure_state"), "Insurance +900");
     seat(8).setCleanGameEnd();
     EXPECT_FALSE(visible(8, "img_insure_bg"));
+
+    seat(8).showInsureState(InsureStateData::createWaitTimeData(std::numeric_limits<int>::max()));
+    step();
+    EXPECT_EQ(shown(8, "txt_insure_state"), "Insuring 2147483647s") << "a wait from the server as long as an int";
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
+#include <limits>
+
 #include "core/GameExpression.h"
 #include "core/Notifications.h"
 #include "core/view/Loading.h"
 #include "core/view/MessageBox.h"
 #include "core/view/ViewData.h"
+#include "engine/scene/ProgressRing.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "hall/data/message/ChatMsgGameExpression.h"
+#include "protocol/records/GameLeave.h"
 #include "protocol/records/GameLookOn.h"
 #include "protocol/records/GameSetUp.h"
 #include "protocol/records/InsurePlayer.h"
@@ -145,6 +149,14 @@ TEST_F(TableView, AHandStartHoldsTheQueueForTheButtonTheBlindsAndTheDeal) {
     EXPECT_EQ(TableChair::getButton(), 2);
     EXPECT_EQ(seat(3)->getBet(), 5);
     EXPECT_EQ(seat(4)->getBet(), 10);
+
+    // A small blind from the server whose double an int cannot hold.
+    GameStart* big = handStart({0, 1, 2, 3, 4, 5}, 3);
+    big->setSmallBlindScore(2'000'000'000);
+    give(big);
+    ASSERT_TRUE(advanceUntil([&] { return queueIdle(); }, 10));
+    EXPECT_EQ(seat(5)->getBet(), std::numeric_limits<int>::max());
+    EXPECT_EQ(seat(5)->getTotalScore(), 0);
 }
 
 TEST_F(TableView, ThePlayersTurnOpensTheActionBarAndItsChoiceGoesToTheServer) {
@@ -341,6 +353,108 @@ TEST_F(TableView, ASceneRebuildsTheBoardTheBetsTheTurnAndThePause) {
     EXPECT_EQ(view->getGameNotice()->getCurrentType(), UIGameNotice::GamePause);
 }
 
+// The scene after a lost connection, with the player folded: what went on unseen shows nowhere else, so every stack is
+// the server's, the pile of the closed round is gone until the pots follow, and the turn clock moved on with the turn.
+TEST_F(TableView, ASceneAfterTheViewerFoldedShowsTheServersStacksPilesAndTurn) {
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4, 6}, 2));
+    give(move(2, Opt::Call, 10, 990, 25, 4));
+    give(move(4, Opt::Fold, 0, 995, 25, 6));
+    auto* pots = new GameSidePort();
+    GameSidePort::SidePort main;
+    main.m_chairFlag[2] = 1;
+    main.m_chairFlag[6] = 1;
+    main.m_score = 25;
+    pots->m_sidePorts.push_back(main);
+    give(pots);
+    secondsUntilIdle();
+    ASSERT_GT(view->getCenterPort()->shownSidePortValue(0), 0);
+
+    // Unseen, the hand ended and the next one began: Olga is to act.
+    auto* scene = new GameScene();
+    scene->setActionPlayer(2);
+    scene->setOptTime(15);
+    scene->setRemainOptTime(15);
+    scene->setPotScore(15);
+    scene->m_chairTotalScore[2] = 1015;
+    scene->m_chairTotalScore[4] = 990;
+    scene->m_chairTotalScore[6] = 980;
+    scene->m_chairBetScore[4] = 5;
+    scene->m_chairBetScore[6] = 10;
+    give(scene);
+    step(3);
+    EXPECT_EQ(seat(2)->getTotalScore(), 1015);
+    EXPECT_EQ(seat(4)->getTotalScore(), 990);
+    EXPECT_EQ(seat(6)->getTotalScore(), 980);
+    EXPECT_EQ(view->getCenterPort()->shownSidePortValue(0), 0);
+    EXPECT_EQ(view->getCenterPort()->getPondValue(), 15);
+    const auto ringing = [](const TableChair& chair) {
+        return std::ranges::any_of(chair.children(), [](const RefPtr<Node>& part) {
+            const auto* ring = dynamic_cast<const ProgressRing*>(part.get());
+            return ring && ring->isShown() && ring->percentage() > 0;
+        });
+    };
+    EXPECT_TRUE(ringing(*seat(2)));
+    EXPECT_FALSE(ringing(*seat(6)));
+}
+
+// The connection was lost as the player's turn came, and the hand ended unseen with all the player's chips lost: the
+// scene between hands takes the player's cards and the open action bar away.
+TEST_F(TableView, ASceneBetweenHandsClearsTheHandBeforeAndClosesThePlayersBar) {
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4, 6}, 2));
+    give(move(6, Opt::Call, 10, 990, 25, 2));
+    give(move(2, Opt::Call, 10, 990, 35, 4));
+    ASSERT_TRUE(advanceUntil([&] { return queueIdle() && view->getCurrentActor() == 4; }, 10));
+    step(10);
+    ASSERT_TRUE(view->getMyOperate()->getRootLayout()->isShown());
+    ASSERT_TRUE(child<ImageView>(*seat(4), "img_poker1")->isShown());
+
+    // The players' list after the re-login has the player in the chair without chips.
+    auto* broke = new GameSetUp();
+    broke->setChairNum(4);
+    broke->setPlayerID(kMe);
+    give(broke);
+    auto* scene = new GameScene();
+    scene->setActionPlayer(GameDataBase::kNoChair);
+    scene->setButton(GameDataBase::kNoChair);
+    scene->setOptTime(15);
+    for (const int chair : {2, 6})
+        scene->m_chairTotalScore[chair] = 1000;
+    give(scene);
+    advance(1);
+    EXPECT_NE(view->getCurrentActor(), 4);
+    EXPECT_FALSE(view->getMyOperate()->getRootLayout()->isShown());
+    EXPECT_FALSE(child<ImageView>(*seat(4), "img_poker1")->isShown());
+    EXPECT_FALSE(child<ImageView>(*seat(4), "img_poker2")->isShown());
+}
+
+// The connection went as the cards were dealt: the scene shows the others in the hand holding theirs face down, and
+// the one who folded none.
+TEST_F(TableView, ASceneDuringTheDealShowsTheOthersCardsFaceDown) {
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4, 6}, 2));
+    step(2);
+    auto* scene = new GameScene();
+    scene->setActionPlayer(2);
+    scene->setOptTime(15);
+    scene->setRemainOptTime(15);
+    for (const int chair : {2, 4, 6})
+        scene->m_chairTotalScore[chair] = 990;
+    scene->m_chairState[2] = 1;
+    scene->m_chairState[4] = 1;
+    scene->m_chairHandPoker[4][0] = 0x27;
+    scene->m_chairHandPoker[4][1] = 0x38;
+    give(scene);
+    advance(3);
+    EXPECT_TRUE(child<ImageView>(*seat(2), "img_poker")->isShown());
+    EXPECT_FALSE(child<ImageView>(*seat(6), "img_poker")->isShown());
+    EXPECT_TRUE(child<ImageView>(*seat(4), "img_poker1")->isShown());
+}
+
 TEST_F(TableView, ASceneOfNoTurnLengthCountsFifteenSeconds) {
     openTable();
     auto* scene = new GameScene();
@@ -468,6 +582,35 @@ TEST_F(TableView, TheInsuranceOfferCountsTheOutsAndTheBreakEven) {
     EXPECT_EQ(made->sidePorts[0]->breakEven, 19);
 }
 
+// The offer was settled while the connection was lost: the scene after it, which has the player refusing, closes the
+// panel without sending an answer to an offer that is gone.
+TEST_F(TableView, ASceneWithTheOfferSettledClosesTheInsurancePanelUnanswered) {
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4}, 2));
+    give(board(0, 3, {0x02, 0x17, 0x29}));
+    secondsUntilIdle();
+    auto* offer = new InsurePlayer();
+    offer->setChairID(4);
+    offer->m_sidePortIndex[0] = 0;
+    offer->m_sidePortIndex[1] = InsurePlayer::kNoPort;
+    give(offer);
+    secondsUntilIdle();
+    ASSERT_NE(panel<UIInsure>()->getInsureData(), nullptr);
+
+    auto* scene = new GameScene();
+    scene->setActionPlayer(GameDataBase::kNoChair);
+    scene->setOptTime(15);
+    scene->m_chairState[2] = 1;
+    scene->m_chairState[4] = 1;
+    scene->m_chairInsureState[4] = InsureStateData::NotBought;
+    give(scene);
+    advance(1);
+    EXPECT_EQ(panel<UIInsure>()->getInsureData(), nullptr);
+    EXPECT_FALSE(panel<UIInsure>()->getRootLayout()->isShown());
+    EXPECT_TRUE(sent(200, 8).empty());
+}
+
 TEST_F(TableView, ThePlayerWhoStandsUpBecomesASpectator) {
     openTable();
     seatThreePlayers();
@@ -544,6 +687,65 @@ TEST_F(TableView, ANineSeatHandStaysReadable) {
     give(pause(true, 120));
     step(30);
     saveScreen("table_nine_seats_paused_turn");
+}
+
+// Bram calls the player's all-in, loses everything and leaves; the leave comes with the end of the hand.
+TEST_F(TableView, APlayerWhoLeavesAfterLosingEverythingKeepsTheSeatUntilTheShowdownHasBeenShown) {
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4, 6}, 2));
+    give(move(2, Opt::Fold, 0, 1000, 15, 4));
+    give(move(4, Opt::AllIn, 995, 0, 1010, 6, 1000));
+    give(move(6, Opt::Call, 990, 0, 2000, GameDataBase::kNoChair, 1000));
+    auto* cards = board(0, 5, {0x01, 0x11, 0x21, 0x05, 0x09});
+    cards->setIsFlipHandPoker(true);
+    cards->m_chairHandPoker[4][0] = 0x27;
+    cards->m_chairHandPoker[4][1] = 0x38;
+    cards->m_chairHandPoker[6][0] = 0x02;
+    cards->m_chairHandPoker[6][1] = 0x03;
+    give(cards);
+    auto* pots = new GameSidePort();
+    GameSidePort::SidePort main;
+    main.m_chairFlag[4] = 1;
+    main.m_chairFlag[6] = 1;
+    main.m_score = 2000;
+    pots->m_sidePorts.push_back(main);
+    give(pots);
+    auto* end = new GameEnd();
+    for (const int chair : {4, 6}) {
+        end->m_chairShowdown[chair] = 1;
+        end->m_chairHandPoker[chair][0] = cards->m_chairHandPoker[chair][0];
+        end->m_chairHandPoker[chair][1] = cards->m_chairHandPoker[chair][1];
+        end->m_chairPatterns[chair] = 4;
+    }
+    for (int chair = 0; chair < 9; ++chair)
+        end->m_chairHandOrder[chair] = chair == 4 ? 0 : chair == 6 ? 1 : 255;
+    end->m_chairBackScore[2] = 1000;
+    end->m_chairBackScore[4] = 2000;
+    end->m_chairWinScore[4] = 1000;
+    end->m_chairWinScore[6] = -1000;
+    give(end);
+    auto* leave = new GameLeave();
+    leave->setChairNum(6);
+    leave->setPlayerID(4004);
+    give(leave);
+    sit(7, 5005, "Nell", 1000);
+
+    const Node* result = seat(6)->descendantByName("img_winscorebg");
+    ASSERT_TRUE(advanceUntil([&] { return result->isShown(); }, 20));
+    EXPECT_TRUE(seat(6)->getIsSitDown()) << "the result shows on the seat of the player who lost it";
+    EXPECT_EQ(seat(6)->getHandPoker(0), 0x02);
+    EXPECT_FALSE(seat(7)->getIsSitDown()) << "a sit-down after the leave waits with it";
+    saveScreen("table_busted_showdown");
+    secondsUntilIdle();
+    step(3);
+    EXPECT_EQ(seat(6)->getSeatState(), TableChair::Free);
+    EXPECT_TRUE(seat(7)->getIsSitDown());
+    for (const char* part : {"img_poker", "img_poker1", "img_poker2", "img_winscorebg"})
+        EXPECT_FALSE(seat(6)->descendantByName(part)->isShown()) << part;
+    const Node* name = seat(6)->descendantByName("txt_name");
+    EXPECT_TRUE(!name->isShown() || name->children().empty()) << "the hand's name ground stays on a free seat";
+    saveScreen("table_busted_left");
 }
 
 }  // namespace

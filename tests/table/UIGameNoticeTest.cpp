@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "table/UIGameNotice.h"
@@ -102,6 +104,13 @@ TEST_F(NoticeStrip, ATimedNoticeThatEndsLaterWaitsItsTurn) {
     // It waited the pause's five seconds out of its eight.
     EXPECT_EQ(notice->getCurrentType(), UIGameNotice::WaitBuyScore);
     EXPECT_EQ(notice->getCurrentData().seconds, 3);
+
+    // A pause without end whose time limit from the server is the lowest an int holds still counts into dots.
+    notice->addNotice(UIGameNotice::GamePause, std::numeric_limits<int>::min());
+    EXPECT_EQ(notice->getCurrentType(), UIGameNotice::GamePause);
+    seconds(2);
+    EXPECT_EQ(notice->getCurrentType(), UIGameNotice::GamePause);
+    EXPECT_EQ(line(), "Game paused .  ");
 }
 
 class Tooltip : public TableLayoutFixture {

@@ -92,8 +92,14 @@ std::string Util::getStrWithWidthLimit(const std::string& text, const std::strin
     std::size_t fitting = 0;
     std::size_t prefix = static_cast<std::size_t>(advancePosUTF8(text.c_str(), 0, kShortestPrefix));
     while (prefix < text.size()) {
-        if (widthOf(text.substr(0, prefix)) >= bound)
-            return text.substr(0, prefix) + std::string(kEllipsis);
+        if (widthOf(text.substr(0, prefix)) >= bound) {
+            // The prefix that reaches the bound, unless a wide last character takes it past the width with the
+            // ellipsis: a label of that width would wrap it onto a line it has no room for.
+            std::string cut = text.substr(0, prefix) + std::string(kEllipsis);
+            if (fitting > 0 && widthOf(cut) > maxWidth)
+                cut = text.substr(0, fitting) + std::string(kEllipsis);
+            return cut;
+        }
         fitting = prefix;
         prefix += static_cast<std::size_t>(advancePosUTF8(text.c_str(), static_cast<unsigned>(prefix), 1));
     }

@@ -41,6 +41,10 @@ public:
 
     State getState() const { return m_state; }
 
+    // A frame-list step that must not overtake the ordered-queue steps added before it, as a player leaving after the
+    // end of a hand that is still being shown: it, and the frame list behind it, wait until they have played.
+    void setAfterEarlierQueue(bool after) { m_afterEarlierQueue = after; }
+
 private:
     friend class GameStateManager;
 
@@ -51,6 +55,7 @@ private:
     Handler m_targetHandler;
     // Where the step stands among all the steps added to the manager.
     long long m_order = 0;
+    bool m_afterEarlierQueue = false;
 };
 
 }  // namespace zavolo

@@ -34,8 +34,15 @@ void GameStateManager::updateFrameList(float dt) {
     if (m_frameList.empty())
         return;
     const RefPtr<GameState> front = m_frameList.front();
+    if (front->m_afterEarlierQueue && front->getState() == GameState::Waiting && orderedBefore(front->m_order))
+        return;
     if (!front->checkLive(dt) && !m_frameList.empty() && m_frameList.front() == front)
         m_frameList.pop_front();
+}
+
+bool GameStateManager::orderedBefore(long long order) const {
+    return (m_current && m_current->m_order < order) ||
+           (!m_orderedQueue.empty() && m_orderedQueue.front()->m_order < order);
 }
 
 void GameStateManager::updateOrderedQueue(float dt) {

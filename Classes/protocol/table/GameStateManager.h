@@ -10,7 +10,9 @@ namespace zavolo {
 // Plays the table's event steps frame by frame in two channels, each strictly in the order added, one step at a time:
 // the frame list (seat and buy-in changes) and the ordered queue (hands, actions, scenes, insurance). The channels
 // advance side by side, except that a step of the ordered queue waits until the frame-list steps added before it have
-// finished, so a scene or a hand never overtakes the sit-downs that came before it. GL thread only.
+// finished, so a scene or a hand never overtakes the sit-downs that came before it; and a frame-list step marked
+// GameState::setAfterEarlierQueue waits, with the frame list behind it, for the ordered-queue steps added before it.
+// GL thread only.
 class GameStateManager : public Singleton<GameStateManager> {
 public:
     enum StateType : int { FrameList = 0, OrderedQueue = 1 };
@@ -33,6 +35,8 @@ private:
     void update(float dt);
     void updateFrameList(float dt);
     void updateOrderedQueue(float dt);
+    // Whether a step of the ordered queue added before `order` is still to play or playing.
+    bool orderedBefore(long long order) const;
 
     Owner m_owner;
     bool m_paused = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "core/Notifications.h"
@@ -391,6 +392,13 @@ int TexasHoldemController::subUpdateUserInfo(Payload payload) {
     const auto players = readEntries<wire::UserInfo>(payload, 0);
     if (players.empty())
         return 0;
+    const int own = UserData::getInstance()->getUserID();
+    if (std::ranges::any_of(players, [own](const wire::UserInfo& player) { return player.playerID == own; })) {
+        std::set<int> listed;
+        for (const wire::UserInfo& player : players)
+            listed.insert(player.playerID);
+        manager()->keepOnlyPlayers(players.front().gameCode, listed);
+    }
     for (const wire::UserInfo& player : players) {
         auto* info = new PlayerInfo();
         info->setID(player.playerID);

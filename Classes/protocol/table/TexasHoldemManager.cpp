@@ -1,6 +1,7 @@
 #include "protocol/table/TexasHoldemManager.h"
 
 #include <array>
+#include <vector>
 
 #include "core/Languages.h"
 #include "core/Notifications.h"
@@ -122,6 +123,18 @@ void TexasHoldemManager::updateMixPlayerState(int gameID, int gameCode, int play
         m_players.erase(playerID);
     else if (state == Spectating)
         player.chair = -1;
+}
+
+void TexasHoldemManager::keepOnlyPlayers(int gameCode, const std::set<int>& listed) {
+    if (!checkGameCode(gameCode))
+        return;
+    std::vector<PlayerData> gone;
+    for (const auto& [id, player] : m_players) {
+        if (!listed.contains(id))
+            gone.push_back(player);
+    }
+    for (const PlayerData& player : gone)
+        updateMixPlayerState(player.gameID, gameCode, player.playerID, player.chair, Left);
 }
 
 void TexasHoldemManager::updatePlayerScore(int /*gameCode*/, int playerID, int score) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "core/Singleton.h"
@@ -49,6 +50,9 @@ public:
     void updatePlayer(int gameID, int gameCode, int chair, int playerID, MixPlayerState state, PlayerInfo* info);
     // A known player's seat changed.
     void updateMixPlayerState(int gameID, int gameCode, int playerID, int chair, MixPlayerState state);
+    // The whole table's list came (it names the player too, as the list after entering or a re-login does): whoever
+    // the table knew and the list leaves out went while nobody told this client, and leaves.
+    void keepOnlyPlayers(int gameCode, const std::set<int>& listed);
     void updatePlayerScore(int gameCode, int playerID, int score);
 
     void buyScoreWait(int gameCode, int seconds);

@@ -1,6 +1,9 @@
 #include "table/panels/UIBuyScore.h"
 
+#include <cstdint>
+
 #include "core/Languages.h"
+#include "core/util/ChipSum.h"
 #include "core/util/Format.h"
 #include "core/view/MessageBox.h"
 #include "core/view/PanelAnimations.h"
@@ -98,9 +101,9 @@ void UIBuyScore::actionShow(void* data) {
     const int maxRate = valueOf(*bag, "MaxBuyRate");
     const int feeScore = valueOf(*bag, "FeeScore");
     if (m_minText)
-        m_minText->setString(formatText("%d", minRate * enterScore));
+        m_minText->setString(formatText("%d", chipsOf(static_cast<std::int64_t>(minRate) * enterScore)));
     if (m_maxText)
-        m_maxText->setString(formatText("%d", maxRate * enterScore));
+        m_maxText->setString(formatText("%d", chipsOf(static_cast<std::int64_t>(maxRate) * enterScore)));
     if (m_amountText)
         m_amountText->setString(formatText("%d", enterScore));
     if (m_balanceText)
@@ -164,18 +167,20 @@ void UIBuyScore::updateChipSlideball(int target) {
 }
 
 void UIBuyScore::updateChipArray() {
-    const int amount = (m_chosenStop + 1) * m_enterScore;
-    const int fee = (m_chosenStop + 1) * m_feeScore;
+    const std::int64_t amount = static_cast<std::int64_t>(m_chosenStop + 1) * m_enterScore;
+    const std::int64_t fee = static_cast<std::int64_t>(m_chosenStop + 1) * m_feeScore;
     if (m_amountText) {
-        m_amountText->setString(formatText("%d", amount));
+        m_amountText->setString(formatText("%d", chipsOf(amount)));
         m_amountText->setTextColor(amount + fee <= m_myScore ? panel_colors::kWhite : panel_colors::kLoss);
     }
     if (m_feeText)
-        m_feeText->setString(formatText("%d", fee));
+        m_feeText->setString(formatText("%d", chipsOf(fee)));
 }
 
 bool UIBuyScore::checkBuyScore() const {
-    return m_myScore >= (m_chosenStop + 1) * (m_enterScore + m_feeScore);
+    // Wide, so that an entry score from the server too big to multiply is beyond the balance, not wrapped below it.
+    return m_myScore >=
+           static_cast<std::int64_t>(m_chosenStop + 1) * (static_cast<std::int64_t>(m_enterScore) + m_feeScore);
 }
 
 void UIBuyScore::confirm() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "core/util/ChipSum.h"
 #include "core/view/UIBase.h"
 
 namespace engine {
@@ -36,7 +39,7 @@ public:
 
     // 0 to 2: the player buys (stop + 1) entry scores.
     int getChosenStop() const { return m_chosenStop; }
-    int getBuyAmount() const { return (m_chosenStop + 1) * m_enterScore; }
+    int getBuyAmount() const { return chipsOf(static_cast<std::int64_t>(m_chosenStop + 1) * m_enterScore); }
 
 protected:
     void delayInit() override;

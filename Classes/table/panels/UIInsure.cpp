@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/Languages.h"
 #include "core/Sounds.h"
+#include "core/util/ChipSum.h"
 #include "core/util/Format.h"
 #include "core/view/RowTemplate.h"
 #include "engine/action/Action.h"
@@ -94,9 +96,11 @@ int UIInsure::getMaxRaiseScore(int stage, int potValue, float odds) {
     if (odds <= 0)
         return 0;
     // The quotient in single precision, its ceiling in double, as the payouts are worked out everywhere.
-    const int payoutCover = static_cast<int>(std::ceil(static_cast<double>(static_cast<float>(potValue) / odds)));
+    // Held wide: with odds below 1 the quotient of a big pot passes an int, though the cap below it never does.
+    const auto payoutCover =
+        static_cast<std::int64_t>(std::ceil(static_cast<double>(static_cast<float>(potValue) / odds)));
     const float cap = static_cast<float>(potValue) * (stage != 0 ? 0.5F : 0.25F);
-    return static_cast<float>(payoutCover) > cap ? static_cast<int>(cap) : payoutCover;
+    return static_cast<float>(payoutCover) > cap ? static_cast<int>(cap) : chipsOf(payoutCover);
 }
 
 int UIInsure::getPreBuyScore(int potIndex) const {
@@ -262,6 +266,13 @@ void UIInsure::actionHidden() {
     actionFinished();
 }
 
+void UIInsure::withdraw() {
+    if (!m_data)
+        return;
+    m_data.reset();
+    hidden();
+}
+
 void UIInsure::sendPurchase() {
     if (!m_data)
         return;
@@ -308,7 +319,7 @@ void UIInsure::showSidePortSelector(InsureData* data) {
     for (const auto& sidePort : m_data->sidePorts) {
         if (!sidePort)
             continue;
-        total += sidePort->breakEven;
+        total = addChips(total, sidePort->breakEven);
         ++added;
         addSidePort(sidePort.get());
     }
@@ -423,8 +434,8 @@ void UIInsure::showScoreSelector(InsureSidePortData* sidePort, const std::functi
             return;
         }
         sidePort->buyScore = m_optRaise ? m_optRaise->tag() : 0;
-        sidePort->winScore =
-            static_cast<int>(std::ceil(static_cast<double>(static_cast<float>(sidePort->buyScore) * sidePort->odds)));
+        sidePort->winScore = chipsOf(static_cast<std::int64_t>(
+            std::ceil(static_cast<double>(static_cast<float>(sidePort->buyScore) * sidePort->odds))));
         setText(m_buyScoreText, formatText("%d", sidePort->buyScore));
         setText(m_winScoreText, formatText("%d", sidePort->winScore));
         updateTotalBuyScore();
@@ -447,17 +458,24 @@ void UIInsure::showScoreSelector(InsureSidePortData* sidePort, const std::functi
     updateTotalBuyScore();
 }
 
-// A maximum of 0 leaves nothing to insure; the marks rest at the foot of the track rather than divide by it.
+// How far up the track an amount stands: a whole point of `kTrackHeight` for the maximum, the product taken in 64 bits
+// so that a pot of millions of chips cannot overflow it. A maximum of 0 leaves nothing to insure; the marks rest at
+// the foot of the track rather than divide by it.
+float UIInsure::trackOffset(int amount, int maximum) {
+    if (maximum <= 0)
+        return 0;
+    // NOLINTNEXTLINE(bugprone-integer-division): the marks stand on whole points of the track
+    return static_cast<float>(static_cast<std::int64_t>(amount) * kTrackHeight / maximum);
+}
+
 void UIInsure::updateOptRaisePosition(int amount, int maximum) {
     if (m_optRaise)
-        m_optRaise->setPosition(m_optRaise->position().x,
-                                static_cast<float>(maximum > 0 ? amount * kTrackHeight / maximum : 0) + m_markerBase);
+        m_optRaise->setPosition(m_optRaise->position().x, trackOffset(amount, maximum) + m_markerBase);
 }
 
 void UIInsure::updateOptLinePosition(int amount, int maximum) {
     if (m_optLine)
-        m_optLine->setPosition(m_optLine->position().x,
-                               static_cast<float>(maximum > 0 ? amount * kTrackHeight / maximum : 0) + m_markerBase);
+        m_optLine->setPosition(m_optLine->position().x, trackOffset(amount, maximum) + m_markerBase);
 }
 
 void UIInsure::updateMoveRaise(float dy) {
@@ -476,7 +494,7 @@ void UIInsure::updateTotalBuyScore() {
     int total = 0;
     for (const auto& sidePort : m_data->sidePorts) {
         if (sidePort)
-            total += sidePort->buyScore;
+            total = addChips(total, sidePort->buyScore);
     }
     setText(m_raiseText, formatText("%d", total));
     const bool buying = total > 0;
@@ -494,7 +512,7 @@ void UIInsure::showWaitTime(int total, int remaining) {
     m_halfTimePlayed = false;
     m_clock.setSeconds(seconds);
     // NOLINTNEXTLINE(bugprone-integer-division): the clock moves in whole-percent steps, as the table's own clock does
-    m_clock.setPercentage(static_cast<float>(remaining * 100 / seconds));
+    m_clock.setPercentage(static_cast<float>(static_cast<std::int64_t>(remaining) * 100 / seconds));
     m_clock.run();
 }
 

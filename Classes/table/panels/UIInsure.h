@@ -92,10 +92,15 @@ public:
     void showScoreSelector(InsureSidePortData* sidePort, const std::function<void()>& refresh);
     // The marker moved by `dy` points: it stays on its track and its tag becomes the amount under it.
     void updateMoveRaise(float dy);
+    static float trackOffset(int amount, int maximum);
     void updateOptRaisePosition(int amount, int maximum);
     void updateOptLinePosition(int amount, int maximum);
     void updateTotalBuyScore();
     void showWaitTime(int total, int remaining);
+
+    // The offer is no longer open (the server settled it while this client did not hear): the panel closes
+    // without answering it.
+    void withdraw();
 
     const InsureData* getInsureData() const { return m_data.get(); }
     int getTotalWait() const { return m_totalWait; }

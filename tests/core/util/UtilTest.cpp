@@ -104,6 +104,9 @@ TEST_F(Texts, WidthLimitKeepsATextThatFitsAndCutsOthersAtWholeCharacters) {
         const std::string prefix = cut.substr(0, cut.size() - 3);
         EXPECT_TRUE(name.starts_with(prefix));
         EXPECT_TRUE(isWholeUtf8(prefix));
+        // Past the shortest prefix, the cut text fits the width, so that a label of that width keeps it on a line.
+        if (prefix.size() > std::string("Zhā").size())
+            EXPECT_LE(Util::getUTF8StringWidth(cut.c_str(), kFont, kSize), limit);
     }
 }
 

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/render/Texture.h"
@@ -394,6 +395,22 @@ TEST_F(Frames, WithNoDisplayTheWindowSaysSoPlainly) {
     engine::stop();
     engine::start(options);
     EXPECT_TRUE(window::open("frames", 450, 800));
+}
+
+// The video is started again to go from a window on the display to none: the GL library held for the first is let go
+// with it, which the leak check at the end of the program confirms.
+TEST_F(Frames, AWindowOnTheDisplayAndThenNoneSavesTheFrameAndLeavesNothingBehind) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    LaunchOptions options = launchOptions();
+    options.headless = false;
+    engine::stop();
+    engine::start(options);
+    ASSERT_TRUE(window::open("frames", 450, 800));
+    options.headless = true;
+    engine::stop();
+    engine::start(options);
+    EXPECT_TRUE(window::saveFrame(scratchPath("after.png")));
 }
 
 }  // namespace

@@ -250,9 +250,12 @@ TEST_F(ChatPanels, ClipsPlayInTurnAndWaitForTheViewersRecording) {
 
 TEST_F(ChatPanels, AClaimedLengthBeyondTheRecordingLimitHoldsTheQueueNoLongerThanTheLimit) {
     receiveVoice(kOlga, "Olga", 2000000000);
+    EXPECT_EQ(seat(6)->getChairLastSoundTime(), VoiceQueue::kMaxSeconds) << "the seat keeps the length it plays";
     receiveVoice(kOlga, "Olga", 1);
     advance(UISoundRecord::kMaxSeconds + 2.1F);
     EXPECT_EQ(recorder.played.size(), 2U);
+    advance(5);
+    EXPECT_FALSE(child<Node>(seat(6), "img_site")->isVisible()) << "the speaking mark ends with the clips";
 }
 
 TEST_F(ChatPanels, ASpeakerWithoutASeatIsNamedAndMutedEffectsKeepThePace) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Zavolo.h"
+#include "core/util/ChipSum.h"
 
 namespace zavolo {
 
@@ -40,8 +41,8 @@ public:
     // Sets the count of new messages, never below 0. A change posts "Club_new_msg_updata", since the hall's total
     // includes it, and then "ClubItem_new_msg_updata" with the club id as an integer; no change posts nothing.
     void setIsNewAlerts(int n);
-    void addNewAlerts(int n) { setIsNewAlerts(m_newAlerts + n); }
-    void subNewAlerts(int n) { setIsNewAlerts(m_newAlerts - n); }
+    void addNewAlerts(int n) { setIsNewAlerts(addChips(m_newAlerts, n)); }
+    void subNewAlerts(int n) { setIsNewAlerts(chipsOf(static_cast<std::int64_t>(m_newAlerts) - n)); }
 
 private:
     int m_clubID = 0;

@@ -5,6 +5,7 @@
 
 #include "core/CityDataManager.h"
 #include "core/Notifications.h"
+#include "core/util/ChipSum.h"
 #include "hall/data/UserData.h"
 #include "hall/data/clubs/ClubMessages.h"
 #include "hall/data/clubs/clubDataBase.h"
@@ -259,21 +260,21 @@ int ClubDataManager::heldAlerts() const {
     int sum = 0;
     for (const auto& [key, clubs] : m_groups) {
         for (const auto& club : clubs)
-            sum += club->getIsNewAlerts();
+            sum = addChips(sum, club->getIsNewAlerts());
     }
     return sum;
 }
 
 int ClubDataManager::getClubNewMsgCount() const {
-    return heldAlerts() + m_otherAlerts;
+    return addChips(heldAlerts(), m_otherAlerts);
 }
 
 void ClubDataManager::setClubNewMsgCount(int n) {
-    m_otherAlerts = std::max(n - heldAlerts(), 0);
+    m_otherAlerts = std::max(chipsOf(static_cast<std::int64_t>(n) - heldAlerts()), 0);
 }
 
 void ClubDataManager::addClubNewMsgCount(int n) {
-    m_otherAlerts = std::max(m_otherAlerts + n, 0);
+    m_otherAlerts = std::max(addChips(m_otherAlerts, n), 0);
     post(note::kClubNewMsgUpdate);
 }
 

@@ -109,9 +109,10 @@ Node* ClubInfoLayer::makePicturePage(int tag, const std::string& picture, Button
     shown->setSwallowTouches(false);
     shown->setTag(tag);
     shown->setAnchor({0.5F, 0.5F});
+    // The picture covers the page and keeps its shape; the page cuts off what stands over.
     const Size own = shown->contentSize();
     if (own.width > 0 && own.height > 0)
-        shown->setScale(size.width / own.width, size.height / own.height);
+        shown->setScale(std::max(size.width / own.width, size.height / own.height));
     shown->setPosition(size.width / 2, size.height / 2);
     page->addChild(shown);
     if (button)

@@ -10,6 +10,7 @@
 #include "core/view/TopBar.h"
 #include "core/view/ViewData.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -169,9 +170,18 @@ void ClubSettingView::addBackPict(int pictID, const std::string& path) {
         m_backPictures, [&](const WallPicture& picture) { return picture.id == pictID && picture.path == path; });
     if (shown)
         return;
-    auto* button = make<Button>(path, path);
+    // The cell is the add button's size; the picture covers it, keeping its shape, and the cell cuts off the rest.
+    auto* button = make<Button>();
     button->setTag(pictID);
     button->setContentSize(m_addPhoto->contentSize());
+    button->setClipsChildren(true);
+    auto* picture = make<ImageView>(path);
+    const Size cell = button->contentSize();
+    const Size own = picture->contentSize();
+    if (own.width > 0 && own.height > 0)
+        picture->setScale(std::max(cell.width / own.width, cell.height / own.height));
+    picture->setPosition(cell.width / 2, cell.height / 2);
+    button->addChild(picture);
     button->onClick([this, pictID] { onClickBackPict(pictID); });
     m_wallArea->addChild(button);
     m_backPictures.push_back({button, pictID, path});

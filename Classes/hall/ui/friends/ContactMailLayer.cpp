@@ -39,6 +39,7 @@ bool ContactMailLayer::init() {
 
     observe(notification::kContactMailSortUpdate, [this] { initContactMailList(); });
     Contact::getInstance()->getContactList();
+    showEmpty();
     return true;
 }
 
@@ -51,6 +52,7 @@ void ContactMailLayer::onEnter() {
 void ContactMailLayer::initContactMailList() {
     Contact& contacts = *Contact::getInstance();
     m_total = contacts.getContactCount();
+    showEmpty();
     const int count = std::min(m_total - m_shown, kPageRows);
     if (count <= 0)
         return;
@@ -69,6 +71,11 @@ void ContactMailLayer::initContactMailList() {
     m_moreWanted = false;
     m_ready = true;
     Loading::Hide();
+}
+
+void ContactMailLayer::showEmpty() {
+    showEmptyPeopleList(*this, Contact::getInstance()->getContactCount() == 0, kEmptyPicture,
+                        text("ContactMailListEmpty"));
 }
 
 void ContactMailLayer::listFingerLifted() {

@@ -24,6 +24,8 @@ public:
     // After a page is added, the row this far above the old end stands in the middle of the list.
     static constexpr int kRowsBack = 4;
     static constexpr int kLoadingSeconds = 15;
+    // Over the list while the phone has no contacts.
+    static constexpr const char* kEmptyPicture = "res/ui/friends/ico_phone_book.png";
 
     static ContactMailLayer* create();
 
@@ -35,6 +37,7 @@ public:
 
 private:
     void initContactMailList();
+    void showEmpty();
     void listFingerLifted();
     void centreRow(int index);
     void friendItemAddClick(int memberID, const char* name);

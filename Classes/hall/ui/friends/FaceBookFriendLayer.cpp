@@ -43,6 +43,7 @@ bool FaceBookFriendLayer::init() {
 // Every friend shows by name at once; the look-up goes out even for none.
 void FaceBookFriendLayer::initFaceBookFriendList() {
     const Account& account = *SDKCenter::getAccount();
+    showEmptyPeopleList(*this, account.getFriendCount() == 0, kEmptyPicture, text("SocialFriendListEmpty"));
     std::vector<std::string> ids;
     for (int i = 0; i < account.getFriendCount(); ++i) {
         const AccountFriend* social = account.getFriend(i);

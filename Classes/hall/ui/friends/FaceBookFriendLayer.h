@@ -24,6 +24,8 @@ class FaceBookFriendLayer : public ViewBase {
 public:
     static constexpr const char* kLookupPath = "/api/fb/getFriendsMID";
     static constexpr const char* kLookupCommand = "GetUserByFaceBook";
+    // Over the list while the social account has no friends.
+    static constexpr const char* kEmptyPicture = "res/ui/friends/ico_social.png";
 
     static FaceBookFriendLayer* create();
 

@@ -2,10 +2,9 @@
 
 #include "core/Languages.h"
 #include "core/view/TopBar.h"
-#include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
-#include "engine/ui/Text.h"
+#include "hall/ui/friends/PeopleList.h"
 
 namespace zavolo {
 
@@ -28,14 +27,7 @@ bool MyCircleView::init() {
         return false;
     m_list->setScrollBarEnabled(false);
     // The list stays empty; it says so, rather than showing a bare page.
-    if (auto* picture = child<ImageView>(m_root, "imgEmpty")) {
-        picture->setPicture(kEmptyPicture);
-        picture->setVisible(true);
-    }
-    if (auto* words = child<Text>(m_root, "tfEmpty")) {
-        words->setString(text("CircleListEmpty"));
-        words->setVisible(true);
-    }
+    showEmptyPeopleList(*m_root, true, kEmptyPicture, text("CircleListEmpty"));
 
     TopBar top(*bar, TopBar::kSocialNames);
     top.setTitle(text("MyCircle"));

@@ -11,5 +11,8 @@ namespace zavolo {
 // layout. Adds it to `screen`, titles its bar and gives it the back word; the layout's list, or null when the
 // layout cannot be had. GL thread only.
 ListView* addPeopleList(Node& screen, const std::string& title);
+// Shows the layout's picture and words over its list while `empty`, so that a list with nobody in it says so rather
+// than leaving a bare page; hides them otherwise.
+void showEmptyPeopleList(Node& screen, bool empty, const char* picture, const std::string& words);
 
 }  // namespace zavolo

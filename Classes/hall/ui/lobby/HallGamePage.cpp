@@ -99,13 +99,17 @@ bool HallGamePage::initGameLayer(Size size) {
     m_gameInfo = child<Text>(game, "txt_gameinfo");
     auto* listArea = child<Layout>(game, "ly_gamelist");
     auto* templ = child<Layout>(m_root, "ly_gameTmp");
-    if (!m_touch || !m_gameInfo || !listArea || !templ)
+    m_noGamesPicture = child<ImageView>(game, "img_nogames");
+    m_noGamesHint = child<Text>(game, "txt_nogames");
+    if (!m_touch || !m_gameInfo || !listArea || !templ || !m_noGamesPicture || !m_noGamesHint)
         return false;
     m_touch->setSwallowTouches(true);
     m_touch->setTouchEnabled(true);
     m_touch->setZ(2);
     m_touch->setTag(Centre);
     m_gameInfo->setString(text("NotToJoinAnyGame"));
+    m_noGamesHint->setString(text("NoGamesHint"));
+    showNoGames(true);
     templ->setVisible(false);
 
     const Size area = listArea->contentSize();
@@ -171,7 +175,13 @@ void HallGamePage::onDragEnded() {
     }
 }
 
+void HallGamePage::showNoGames(bool none) {
+    m_noGamesPicture->setVisible(none);
+    m_noGamesHint->setVisible(none);
+}
+
 void HallGamePage::onGameCount(int count) {
+    showNoGames(count < 1);
     if (count < 1) {
         m_gameInfo->setString(text("NotToJoinAnyGame"));
         m_gameInfo->setTextColor(kNoGamesColor);

@@ -43,6 +43,7 @@ private:
     void joinByCode();
     void onCreate();
     void onDragEnded();
+    void showNoGames(bool none);
     void onGameCount(int count);
     void onGetGameSuccess(const Payload& payload);
     void onGetGameFailed();
@@ -55,6 +56,9 @@ private:
     Text* m_createInfo = nullptr;
     Layout* m_touch = nullptr;
     Text* m_gameInfo = nullptr;
+    // The picture and the words in the list's place while there is no game.
+    ImageView* m_noGamesPicture = nullptr;
+    Text* m_noGamesHint = nullptr;
     UIGameList* m_gameList = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "hall/ui/notices/SystemMsgListView.h"
 
+#include <algorithm>
+
 #include "core/Languages.h"
 #include "core/util/Format.h"
 #include "core/util/Util.h"
@@ -176,6 +178,21 @@ Layout* SystemMsgListView::getContentItem(const SystemMsgData& message) {
     return card;
 }
 
+// The message's picture covers the card's picture box in its own shape; the box cuts off what stands over, and the
+// template's picture under it stays hidden.
+void SystemMsgListView::coverWith(ImageView& box, const std::string& path) {
+    box.removeAllChildren();
+    auto* shown = make<ImageView>(path);
+    const Size area = box.contentSize();
+    const Size own = shown->contentSize();
+    if (own.width > 0 && own.height > 0)
+        shown->setScale(std::max(area.width / own.width, area.height / own.height));
+    shown->setAnchor({0.5F, 0.5F});
+    shown->setPosition(area.width / 2, area.height / 2);
+    box.setClipsChildren(true);
+    box.addChild(shown);
+}
+
 // A stored picture shows at once; otherwise the template's stands until the download has been stored.
 void SystemMsgListView::showPicture(ImageView& picture, const SystemMsgData& message) {
     const std::string& url = message.getPicUrl();
@@ -183,13 +200,13 @@ void SystemMsgListView::showPicture(ImageView& picture, const SystemMsgData& mes
         return;
     const std::string path = getLocalImage(message.getID());
     if (files().exists(path)) {
-        picture.setPicture(path);
+        coverWith(picture, path);
         return;
     }
     if (!Util::isWebAddress(url))
         return;
     // The file is kept even when the screen has gone by the time it comes.
-    auto show = guarded([&picture](const std::string& stored) { picture.setPicture(stored); });
+    auto show = guarded([&picture](const std::string& stored) { coverWith(picture, stored); });
     HttpHelper::createByGet(url, [path, show](bool ok, const std::string& body) mutable {
         if (ok && storePicture(path, body))
             show(path);

@@ -36,6 +36,7 @@ public:
 
 private:
     void showPicture(ImageView& picture, const SystemMsgData& message);
+    static void coverWith(ImageView& box, const std::string& path);
     static void openMessage(int type, const std::string& url);
 
     Layout* m_contentLayout = nullptr;

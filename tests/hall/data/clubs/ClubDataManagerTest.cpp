@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 
 #include "core/Notifications.h"
 #include "hall/data/UserData.h"
@@ -171,6 +172,15 @@ TEST_F(ClubList, TheNewMessageTotalIsTheSumOverTheHeldClubs) {
          5},
         {"the user's new club",
          [] { receive(kCreatedSub, WireBytes(616).i32(0, 6).text(80, "110000001").i32(608, 2).i32(612, 77)); }, 2},
+        {"counts from the server beyond an int",
+         [] {
+             receive(kListSub, joined({clubRecord(1, "Aces", "110000001", 2'000'000'000),
+                                       clubRecord(2, "Bo", "110000001", std::numeric_limits<int>::max())}));
+             clubs().addNewMsgToClub(2, 1);
+             clubs().addNewMsgToClub(8, std::numeric_limits<int>::max());
+             clubs().addNewMsgToClub(8, 1);
+         },
+         std::numeric_limits<int>::max()},
         {"lowering the total", [] { clubs().addClubNewMsgCount(-4); }, 0},
         {"signing out",
          [] {

@@ -213,7 +213,22 @@ TEST_F(MyContactViewTest, LooksFinishedInBothLanguages) {
                     notification::kClubRecommendUpdate);
         sendAndWait(101, 5, bytesOf(wire::RedSign{.friendFlag = 1}), notification::kFriendNewMsgUpdate);
     };
+    // A club's introduction stands on the one line that its row has room for, cut short when it is long.
+    const auto introductionsStayOnALine = [this] {
+        int introductions = 0;
+        const std::function<void(const Node&)> visit = [&](const Node& node) {
+            if (const auto* label = dynamic_cast<const Text*>(&node); label && node.name() == "tfIntroduce") {
+                EXPECT_EQ(label->lineCount(), 1) << label->string();
+                ++introductions;
+            }
+            for (const RefPtr<Node>& part : node.children())
+                visit(*part);
+        };
+        visit(*tab());
+        EXPECT_EQ(introductions, 3);
+    };
     suggest();
+    introductionsStayOnALine();
     saveScreen("ContactsTab_en");
 
     Languages::getInstance()->setLocalLanguage(Languages::kChinese);
@@ -221,6 +236,7 @@ TEST_F(MyContactViewTest, LooksFinishedInBothLanguages) {
     openAsRoot("MainView");
     tap("chb_contacts");
     suggest();
+    introductionsStayOnALine();
     EXPECT_EQ(dynamic_cast<Text*>(tab()->descendantByName("tfClub"))->string(), "我的俱乐部");
     saveScreen("ContactsTab_zh");
 }

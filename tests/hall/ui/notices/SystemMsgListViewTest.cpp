@@ -64,11 +64,15 @@ protected:
         }
         released.notify_all();
     }
+    // The picture that the card shows: the message's own over the template's, once it is there.
     ImageView* cardPicture(int index) const {
         auto* list = dynamic_cast<ListView*>(find("ly_datalist")->children().front().get());
         for (const RefPtr<Node>& below : list->item(index)->children()) {
-            if (below->name() == "img_ico")
-                return dynamic_cast<ImageView*>(below.get());
+            if (below->name() != "img_ico")
+                continue;
+            if (!below->children().empty())
+                return dynamic_cast<ImageView*>(below->children().front().get());
+            return dynamic_cast<ImageView*>(below.get());
         }
         return nullptr;
     }
