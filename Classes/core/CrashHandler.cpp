@@ -21,7 +21,7 @@ namespace {
 constexpr std::array kSignals = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 constexpr std::size_t kFolderCapacity = 4096;
 constexpr std::size_t kNameCapacity = 64;
-constexpr std::size_t kSignalStackSize = 256 * 1024;
+constexpr std::size_t kSignalStackSize = std::size_t{256} * 1024;
 
 long sys(long number, auto... arguments) {
     return syscall(number, arguments...);

@@ -9,7 +9,7 @@ std::string GameDataLog::setGameRecord(GameConfig* /*config*/, GameDataBase* /*f
 
 void GameDataLog::updateGameData(GameDataBase* /*data*/) {}
 
-GameDataBase* GameDataLog::getGameRecord(std::string /*key*/) {
+GameDataBase* GameDataLog::getGameRecord(const std::string& /*key*/) {
     return nullptr;
 }
 

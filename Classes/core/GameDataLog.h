@@ -19,7 +19,7 @@ public:
 
     std::string setGameRecord(GameConfig* config, GameDataBase* first, GameDataBase* second, int value);
     void updateGameData(GameDataBase* data);
-    GameDataBase* getGameRecord(std::string key);
+    GameDataBase* getGameRecord(const std::string& key);
 };
 
 }  // namespace zavolo

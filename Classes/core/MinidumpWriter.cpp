@@ -154,16 +154,16 @@ static_assert(offsetof(ContextAmd64, rip) == 248 && offsetof(ContextAmd64, float
 
 constexpr std::size_t kPage = 4096;
 // Above the stack pointer: the frames of the crashed thread; below it: the red zone, which a leaf function may use.
-constexpr std::uint64_t kMostStack = 512 * 1024;
+constexpr std::uint64_t kMostStack = std::uint64_t{512} * 1024;
 constexpr std::uint64_t kRedZone = 128;
 
-constexpr std::size_t kMapsCapacity = 8 * 1024 * 1024;
+constexpr std::size_t kMapsCapacity = std::size_t{8} * 1024 * 1024;
 constexpr std::size_t kMostMappings = 65536;
 constexpr std::size_t kMostModules = 4096;
-constexpr std::size_t kStatusCapacity = 16 * 1024;
+constexpr std::size_t kStatusCapacity = std::size_t{16} * 1024;
 constexpr std::size_t kMostBuildId = 64;
 constexpr std::size_t kMostProgramHeaders = 64;
-constexpr std::size_t kMostNotes = 8 * 1024;
+constexpr std::size_t kMostNotes = std::size_t{8} * 1024;
 constexpr std::size_t kVersionTextCapacity = 512;
 
 // One line of /proc/self/maps. This and the next record have no initial values, so that reserving room for thousands
@@ -478,6 +478,7 @@ bool MinidumpWriter::Workspace::readMemory(void* to, std::uint64_t from, std::si
         return false;
     // The kernel copies and answers EFAULT where a plain copy would fault.
     iovec local{to, size};
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the dump reads this process's memory at addresses it listed as numbers
     iovec remote{reinterpret_cast<void*>(from), size};
     const long got = sys(SYS_process_vm_readv, pid, &local, 1UL, &remote, 1UL, 0UL);
     if (got == static_cast<long>(size))
@@ -485,6 +486,7 @@ bool MinidumpWriter::Workspace::readMemory(void* to, std::uint64_t from, std::si
     if (got >= 0 || (errno != ENOSYS && errno != EPERM))
         return false;
     // Where the system does not let a process read itself that way, the map's word has to do.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): as above, an address of this process's memory held as a number
     std::memcpy(to, reinterpret_cast<const void*>(from), size);
     return true;
 }

@@ -238,7 +238,7 @@ void GameDataControl::deleteDataPlayer(int chair) {
     report(record);
 }
 
-void GameDataControl::updateDataPlayer(DataPlayer player) {
+void GameDataControl::updateDataPlayer(const DataPlayer& player) {
     Node* row = findRow(player.playerID);
     if (!row)
         return;

@@ -69,7 +69,7 @@ public:
     // The player of `chair` leaves its row and becomes a spectator; nothing when the chair is free.
     void deleteDataPlayer(int chair);
     // Shows the player's values in its row: red where they changed, green where not.
-    void updateDataPlayer(DataPlayer player);
+    void updateDataPlayer(const DataPlayer& player);
     // The chair after `chair` in row order, or -1 after the last row.
     int getNextAction(int chair) const;
 

@@ -447,6 +447,7 @@ void TestView::runDrawTest() {
 
 void TestView::runChatDataManagerTest() {
     std::vector<RefPtr<ChatMsgData>> messages;
+    messages.reserve(10);
     for (int i = 0; i < 10; ++i)
         messages.push_back(makeRef<ChatMsgText>());
     messages.clear();
@@ -487,7 +488,7 @@ void TestView::runImageWallTest() {
     ImageWall::clean(this);
 }
 
-void TestView::onImageWallCallback(int pictureId, std::string path) {
+void TestView::onImageWallCallback(int pictureId, const std::string& path) {
     AppLog::debug("TestView::onImageWallCallback %d %s", pictureId, path);
 }
 

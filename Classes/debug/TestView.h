@@ -64,7 +64,7 @@ public:
     void runMessageTipTest();
     void runTemephoneCodeTest();
     void runImageWallTest();
-    void onImageWallCallback(int pictureId, std::string path);
+    void onImageWallCallback(int pictureId, const std::string& path);
 
     // What the routines compute, apart from the screen.
     // The pieces of `text`: a token of one to four bytes in square brackets becomes "[img]", the rest stays text.

@@ -4,9 +4,9 @@ namespace zavolo {
 
 // Where the account SDK reports sign-ins pass through: 1 when the program itself asked for the sign-out, otherwise
 // the code that the SDK reports.
-using _AccountLogoutFrom = int;
+using _AccountLogoutFrom = int;  // NOLINT(bugprone-reserved-identifier): the account interface's own name for it
 // Where the SDK's tool bar stands; the SDK defines the values.
-using _AccountToolBarPlace = int;
+using _AccountToolBarPlace = int;  // NOLINT(bugprone-reserved-identifier): the account interface's own name for it
 
 // What hears the account SDK's results, on the GL thread. The login screen is one.
 class AccountDelegate {

@@ -31,7 +31,7 @@ std::string QzNotification::storePath() {
     return files().writablePath() + kStoreName;
 }
 
-void QzNotification::devTokenToServer(int memberId, std::string os) {
+void QzNotification::devTokenToServer(int memberId, const std::string& os) {
     if (m_devToken.empty())
         return;
     m_memberId = memberId;

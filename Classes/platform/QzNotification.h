@@ -33,7 +33,7 @@ public:
 
     virtual void sendDevTokenToServer(int /*memberId*/) {}
     // Sends the registration when there is a token and the member has none registered on this device.
-    void devTokenToServer(int memberId, std::string os);
+    void devTokenToServer(int memberId, const std::string& os);
     bool monitorTokenExist();
     void onHttpDevTokenCallback(engine::HttpClient* client, const engine::HttpResponse& response);
 

@@ -4,6 +4,7 @@
 #include <speex/speex_resampler.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -42,8 +43,8 @@ std::vector<std::int16_t> toCodecRate(std::span<const std::int16_t> samples, int
     if (!resampler)
         return {};
     speex_resampler_skip_zeros(resampler.get());
-    const auto wanted =
-        static_cast<std::size_t>(static_cast<double>(samples.size()) * SpeexCodec::kSampleRate / sampleRate + 0.5);
+    const auto wanted = static_cast<std::size_t>(
+        std::lround(static_cast<double>(samples.size()) * SpeexCodec::kSampleRate / sampleRate));
     // Silence after the input pushes its last samples out of the resampler's delay.
     std::vector<std::int16_t> input(samples.begin(), samples.end());
     input.resize(input.size() + static_cast<std::size_t>(speex_resampler_get_input_latency(resampler.get())) + 1);

@@ -124,12 +124,10 @@ public:
     int getSmallBlind() const { return m_smallBlind; }
     ImageView* getBoardImage(int position) const;
     ImageView* getWinBadge() const { return m_winBadge; }
-    const std::array<int, 2>& getSharedCards() const { return m_sharedCards; }
     UIMenu* getMenu() const { return m_menu; }
     UICenterPort* getCenterPort() const { return m_centerPort; }
     UIMyOperate* getMyOperate() const { return m_myOperate; }
     UIGameNotice* getGameNotice() const { return m_gameNotice; }
-    UIGameTooltip* getGameTooltip() const { return m_gameTooltip; }
     TexasHoldemConfig* getConfig() const { return m_config.get(); }
 
 private:

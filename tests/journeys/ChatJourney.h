@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ZavoloConfig.h"
 #include "core/view/IViewFactory.h"
 #include "core/view/Loading.h"
 #include "core/view/ViewFactory.h"
@@ -18,19 +17,17 @@
 #include "hall/ui/notices/UINoticeItem.h"
 #include "hall/ui/notices/UINoticeList.h"
 #include "net/web/HttpHelper.h"
-#include "net/web/WebApiConfig.h"
 #include "protocol/hall/MainMessageController.h"
 #include "protocol/wire/ChatRecords.h"
 #include "protocol/wire/CommandIds.h"
 #include "protocol/wire/HallCommands.h"
+#include "tests/standin/ClientAgainstStandIn.h"
 #include "tests/standin/RawPeer.h"
 #include "tests/standin/StandInProcess.h"
-#include "tests/support/EngineTest.h"
 
 namespace zavolo {
 
-inline constexpr const char* kAdaPhone = "13800000001";
-inline constexpr const char* kBrunoPhone = "008613800000002";
+inline constexpr const char* kAdaNumber = "13800000001";
 inline constexpr int kAda = 10001;
 inline constexpr int kBruno = 10002;
 
@@ -46,30 +43,16 @@ public:
 
 // Ada in the client, signing in through the login screen against the stand-in program; Bruno, her friend, on a plain
 // connection of his own. Both talk through the stand-in's hall chat.
-class ChatJourney : public EngineTest {
+class ChatJourney : public ClientAgainstStandIn {
 protected:
-    ChatJourney() : bruno(standIn.gamePort()) {
+    // The client runs without its device side here, which gives no version name.
+    ChatJourney() : ClientAgainstStandIn({"--manual-clock", "--client-version", ""}), bruno(standIn.gamePort()) {
         setUpClient();
         brunoId = bruno.signIn(standIn, kBrunoPhone);
     }
 
-    ~ChatJourney() override {
-        if (HasFailure()) {
-            for (const std::string& line : standIn.output())
-                std::printf("stand-in: %s\n", line.c_str());
-        }
-        MainMessageController::getInstance()->stop();
-    }
-
     void setUpClient() {
-        for (const char* setting : {WebApiConfig::kAccountBaseUrlSetting, WebApiConfig::kPayBaseUrlSetting,
-                                    WebApiConfig::kConfigBaseUrlSetting, WebApiConfig::kCollectionBaseUrlSetting})
-            engine::settings().setString(setting, standIn.webBase());
-        engine::settings().setString(WebApiConfig::kSignSaltSetting, StandInProcess::kSalt);
-        overlay("configs/Zavolo.xml",
-                fmt::format("<root><ip>127.0.0.1</ip><port>{}</port><telcode>86</telcode></root>", standIn.gamePort()));
-        ZavoloConfig::getInstance()->init();
-        MainMessageController::getInstance();
+        pointClientAt(*this, standIn.gamePort(), standIn.webBase());
         ViewManager::getInstance()->SetViewFactory(new ChatJourneyViews);
     }
 
@@ -82,8 +65,8 @@ protected:
         advance(1);
         ASSERT_TRUE(waitUntil([] { return !Loading::IsShow(); }));
         if (typeThePhone)
-            typeInto("txf_phone", kAdaPhone);
-        EXPECT_EQ(dynamic_cast<TextField*>(find("txf_phone"))->string(), kAdaPhone);
+            typeInto("txf_phone", kAdaNumber);
+        EXPECT_EQ(dynamic_cast<TextField*>(find("txf_phone"))->string(), kAdaNumber);
         if (typeThePassword)
             typeInto("txf_password", "zavolo");
         EXPECT_EQ(dynamic_cast<TextField*>(find("txf_password"))->string(), "zavolo");
@@ -170,8 +153,6 @@ protected:
         advance(1);
     }
 
-    // The client runs without its device side here, which gives no version name.
-    StandInProcess standIn{{"--manual-clock", "--client-version", ""}};
     RawPeer bruno;
     std::int32_t brunoId = 0;
 };

@@ -43,8 +43,7 @@ TEST_F(ChatJourney, TwoFriendsChatAndTheConversationAndItsCountsOutliveARestart)
     EXPECT_EQ(badge(), badgeFor(2));
 
     // Ada closes the client; Bruno writes once more while she is away.
-    MainMessageController::getInstance()->stop();
-    restartEngine();
+    restartClient();
     brunoSays("Where are you?");
     setUpClient();
     ASSERT_NO_FATAL_FAILURE(adaSignsIn(false));

@@ -12,7 +12,6 @@
 
 #include "core/Languages.h"
 #include "core/Notifications.h"
-#include "core/ZavoloConfig.h"
 #include "core/view/Loading.h"
 #include "core/view/ViewFactory.h"
 #include "core/view/ViewManager.h"
@@ -31,7 +30,6 @@
 #include "net/socket/MsgBase.h"
 #include "net/socket/NetworkClient.h"
 #include "net/socket/NetworkMsg.h"
-#include "net/web/WebApiConfig.h"
 #include "protocol/GameConfig.h"
 #include "protocol/TexasHoldemConfig.h"
 #include "protocol/hall/MainMessageController.h"
@@ -42,6 +40,7 @@
 #include "table/TexasHoldemView.h"
 #include "table/UICenterPort.h"
 #include "table/UIMyOperate.h"
+#include "tests/standin/ClientAgainstStandIn.h"
 #include "tests/standin/StandInProcess.h"
 #include "tests/support/EngineTest.h"
 
@@ -141,13 +140,7 @@ protected:
           standIn({"--manual-clock", "--seed", std::to_string(seed), "--client-version", ""}) {
         began = Clock::now();
         engine::Clock::setManual(std::chrono::system_clock::now());
-        for (const char* setting : {WebApiConfig::kAccountBaseUrlSetting, WebApiConfig::kPayBaseUrlSetting,
-                                    WebApiConfig::kConfigBaseUrlSetting, WebApiConfig::kCollectionBaseUrlSetting})
-            settings().setString(setting, standIn.webBase());
-        settings().setString(WebApiConfig::kSignSaltSetting, StandInProcess::kSalt);
-        overlay("configs/Zavolo.xml",
-                fmt::format("<root><ip>127.0.0.1</ip><port>{}</port><telcode>86</telcode></root>", standIn.gamePort()));
-        ZavoloConfig::getInstance()->init();
+        pointClientAt(*this, standIn.gamePort(), standIn.webBase());
         MainMessageController* controller = MainMessageController::getInstance();
         // Everything the connection brings still goes to the program; the test notes the frames' ids on the way.
         NetworkClient::getInstance()->setMessageListener([this, controller](MsgBase* message) {

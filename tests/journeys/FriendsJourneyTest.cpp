@@ -43,17 +43,12 @@
 #include "protocol/wire/ChatRecords.h"
 #include "protocol/wire/CommandIds.h"
 #include "protocol/wire/HallCommands.h"
+#include "tests/standin/ClientAgainstStandIn.h"
 #include "tests/standin/RawPeer.h"
 #include "tests/standin/StandInProcess.h"
-#include "tests/support/EngineTest.h"
 
 namespace zavolo {
 namespace {
-
-constexpr const char* kAdaPhone = "008613800000001";
-constexpr const char* kBrunoPhone = "008613800000002";
-constexpr const char* kDanaPhone = "008613800000004";
-constexpr const char* kEmilPhone = "008613800000005";
 
 // The friend, profile, chat and notice screens of the program; the screens of others are plain views of their names.
 class FriendViews : public IViewFactory {
@@ -76,42 +71,24 @@ public:
 
 // Ada, signed in to the stand-in program on the web and on its game server, in a plain hall, in the language of
 // the test's parameter.
-class FriendsJourney : public EngineTest, public testing::WithParamInterface<int> {
+class FriendsJourney : public ClientAgainstStandIn, public testing::WithParamInterface<int> {
 protected:
-    FriendsJourney() : standIn({"--manual-clock", "--seed", "7"}) { setUpClient(); }
-    // The client as it starts: the stand-in's addresses, a plain hall, the language of the test's parameter.
+    FriendsJourney() : ClientAgainstStandIn({"--manual-clock", "--seed", "7"}) { setUpClient(); }
+    // The client as it starts: a plain hall, in the language of the test's parameter.
     void setUpClient() {
         Languages::getInstance()->setLocalLanguage(GetParam());
-        for (const char* setting : {WebApiConfig::kAccountBaseUrlSetting, WebApiConfig::kPayBaseUrlSetting,
-                                    WebApiConfig::kConfigBaseUrlSetting, WebApiConfig::kCollectionBaseUrlSetting})
-            engine::settings().setString(setting, standIn.webBase());
-        engine::settings().setString(WebApiConfig::kSignSaltSetting, StandInProcess::kSalt);
         overlay("pages/home.html", "<html><body><h1>Zavolo</h1></body></html>");
         engine::settings().setString(WebView::kDefaultPageSetting, "pages/home.html");
-        posts.clear();
-        for (const std::string_view name : {notification::kNetworkSuccess, notification::kLoginSuccess})
-            listener.observe(name, [this, name] { posts.emplace_back(name); });
         views().SetViewFactory(new FriendViews);
         views().GotoView("MainView", ViewManager::Default, 0);
         step(2);
     }
     // The player closes the client, and it starts again for whoever signs in next.
     void restartClient() {
-        HttpHelper::clean(&listener);
-        listener.stopObservingAll();
-        MainMessageController::getInstance()->stop();
-        restartEngine();
+        ClientAgainstStandIn::restartClient();
         setUpClient();
     }
-    ~FriendsJourney() override {
-        if (HasFailure()) {
-            for (const std::string& line : standIn.output())
-                std::printf("stand-in: %s\n", line.c_str());
-        }
-        HttpHelper::clean(&listener);
-        MainMessageController::getInstance()->stop();
-        Languages::getInstance()->setLocalLanguage(Languages::kEnglish);
-    }
+    ~FriendsJourney() override { Languages::getInstance()->setLocalLanguage(Languages::kEnglish); }
 
     static ViewManager& views() { return *ViewManager::getInstance(); }
     std::string shot(const std::string& name) const {
@@ -127,39 +104,14 @@ protected:
         advance(1);
         return shown;
     }
-    bool posted(std::string_view name) const { return std::ranges::find(posts, name) != posts.end(); }
 
     void signInAda() { signIn(kAdaPhone); }
-    void signIn(const char* phone) {
-        std::optional<std::string> body;
-        bool answered = false;
-        const auto form = WebApiSign::Form().add("m", "").addTyped("password", "zavolo").addTyped("username", phone);
-        HttpHelper::createByGet(WebApiSign::url(WebApiConfig::accountBaseUrl(), "/api/member/login", form), &listener,
-                                [&](bool ok, std::string reply) {
-                                    answered = true;
-                                    if (ok)
-                                        body = std::move(reply);
-                                });
-        ASSERT_TRUE(waitUntil([&] { return answered; }));
-        const WebApiReply reply(body.value_or(""));
-        ASSERT_TRUE(reply.succeeded());
-        UserData::getInstance()->setSigninKey(WebApiReply::stringOf(reply.data(), "signin_key"));
-        const int player = WebApiReply::intOf(reply.data(), "member_id");
-        ASSERT_TRUE(SendHallMsg::connectServer("127.0.0.1", standIn.gamePort()));
-        ASSERT_TRUE(waitUntil([&] { return posted(notification::kNetworkSuccess); }));
-        ASSERT_TRUE(SendHallMsg::sendLoginReq(player, "", 0, 0));
-        ASSERT_TRUE(waitUntil([&] { return posted(notification::kLoginSuccess); }));
-    }
 
     void search(std::string_view key) {
         tap("editSearchFriend");
         type(key);
         tap("btnSearch");
     }
-
-    StandInProcess standIn;
-    Owner listener;
-    std::vector<std::string> posts;
 };
 
 TEST_P(FriendsJourney, AdaFindsDanaAndSendsHerAFriendRequest) {

@@ -30,7 +30,6 @@ namespace {
 
 using Stack = std::vector<std::string>;
 
-constexpr const char* kBrunoPhone = "008613800000002";
 constexpr int kRiverRats = 800001;
 
 // Ada in the hall of the stand-in program, through the screens that the program builds, in the language of the run.

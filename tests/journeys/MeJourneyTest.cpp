@@ -25,7 +25,7 @@
 #include "net/web/WebApiReply.h"
 #include "platform/VxPhoto.h"
 #include "protocol/hall/MainMessageController.h"
-#include "tests/standin/ClientAgainstStandIn.h"
+#include "tests/journeys/StandInJourney.h"
 
 namespace zavolo {
 namespace {
@@ -38,39 +38,14 @@ constexpr const char* kHeadUpload = "/api/member/uploadheadimg";
 
 // A player on the Me tab of a client that talks to the stand-in program: the profile, the shop and the settings, by
 // taps and typing from the login view on.
-class MeJourney : public ClientAgainstStandIn {
+class MeJourney : public StandInJourney {
 protected:
-    MeJourney() : ClientAgainstStandIn({"--manual-clock", "--client-version", ""}) {
-        overlay("configs/Zavolo.xml",
-                fmt::format("<root><ip>127.0.0.1</ip><port>{}</port><telcode>86</telcode></root>", standIn.gamePort()));
-        ZavoloConfig::getInstance()->init();
-        MainMessageController::getInstance();
-        views().SetViewFactory(new ViewFactory);
-        views().GotoView("LoginView", ViewManager::Default, 0);
-        settle();
-        EXPECT_TRUE(waitUntil([] { return !Loading::IsShow(); })) << "the configuration came";
-    }
-    ~MeJourney() override {
-        if (HasFailure()) {
-            for (const std::string& line : standIn.output())
-                std::printf("stand-in: %s\n", line.c_str());
-        }
-    }
+    MeJourney() : StandInJourney({}) {}
 
-    static ViewManager& views() { return *ViewManager::getInstance(); }
     static std::vector<std::string> stack() { return views().GetViewNames(); }
     static std::string text(const std::string& key) { return Languages::getInstance()->getStringForKey(key); }
     static UserData& me() { return *UserData::getInstance(); }
-    void settle() { advance(1); }
 
-    void fill(std::string_view field, std::string_view typed) {
-        auto* input = dynamic_cast<TextField*>(find(field));
-        ASSERT_NE(input, nullptr) << field;
-        tap(field);
-        backspace(static_cast<int>(input->string().size()));
-        type(typed);
-        press(Key::Enter);
-    }
     std::string label(std::string_view name) const {
         auto* shown = dynamic_cast<Text*>(find(name));
         return shown ? shown->string() : "(none)";

@@ -26,17 +26,12 @@
 #include "protocol/hall/MainMessageController.h"
 #include "protocol/hall/SendHallMsg.h"
 #include "protocol/wire/CommandIds.h"
+#include "tests/standin/ClientAgainstStandIn.h"
 #include "tests/standin/RawPeer.h"
 #include "tests/standin/StandInProcess.h"
-#include "tests/support/EngineTest.h"
 
 namespace zavolo {
 namespace {
-
-constexpr const char* kAdaPhone = "008613800000001";
-constexpr const char* kBrunoPhone = "008613800000002";
-constexpr const char* kDanaPhone = "008613800000004";
-constexpr const char* kEmilPhone = "008613800000005";
 
 // The friend screens and the profile with the conversation it opens; the screens of others are plain views.
 class ProfileViews : public IViewFactory {
@@ -52,30 +47,17 @@ public:
 
 // Ada, signed in to the stand-in program, looks at other players' profiles, in the language of the parameter; a
 // second player is on a connection of their own.
-class ProfileJourney : public EngineTest, public testing::WithParamInterface<int> {
+class ProfileJourney : public ClientAgainstStandIn, public testing::WithParamInterface<int> {
 protected:
-    ProfileJourney() : standIn({"--manual-clock", "--seed", "7"}) {
+    ProfileJourney() : ClientAgainstStandIn({"--manual-clock", "--seed", "7"}) {
         Languages::getInstance()->setLocalLanguage(GetParam());
-        for (const char* setting : {WebApiConfig::kAccountBaseUrlSetting, WebApiConfig::kPayBaseUrlSetting,
-                                    WebApiConfig::kConfigBaseUrlSetting, WebApiConfig::kCollectionBaseUrlSetting})
-            engine::settings().setString(setting, standIn.webBase());
-        engine::settings().setString(WebApiConfig::kSignSaltSetting, StandInProcess::kSalt);
-        listener.observe(notification::kNetworkSuccess, [this] { connected = true; });
-        listener.observe(notification::kLoginSuccess, [this] { signedIn = true; });
         views().SetViewFactory(new ProfileViews);
         views().GotoView("MainView", ViewManager::Default, 0);
         step(2);
-        signInAda();
+        signIn(kAdaPhone);
+        ada = member;
     }
-    ~ProfileJourney() override {
-        if (HasFailure()) {
-            for (const std::string& line : standIn.output())
-                std::printf("stand-in: %s\n", line.c_str());
-        }
-        HttpHelper::clean(&listener);
-        MainMessageController::getInstance()->stop();
-        Languages::getInstance()->setLocalLanguage(Languages::kEnglish);
-    }
+    ~ProfileJourney() override { Languages::getInstance()->setLocalLanguage(Languages::kEnglish); }
 
     static ViewManager& views() { return *ViewManager::getInstance(); }
     std::string shot(const std::string& name) const {
@@ -106,28 +88,6 @@ protected:
         return names;
     }
 
-    void signInAda() {
-        bool answered = false;
-        std::optional<std::string> body;
-        const auto form =
-            WebApiSign::Form().add("m", "").addTyped("password", "zavolo").addTyped("username", kAdaPhone);
-        HttpHelper::createByGet(WebApiSign::url(WebApiConfig::accountBaseUrl(), "/api/member/login", form), &listener,
-                                [&](bool ok, std::string reply) {
-                                    answered = true;
-                                    if (ok)
-                                        body = std::move(reply);
-                                });
-        ASSERT_TRUE(waitUntil([&] { return answered; }));
-        const WebApiReply reply(body.value_or(""));
-        ASSERT_TRUE(reply.succeeded());
-        UserData::getInstance()->setSigninKey(WebApiReply::stringOf(reply.data(), "signin_key"));
-        ada = WebApiReply::intOf(reply.data(), "member_id");
-        ASSERT_TRUE(SendHallMsg::connectServer("127.0.0.1", standIn.gamePort()));
-        ASSERT_TRUE(waitUntil([&] { return connected; }));
-        ASSERT_TRUE(SendHallMsg::sendLoginReq(ada, "", 0, 0));
-        ASSERT_TRUE(waitUntil([&] { return signedIn; }));
-    }
-
     // Searches for `name` from the add-friend screen and opens the profile of the one player found.
     void openFromSearch(const std::string& name) {
         views().GotoView("AddFriendView", ViewManager::Default, 0.35F);
@@ -145,10 +105,6 @@ protected:
         advance(1);
     }
 
-    StandInProcess standIn;
-    Owner listener;
-    bool connected = false;
-    bool signedIn = false;
     int ada = 0;
 };
 

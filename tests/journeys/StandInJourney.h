@@ -7,18 +7,15 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
-#include "core/ZavoloConfig.h"
 #include "core/view/IViewFactory.h"
 #include "core/view/Loading.h"
 #include "core/view/ViewFactory.h"
 #include "core/view/ViewManager.h"
-#include "engine/io/Settings.h"
 #include "engine/ui/TextField.h"
-#include "net/web/WebApiConfig.h"
 #include "protocol/hall/MainMessageController.h"
-#include "tests/standin/StandInProcess.h"
-#include "tests/support/EngineTest.h"
+#include "tests/standin/ClientAgainstStandIn.h"
 
 namespace zavolo {
 
@@ -39,18 +36,12 @@ private:
 
 // A client at the login view that talks to a stand-in program of its own, its web services and its game server, and
 // is driven by tapping and typing. On a failure the stand-in's and the client's output are printed.
-class StandInJourney : public EngineTest {
+class StandInJourney : public ClientAgainstStandIn {
 protected:
-    explicit StandInJourney(std::set<std::string> plainViews = {"MainView"})
-        : standIn({"--manual-clock", "--client-version", ""}) {
-        for (const char* setting : {WebApiConfig::kAccountBaseUrlSetting, WebApiConfig::kPayBaseUrlSetting,
-                                    WebApiConfig::kConfigBaseUrlSetting, WebApiConfig::kCollectionBaseUrlSetting})
-            settings().setString(setting, standIn.webBase());
-        settings().setString(WebApiConfig::kSignSaltSetting, StandInProcess::kSalt);
-        overlay("configs/Zavolo.xml",
-                fmt::format("<root><ip>127.0.0.1</ip><port>{}</port><telcode>86</telcode></root>", standIn.gamePort()));
-        ZavoloConfig::getInstance()->init();
-        MainMessageController::getInstance();
+    explicit StandInJourney(std::set<std::string> plainViews = {"MainView"},
+                            std::vector<std::string> arguments = {"--manual-clock", "--client-version", ""})
+        : ClientAgainstStandIn(std::move(arguments)) {
+        pointClientAt(*this, standIn.gamePort(), standIn.webBase());
         views().SetViewFactory(new PlainViewsOf(std::move(plainViews)));
         views().GotoView("LoginView", ViewManager::Default, 0);
         settle();
@@ -58,12 +49,9 @@ protected:
     }
     ~StandInJourney() override {
         if (HasFailure()) {
-            for (const std::string& line : standIn.output())
-                std::printf("stand-in: %s\n", line.c_str());
             for (const std::string& line : logLines())
                 std::printf("client: %s\n", line.c_str());
         }
-        MainMessageController::getInstance()->stop();
     }
 
     static ViewManager& views() { return *ViewManager::getInstance(); }
@@ -93,8 +81,6 @@ protected:
         views().GotoView("LoginView", ViewManager::ToRoot, ViewManager::Default, 0);
         ASSERT_TRUE(waitForView("LoginView"));
     }
-
-    StandInProcess standIn;
 };
 
 }  // namespace zavolo

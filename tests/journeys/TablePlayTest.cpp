@@ -39,9 +39,9 @@
 #include "table/panels/UICurrentPlayer.h"
 #include "table/panels/UIExpression.h"
 #include "table/panels/UIGameInfo.h"
+#include "tests/standin/ClientAgainstStandIn.h"
 #include "tests/standin/RawPeer.h"
 #include "tests/standin/StandInProcess.h"
-#include "tests/support/EngineTest.h"
 #include "tests/table/panels/FakeRecorder.h"
 
 namespace zavolo {
@@ -50,9 +50,6 @@ namespace {
 namespace game = cmd::game;
 namespace game_user = cmd::game_user;
 
-constexpr const char* kAdaPhone = "008613800000001";
-constexpr const char* kBrunoPhone = "008613800000002";
-constexpr const char* kCaraPhone = "008613800000003";
 constexpr std::uint8_t kCheck = 2, kCall = 3, kAllIn = 5;
 
 // What a player of the raw connections does when named.
@@ -79,19 +76,12 @@ public:
 
 // The client, signed in as Ada, at a table of the stand-in program that Bruno made, over real sockets; Ada plays by
 // tapping the table's own action bar, the others play from raw connections.
-class TablePlay : public EngineTest {
+class TablePlay : public ClientAgainstStandIn {
 protected:
     explicit TablePlay(std::vector<std::string> extra = {}, bool computerPlayers = false)
-        : standIn(arguments(std::move(extra), computerPlayers)) {
+        : ClientAgainstStandIn(arguments(std::move(extra), computerPlayers)) {
         // The client picks its language as it starts, before any layout is read.
         Languages::getInstance();
-        for (const char* setting : {WebApiConfig::kAccountBaseUrlSetting, WebApiConfig::kPayBaseUrlSetting,
-                                    WebApiConfig::kConfigBaseUrlSetting, WebApiConfig::kCollectionBaseUrlSetting})
-            engine::settings().setString(setting, standIn.webBase());
-        engine::settings().setString(WebApiConfig::kSignSaltSetting, StandInProcess::kSalt);
-        for (const std::string_view name : {notification::kNetworkSuccess, notification::kLoginSuccess,
-                                            notification::kNetworkError, notification::kRelogonBack})
-            listener.observe(name, [this, name] { posts.emplace_back(name); });
         GameFactory::getInstance()->setGameScreens(
             {.tableView = [](GameConfig* config) -> ViewBase* { return TexasHoldemView::create(config); },
              .configForm = {},
@@ -102,13 +92,8 @@ protected:
     }
 
     ~TablePlay() override {
-        if (HasFailure()) {
-            for (const std::string& line : standIn.output())
-                std::printf("stand-in: %s\n", line.c_str());
+        if (HasFailure())
             std::printf("stand-in chips: %s\n", standIn.hook("/standin/chips").c_str());
-        }
-        HttpHelper::clean(&listener);
-        MainMessageController::getInstance()->stop();
     }
 
     static std::vector<std::string> arguments(std::vector<std::string> extra, bool computerPlayers) {
@@ -119,28 +104,9 @@ protected:
         return all;
     }
 
-    bool posted(std::string_view name) const { return std::ranges::find(posts, name) != posts.end(); }
-
     void signInAda() {
-        std::optional<std::string> body;
-        bool answered = false;
-        const auto form =
-            WebApiSign::Form().add("m", "").addTyped("password", "zavolo").addTyped("username", kAdaPhone);
-        HttpHelper::createByGet(WebApiSign::url(WebApiConfig::accountBaseUrl(), "/api/member/login", form), &listener,
-                                [&](bool ok, std::string reply) {
-                                    answered = true;
-                                    if (ok)
-                                        body = std::move(reply);
-                                });
-        ASSERT_TRUE(waitUntil([&] { return answered; }));
-        const WebApiReply reply(body.value_or(""));
-        ASSERT_TRUE(reply.succeeded());
-        UserData::getInstance()->setSigninKey(WebApiReply::stringOf(reply.data(), "signin_key"));
-        ada = WebApiReply::intOf(reply.data(), "member_id");
-        ASSERT_TRUE(SendHallMsg::connectServer("127.0.0.1", standIn.gamePort()));
-        ASSERT_TRUE(waitUntil([&] { return posted(notification::kNetworkSuccess); }));
-        ASSERT_TRUE(SendHallMsg::sendLoginReq(ada, "", 0, 0));
-        ASSERT_TRUE(waitUntil([&] { return posted(notification::kLoginSuccess); }));
+        signIn(kAdaPhone);
+        ada = member;
     }
 
     // Bruno makes and opens a table of blinds 5/10 and takes chair 0 with 1000.
@@ -172,7 +138,8 @@ protected:
         return *added;
     }
 
-    void takeChair(Opponent& player, int chips) {
+    // The player enters, sits down in their chair and buys `chips`; the stand-in answers with `answer`.
+    void enterSitAndBuy(Opponent& player, int chips, int answer) {
         player.peer.send(
             cmd::kMainGameUser, game_user::kEnterTable,
             wire::EnterTableReq{.gameID = table.gameID, .mode = 1, .gameCode = code(), .userID = player.id});
@@ -181,8 +148,9 @@ protected:
             wire::SeatReq{.gameCode = code(), .userID = player.id, .gameID = table.gameID, .chair = player.chair});
         player.peer.send(cmd::kMainGameUser, game_user::kBuyScore,
                          wire::BuyScoreReq{.playerID = player.id, .gameCode = code(), .score = chips});
-        ASSERT_TRUE(player.peer.next(cmd::kMainGameUser, game_user::kBuyScoreSuccess));
+        ASSERT_TRUE(player.peer.next(cmd::kMainGameUser, answer));
     }
+    void takeChair(Opponent& player, int chips) { enterSitAndBuy(player, chips, game_user::kBuyScoreSuccess); }
 
     std::int32_t code() const { return table.gameCode.value(); }
 
@@ -226,17 +194,7 @@ protected:
     }
 
     // The player takes a chair and asks for `chips`, which wait for the host's answer.
-    void takeChairAsking(Opponent& player, int chips) {
-        player.peer.send(
-            cmd::kMainGameUser, game_user::kEnterTable,
-            wire::EnterTableReq{.gameID = table.gameID, .mode = 1, .gameCode = code(), .userID = player.id});
-        player.peer.send(
-            cmd::kMainGameUser, game_user::kSitDown,
-            wire::SeatReq{.gameCode = code(), .userID = player.id, .gameID = table.gameID, .chair = player.chair});
-        player.peer.send(cmd::kMainGameUser, game_user::kBuyScore,
-                         wire::BuyScoreReq{.playerID = player.id, .gameCode = code(), .score = chips});
-        ASSERT_TRUE(player.peer.next(cmd::kMainGameUser, game_user::kBuyScoreWait));
-    }
+    void takeChairAsking(Opponent& player, int chips) { enterSitAndBuy(player, chips, game_user::kBuyScoreWait); }
 
     void startTheGame() {
         opponents.front()->peer.send(cmd::kMainGameUser, game_user::kStartGame, wire::GameCodeReq{code()});
@@ -334,9 +292,6 @@ protected:
         }
     }
 
-    StandInProcess standIn;
-    Owner listener;
-    std::vector<std::string_view> posts;
     std::vector<std::unique_ptr<Opponent>> opponents;
     wire::TableRecord table{};
     std::int32_t ada = 0;
@@ -444,8 +399,7 @@ TEST_F(TablePlay, AdaComesBackInTheMiddleOfAHandAndTheTableIsRebuilt) {
         posts.clear();
         ASSERT_FALSE(standIn.hook("/standin/drop?mid=" + std::to_string(ada)).empty());
         ASSERT_TRUE(waitUntil([&] { return posted(notification::kNetworkError); }));
-        ASSERT_TRUE(SendHallMsg::connectServer("127.0.0.1", standIn.gamePort()));
-        ASSERT_TRUE(waitUntil([&] { return posted(notification::kNetworkSuccess); }));
+        ASSERT_NO_FATAL_FAILURE(connect());
         ASSERT_TRUE(SendHallMsg::sendReLoginReq(ada));
         ASSERT_TRUE(waitUntil([&] { return posted(notification::kRelogonBack); }));
     });

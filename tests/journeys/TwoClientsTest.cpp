@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/ZavoloConfig.h"
 #include "core/view/Loading.h"
 #include "core/view/ViewFactory.h"
 #include "core/view/ViewManager.h"
@@ -29,13 +28,13 @@
 #include "hall/ui/notices/UINoticeItem.h"
 #include "hall/ui/notices/UINoticeList.h"
 #include "net/pictures/IconView.h"
-#include "net/web/WebApiConfig.h"
 #include "protocol/GameConfig.h"
 #include "protocol/hall/MainMessageController.h"
 #include "protocol/table/GameFactory.h"
 #include "protocol/table/GameStateManager.h"
 #include "table/TableChair.h"
 #include "table/TexasHoldemView.h"
+#include "tests/standin/ClientAgainstStandIn.h"
 #include "tests/standin/StandInProcess.h"
 #include "tests/support/EngineTest.h"
 
@@ -157,14 +156,7 @@ protected:
     void setUpClient(std::uint16_t gamePort, const std::string& webBase) {
         // The stand-in dates what it tells from when it started; the client's clock starts there too.
         Clock::setManual(std::chrono::system_clock::now());
-        for (const char* setting : {WebApiConfig::kAccountBaseUrlSetting, WebApiConfig::kPayBaseUrlSetting,
-                                    WebApiConfig::kConfigBaseUrlSetting, WebApiConfig::kCollectionBaseUrlSetting})
-            engine::settings().setString(setting, webBase);
-        engine::settings().setString(WebApiConfig::kSignSaltSetting, StandInProcess::kSalt);
-        overlay("configs/Zavolo.xml",
-                fmt::format("<root><ip>127.0.0.1</ip><port>{}</port><telcode>86</telcode></root>", gamePort));
-        ZavoloConfig::getInstance()->init();
-        MainMessageController::getInstance();
+        pointClientAt(*this, gamePort, webBase);
         ViewManager::getInstance()->SetViewFactory(new ViewFactory);
         GameFactory::getInstance()->setGameScreens(
             {.tableView = [](GameConfig* config) -> ViewBase* { return TexasHoldemView::create(config); },

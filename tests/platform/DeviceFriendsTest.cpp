@@ -24,8 +24,6 @@
 namespace zavolo {
 namespace {
 
-constexpr const char* kDanaPhone = "008613800000004";
-
 // The add-friend hub and the two screens behind it that list the device's people; the others are plain views.
 class DeviceFriendViews : public IViewFactory {
 public:

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "core/Languages.h"
-#include "core/ZavoloConfig.h"
 #include "core/util/Format.h"
 #include "core/view/Loading.h"
 #include "core/view/MessageBox.h"
@@ -12,10 +11,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "hall/data/UserData.h"
-#include "net/web/WebApiConfig.h"
 #include "platform/GamePlugin.h"
 #include "protocol/hall/MainMessageController.h"
 #include "tests/platform/JavaHost.h"
+#include "tests/standin/ClientAgainstStandIn.h"
 #include "tests/standin/StandInProcess.h"
 
 namespace zavolo {
@@ -29,14 +28,7 @@ class DiamondStore : public JavaTest {
 protected:
     // The stand-in names this client's version as the newest, so that no update is offered.
     DiamondStore() : standIn({"--manual-clock", "--client-version", GamePlugin::getInstance()->getVersionName()}) {
-        for (const char* setting : {WebApiConfig::kAccountBaseUrlSetting, WebApiConfig::kPayBaseUrlSetting,
-                                    WebApiConfig::kConfigBaseUrlSetting, WebApiConfig::kCollectionBaseUrlSetting})
-            settings().setString(setting, standIn.webBase());
-        settings().setString(WebApiConfig::kSignSaltSetting, StandInProcess::kSalt);
-        overlay("configs/Zavolo.xml",
-                fmt::format("<root><ip>127.0.0.1</ip><port>{}</port><telcode>86</telcode></root>", standIn.gamePort()));
-        ZavoloConfig::getInstance()->init();
-        MainMessageController::getInstance();
+        pointClientAt(*this, standIn.gamePort(), standIn.webBase());
         views().SetViewFactory(new ViewFactory);
         views().GotoView("LoginView", ViewManager::Default, 0);
         advance(1);

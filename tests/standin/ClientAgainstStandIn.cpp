@@ -1,6 +1,11 @@
 #include "tests/standin/ClientAgainstStandIn.h"
 
+#include <fmt/format.h>
+
+#include <cstdio>
+
 #include "core/Notifications.h"
+#include "core/ZavoloConfig.h"
 #include "engine/io/Settings.h"
 #include "hall/data/UserData.h"
 #include "net/web/HttpHelper.h"
@@ -11,11 +16,39 @@
 
 namespace zavolo {
 
-ClientAgainstStandIn::ClientAgainstStandIn(std::vector<std::string> arguments) : standIn(std::move(arguments)) {
+void pointWebServicesAt(const std::string& webBase) {
     for (const char* setting : {WebApiConfig::kAccountBaseUrlSetting, WebApiConfig::kPayBaseUrlSetting,
                                 WebApiConfig::kConfigBaseUrlSetting, WebApiConfig::kCollectionBaseUrlSetting})
-        engine::settings().setString(setting, standIn.webBase());
+        engine::settings().setString(setting, webBase);
     engine::settings().setString(WebApiConfig::kSignSaltSetting, StandInProcess::kSalt);
+}
+
+void pointClientAt(Sandbox& client, std::uint16_t gamePort, const std::string& webBase) {
+    pointWebServicesAt(webBase);
+    client.overlay("configs/Zavolo.xml",
+                   fmt::format("<root><ip>127.0.0.1</ip><port>{}</port><telcode>86</telcode></root>", gamePort));
+    ZavoloConfig::getInstance()->init();
+    MainMessageController::getInstance();
+}
+
+ClientAgainstStandIn::ClientAgainstStandIn(std::vector<std::string> arguments) : standIn(std::move(arguments)) {
+    useStandIn();
+}
+
+ClientAgainstStandIn::~ClientAgainstStandIn() {
+    if (HasFailure()) {
+        for (const std::string& line : standIn.output())
+            std::printf("stand-in: %s\n", line.c_str());
+    }
+    HttpHelper::clean(&listener);
+    MainMessageController::getInstance()->stop();
+}
+
+void ClientAgainstStandIn::useStandIn() {
+    HttpHelper::clean(&listener);
+    listener.stopObservingAll();
+    posts.clear();
+    pointWebServicesAt(standIn.webBase());
     for (const std::string_view name :
          {notification::kNetworkSuccess, notification::kNetworkError, notification::kLoginSuccess,
           notification::kLoginFailure, notification::kSystemMessageTip, notification::kReconnectSuccess,
@@ -26,22 +59,25 @@ ClientAgainstStandIn::ClientAgainstStandIn(std::vector<std::string> arguments) :
     }
 }
 
-ClientAgainstStandIn::~ClientAgainstStandIn() {
-    HttpHelper::clean(&listener);
-    MainMessageController::getInstance()->stop();
-}
-
 std::optional<std::string> ClientAgainstStandIn::webGet(const std::string& path, const WebApiSign::Form& form) {
     std::optional<std::string> body;
     bool answered = false;
     HttpHelper::createByGet(WebApiSign::url(WebApiConfig::accountBaseUrl(), path, form), &listener,
-                            [&](bool ok, std::string reply) {
+                            [&](bool ok, const std::string& reply) {
                                 answered = true;
                                 if (ok)
-                                    body = std::move(reply);
+                                    body = reply;
                             });
     EXPECT_TRUE(waitUntil([&] { return answered; }));
     return body;
+}
+
+void ClientAgainstStandIn::restartClient() {
+    HttpHelper::clean(&listener);
+    listener.stopObservingAll();
+    MainMessageController::getInstance()->stop();
+    restartEngine();
+    useStandIn();
 }
 
 int ClientAgainstStandIn::webSignIn(const std::string& phone, const std::string& password) {
@@ -69,7 +105,7 @@ void ClientAgainstStandIn::connect() {
 }
 
 void ClientAgainstStandIn::signIn(const std::string& phone) {
-    const int member = webSignIn(phone, "zavolo");
+    member = webSignIn(phone, "zavolo");
     ASSERT_GT(member, 0);
     connect();
     ASSERT_TRUE(SendHallMsg::sendLoginReq(member, "", 0, 0));

@@ -6,6 +6,13 @@
 #include <thread>
 #include <vector>
 
+// The stand-in's own people, by the numbers they sign in with, each with the password "zavolo".
+inline constexpr const char* kAdaPhone = "008613800000001";
+inline constexpr const char* kBrunoPhone = "008613800000002";
+inline constexpr const char* kCaraPhone = "008613800000003";
+inline constexpr const char* kDanaPhone = "008613800000004";
+inline constexpr const char* kEmilPhone = "008613800000005";
+
 // The stand-in program in a process of its own, on free loopback ports, with its test hooks on. It is stopped when
 // this goes, and stops itself when the test's process ends without stopping it. What it prints is kept, so that a test
 // can read it (an SMS code, a warning). Any thread.

@@ -60,7 +60,7 @@ MD5::MD5(const char* hexadecimal) {
         const char pair[3] = {hexadecimal[2 * i], hexadecimal[2 * i + 1], 0};
         digest[i] = static_cast<std::uint8_t>(_httoi(pair));
     }
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
         m_data[i] = loadLittleEndian(digest + 4 * i);
 }
 
@@ -74,7 +74,7 @@ void MD5::GenerateMD5(const unsigned char* input, int length) {
     md5_update(context, input, static_cast<unsigned long>(length < 0 ? 0 : length));
     std::uint8_t digest[16];
     md5_finish(context, digest);
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
         m_data[i] = loadLittleEndian(digest + 4 * i);
 }
 
@@ -87,7 +87,7 @@ std::string MD5::ToString() const {
     return text;
 }
 
-std::string MD5::MakeMD5(std::string text) {
+std::string MD5::MakeMD5(const std::string& text) {
     MD5 digest;
     digest.GenerateMD5(reinterpret_cast<const unsigned char*>(text.c_str()),
                        static_cast<int>(std::strlen(text.c_str())));
@@ -139,7 +139,7 @@ void MD5::md5_update(md5_context& context, const std::uint8_t* input, unsigned l
 
 void MD5::md5_process(md5_context& context, const std::uint8_t block[64]) {
     std::uint32_t X[16];
-    for (int i = 0; i < 16; ++i)
+    for (std::size_t i = 0; i < 16; ++i)
         X[i] = loadLittleEndian(block + 4 * i);
 
     std::uint32_t A = context.state[0];
@@ -147,7 +147,7 @@ void MD5::md5_process(md5_context& context, const std::uint8_t block[64]) {
     std::uint32_t C = context.state[2];
     std::uint32_t D = context.state[3];
 
-#define ZAVOLO_MD5_STEP(f, a, b, c, d, k, s, t) a = b + rotateLeft(a + f(b, c, d) + X[k] + (t), s)
+#define ZAVOLO_MD5_STEP(f, a, b, c, d, k, s, t) a = (b) + rotateLeft((a) + f(b, c, d) + X[k] + (t), s)
 
     ZAVOLO_MD5_STEP(F, A, B, C, D, 0, 7, 0xD76AA478);
     ZAVOLO_MD5_STEP(F, D, A, B, C, 1, 12, 0xE8C7B756);
@@ -234,7 +234,7 @@ void MD5::md5_finish(md5_context& context, std::uint8_t digest[16]) {
     static constexpr std::uint8_t kPadding[64] = {0x80};
     md5_update(context, kPadding, padding);
     md5_update(context, length, 8);
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
         storeLittleEndian(context.state[i], digest + 4 * i);
 }
 

@@ -30,7 +30,7 @@ public:
     std::string ToString() const;
 
     // The digest of the text up to its first NUL byte.
-    static std::string MakeMD5(std::string text);
+    static std::string MakeMD5(const std::string& text);
 
     bool operator==(MD5 other) const;
     // The word-wise exclusive-or.

@@ -24,6 +24,7 @@ double StopWatch::elapsed() const {
 }
 
 double StopWatch::elapsed_mill() const {
+    // NOLINTNEXTLINE(bugprone-integer-division): whole milliseconds, as the stopwatch reports them
     return static_cast<double>(elapsed_nano() / kNanosecondsPerMillisecond);
 }
 

@@ -39,7 +39,7 @@ std::size_t sequenceLength(const std::string& text, std::size_t position) {
 std::string shortNumber(long long number, std::string_view tenThousands, std::string_view hundredMillions) {
     if (number < 0)
         return "0000";
-    const std::string digits = fmt::sprintf("%lld", number);
+    std::string digits = fmt::sprintf("%lld", number);
     if (digits.size() <= kShortNumberDigits)
         return digits;
     const std::size_t integerLength = digits.size() % 4 == 0 ? 4 : digits.size() % 4;
@@ -137,7 +137,7 @@ std::string& Util::trim(std::string& text) {
     return text;
 }
 
-bool Util::isNum(std::string text) {
+bool Util::isNum(const std::string& text) {
     std::istringstream stream(text);
     double number = 0;
     if (!(stream >> number))

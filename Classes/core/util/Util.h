@@ -29,7 +29,7 @@ public:
     // Removes the spaces, and only the spaces, at both ends.
     static std::string& trim(std::string& text);
     // Whether the text is one number, optionally with white space around it.
-    static bool isNum(std::string text);
+    static bool isNum(const std::string& text);
     // The number that the decimal digits at the start of the text make; 0 when there are none or too many.
     static int leadingNumber(std::string_view text);
     // The first four digits of a number of more than four, split as a count of ten thousands or of hundred

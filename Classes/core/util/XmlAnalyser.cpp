@@ -43,7 +43,7 @@ std::size_t copyTag(std::string_view text, std::size_t from, std::string& out) {
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (quote) {
-            quote = c == quote ? 0 : quote;
+            quote = c == quote ? '\0' : quote;
         } else if (c == '"' || c == '\'') {
             quote = c;
         } else if (c == '>') {
@@ -409,11 +409,13 @@ bool keepAside(const std::string& file) {
 Document* find(const std::string& path, Use use) {
     const std::string file = files().resolve(path);
     const std::optional<FileIdentity> identity = file.empty() ? std::nullopt : identityOf(file);
-    if (identity) {
-        if (Document* document = parsedFiles().find(file, *identity))
-            return document;
+    if (!identity) {
+        logError("XmlAnalyser \"{}\": can not read xml file", path);
+        return nullptr;
     }
-    const std::optional<std::string> text = identity ? files().read(file) : std::nullopt;
+    if (Document* document = parsedFiles().find(file, *identity))
+        return document;
+    const std::optional<std::string> text = files().read(file);
     if (!text || text->empty()) {
         logError("XmlAnalyser \"{}\": can not read xml file", path);
         return nullptr;

@@ -85,8 +85,8 @@ void GuideBox::CloseLoading() {
         view->removeChildByName(kLoadingKey);
 }
 
-void GuideBox::Show(std::string message, std::string caption, std::function<void()> onOk,
-                    std::function<void()> onCancel) {
+void GuideBox::Show(const std::string& message, const std::string& caption, const std::function<void()>& onOk,
+                    const std::function<void()>& onCancel) {
     ViewBase* view = currentView();
     if (!view)
         return;
@@ -96,7 +96,7 @@ void GuideBox::Show(std::string message, std::string caption, std::function<void
     view->addChild(box.get(), kZOrder);
 }
 
-void GuideBox::ShwoNotice(std::string /*text*/) {
+void GuideBox::ShwoNotice(const std::string& /*text*/) {
     make<GuideBox>()->initNotice();
 }
 
@@ -182,7 +182,7 @@ bool GuideBox::initGuide(const std::string& message, const std::string& caption,
     center->setTitleText(Languages::getInstance()->getStringForKey("WordOK"));
     ok->setTitleText(Languages::getInstance()->getStringForKey("WordOK"));
     cancel->setTitleText(Languages::getInstance()->getStringForKey("Cancel"));
-    const auto closeAfter = [this](std::function<void()> callback) {
+    const auto closeAfter = [this](const std::function<void()>& callback) {
         return [this, callback] {
             if (callback)
                 callback();

@@ -25,10 +25,10 @@ public:
     static void CloseLoading();
     // A dialog on the current view: with onCancel, a Cancel and an OK button, else one OK button. A button runs its
     // callback, then closes the box. An empty caption shows the default one.
-    static void Show(std::string message, std::string caption, std::function<void()> onOk,
-                     std::function<void()> onCancel);
+    static void Show(const std::string& message, const std::string& caption, const std::function<void()>& onOk,
+                     const std::function<void()>& onCancel);
     // Build boxes with nothing in them; none is put on a view.
-    static void ShwoNotice(std::string text);
+    static void ShwoNotice(const std::string& text);
     static void ShowHelper();
     static GuideBox* ShowCustom(Layer* layer);
 

@@ -25,7 +25,8 @@ ViewBase* currentView() {
 
 }  // namespace
 
-void MessageBox::Show(std::string content, std::string caption, MessageBoxButtons buttons, const Callback& callback) {
+void MessageBox::Show(const std::string& content, const std::string& caption, MessageBoxButtons buttons,
+                      const Callback& callback) {
     if (IsShow()) {
         if (callback)
             callback(ResultNone);
@@ -40,25 +41,23 @@ void MessageBox::Show(std::string content, std::string caption, MessageBoxButton
     view->addChild(box.get(), kZOrder, kKey);
 }
 
-void MessageBox::Show(std::string content, std::string caption, const Callback& callback) {
-    Show(std::move(content), std::move(caption), ButtonsOK, callback);
+void MessageBox::Show(const std::string& content, const std::string& caption, const Callback& callback) {
+    Show(content, caption, ButtonsOK, callback);
 }
 
-void MessageBox::Show(std::string content, const Callback& callback) {
-    Show(std::move(content), Languages::getInstance()->getStringForKey("MessageBoxDefaultCaption"), ButtonsOK,
-         callback);
+void MessageBox::Show(const std::string& content, const Callback& callback) {
+    Show(content, Languages::getInstance()->getStringForKey("MessageBoxDefaultCaption"), ButtonsOK, callback);
 }
 
-void MessageBox::Show(std::string content, std::string caption) {
-    Show(std::move(content), std::move(caption), ButtonsOK, Callback());
+void MessageBox::Show(const std::string& content, const std::string& caption) {
+    Show(content, caption, ButtonsOK, Callback());
 }
 
-void MessageBox::Show(std::string content) {
-    Show(std::move(content), Languages::getInstance()->getStringForKey("MessageBoxDefaultCaption"), ButtonsOK,
-         Callback());
+void MessageBox::Show(const std::string& content) {
+    Show(content, Languages::getInstance()->getStringForKey("MessageBoxDefaultCaption"), ButtonsOK, Callback());
 }
 
-void MessageBox::Show(std::string /*content*/, std::string /*caption*/, MessageBoxButtons /*buttons*/,
+void MessageBox::Show(const std::string& /*content*/, const std::string& /*caption*/, MessageBoxButtons /*buttons*/,
                       float /*timeout*/, MessageBoxDefaultButton /*defaultButton*/, const Callback& /*callback*/) {}
 
 bool MessageBox::IsShow() {

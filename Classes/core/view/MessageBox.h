@@ -47,13 +47,14 @@ public:
 
     // Shows a box on the current view. When one is open there already, the callback hears ResultNone at once; with
     // no current view nothing happens. Any buttons value but the two pairs gives the single button.
-    static void Show(std::string content, std::string caption, MessageBoxButtons buttons, const Callback& callback);
-    static void Show(std::string content, std::string caption, const Callback& callback);
-    static void Show(std::string content, const Callback& callback);
-    static void Show(std::string content, std::string caption);
-    static void Show(std::string content);
+    static void Show(const std::string& content, const std::string& caption, MessageBoxButtons buttons,
+                     const Callback& callback);
+    static void Show(const std::string& content, const std::string& caption, const Callback& callback);
+    static void Show(const std::string& content, const Callback& callback);
+    static void Show(const std::string& content, const std::string& caption);
+    static void Show(const std::string& content);
     // Kept for callers of an older form; it shows nothing.
-    static void Show(std::string content, std::string caption, MessageBoxButtons buttons, float timeout,
+    static void Show(const std::string& content, const std::string& caption, MessageBoxButtons buttons, float timeout,
                      MessageBoxDefaultButton defaultButton, const Callback& callback);
     // Whether the current view has a box open.
     static bool IsShow();

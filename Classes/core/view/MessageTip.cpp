@@ -32,6 +32,7 @@ ViewBase* currentView() {
 }
 
 float displaySeconds(const std::string& text) {
+    // NOLINTNEXTLINE(bugprone-integer-division): the tip waits whole seconds, one for every five bytes
     return static_cast<float>(static_cast<int>(text.size()) / kBytesPerSecond + kLeastSeconds);
 }
 

@@ -35,7 +35,16 @@ Layout* RowTemplate::fromFile(std::string_view file) {
     return row;
 }
 
-Node* RowTemplate::cloneChild(Layout& row, const Node& templ, std::string_view name) {
+Layout* RowTemplate::emptyLike(const Node& templ) {
+    Layout* row = emptyRow(templ.contentSize());
+    if (const auto* layout = dynamic_cast<const Layout*>(&templ)) {
+        if (const auto colour = layout->backgroundColor())
+            row->setBackgroundColor(*colour);
+    }
+    return row;
+}
+
+Node* RowTemplate::cloneChild(Node& row, const Node& templ, std::string_view name) {
     const Node* original = child<Node>(templ, name);
     if (!original)
         return nullptr;

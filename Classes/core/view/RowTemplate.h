@@ -25,10 +25,17 @@ public:
     static Layout* fromTemplate(const Widget& templ);
     // A new autoreleased row holding the tree of the layout file `file`; null when the file gives none.
     static Layout* fromFile(std::string_view file);
+    // A new autoreleased empty row of the size of `templ`, and of its ground colour when it is a layout with one, for
+    // rows that take only some of a template's children.
+    static Layout* emptyLike(const Node& templ);
 
     // Adds to `row` a shown copy of the child `name` of `templ`, for rows that take only some of a template's
     // children or arrange them in their own order; null when the template has no such child.
-    static Node* cloneChild(Layout& row, const Node& templ, std::string_view name);
+    static Node* cloneChild(Node& row, const Node& templ, std::string_view name);
+    template <class T>
+    static T* clone(Node& row, const Node& templ, std::string_view name) {
+        return dynamic_cast<T*>(cloneChild(row, templ, name));
+    }
 
     // Puts `record` on the row's button, and reads it back.
     static void setRecord(Widget& button, void* record);

@@ -64,10 +64,10 @@ void ViewManager::GotoView(std::string name, GotoType type, Ref* data, Transitio
             gotoViewWithTreeLever(std::move(name), data, transition, duration);
             break;
         case ToRoot:
-            gotoViewToRoot(std::move(name), data, transition, duration);
+            gotoViewToRoot(name, data, transition, duration);
             break;
         case Replace:
-            gotoViewWithReplace(std::move(name), data, transition, duration);
+            gotoViewWithReplace(name, data, transition, duration);
             break;
     }
 }
@@ -96,7 +96,7 @@ void ViewManager::Back(Transitions transition, float duration) {
     Back(nullptr, transition, duration);
 }
 
-void ViewManager::BackAndCheckSkip(std::string name, Transitions transition, float duration) {
+void ViewManager::BackAndCheckSkip(const std::string& name, Transitions transition, float duration) {
     const bool skip = m_views.size() >= 2 && m_views[m_views.size() - 2]->getViewName() == name;
     Back(transition, duration);
     if (skip)
@@ -107,17 +107,18 @@ ViewBase* ViewManager::GetCurrentView() const {
     return m_views.empty() ? nullptr : m_views.back().get();
 }
 
-ViewBase* ViewManager::GetView(std::string name) const {
+ViewBase* ViewManager::GetView(const std::string& name) const {
     const int at = indexOf(name);
     return at < 0 ? nullptr : m_views[at].get();
 }
 
-bool ViewManager::IsCurrentView(std::string name) const {
+bool ViewManager::IsCurrentView(const std::string& name) const {
     return !m_views.empty() && m_views.back()->getViewName() == name;
 }
 
 std::vector<std::string> ViewManager::GetViewNames() const {
     std::vector<std::string> names;
+    names.reserve(m_views.size());
     for (const RefPtr<ViewBase>& view : m_views)
         names.push_back(view->getViewName());
     return names;
@@ -153,7 +154,7 @@ void ViewManager::gotoViewWithTreeLever(std::string name, Ref* data, Transitions
     Back(data, Default, kLevelBackSeconds);
 }
 
-void ViewManager::gotoViewToRoot(std::string name, Ref* data, Transitions transition, float duration) {
+void ViewManager::gotoViewToRoot(const std::string& name, Ref* data, Transitions transition, float duration) {
     ViewBase* view = makeSoleView(name, data);
     if (!view)
         return;
@@ -164,7 +165,7 @@ void ViewManager::gotoViewToRoot(std::string name, Ref* data, Transitions transi
     replaceLayer(view, transition, duration);
 }
 
-void ViewManager::gotoViewWithReplace(std::string name, Ref* data, Transitions transition, float duration) {
+void ViewManager::gotoViewWithReplace(const std::string& name, Ref* data, Transitions transition, float duration) {
     ViewBase* view = makeSoleView(name, data);
     if (!view)
         return;

@@ -79,13 +79,13 @@ public:
     void Back(Ref* data, Transitions transition, float duration);
     void Back(Transitions transition, float duration);
     // Goes back one view, or two when the one under the top is named `name`.
-    void BackAndCheckSkip(std::string name, Transitions transition, float duration);
+    void BackAndCheckSkip(const std::string& name, Transitions transition, float duration);
 
     // The top view; null while nothing is open.
     ViewBase* GetCurrentView() const;
     // The lowest open view of that name, or null.
-    ViewBase* GetView(std::string name) const;
-    bool IsCurrentView(std::string name) const;
+    ViewBase* GetView(const std::string& name) const;
+    bool IsCurrentView(const std::string& name) const;
     // The names of the open views, bottom first.
     std::vector<std::string> GetViewNames() const;
 
@@ -94,8 +94,8 @@ private:
     static constexpr Transitions kDefaultBack = SlideInFromLeft;
 
     void gotoViewWithTreeLever(std::string name, Ref* data, Transitions transition, float duration);
-    void gotoViewToRoot(std::string name, Ref* data, Transitions transition, float duration);
-    void gotoViewWithReplace(std::string name, Ref* data, Transitions transition, float duration);
+    void gotoViewToRoot(const std::string& name, Ref* data, Transitions transition, float duration);
+    void gotoViewWithReplace(const std::string& name, Ref* data, Transitions transition, float duration);
     // The checks and the set-up that ToRoot and Replace share: the new, named view with its data, or null.
     ViewBase* makeSoleView(const std::string& name, Ref* data);
 

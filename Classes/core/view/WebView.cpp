@@ -66,7 +66,8 @@ void WebView::bindTitleBar(Node& bar) {
 }
 
 void WebView::showTitle(const std::string& title) {
-    m_bar->setTitle(title);
+    if (m_bar)
+        m_bar->setTitle(title);
 }
 
 // The page sits in a scroll view below the title bar; the web widget comes and goes with the view's showing.

@@ -42,7 +42,7 @@ void VxHttpUpload::start() {
     std::string url = m_url + (m_url.find('?') == std::string::npos ? "?" : "&");
     bool first = true;
     for (const auto& [name, value] : m_params) {
-        url += (first ? "" : "&") + name + "=" + value;
+        url.append(first ? "" : "&").append(name).append("=").append(value);
         first = false;
     }
     request->setUrl(url.c_str());

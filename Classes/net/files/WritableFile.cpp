@@ -12,7 +12,7 @@ std::string placeInside(std::string_view path) {
         return "";
     const std::string& folder = engine::files().writablePath();
     const fs::path given(path);
-    const std::string placed = (given.is_absolute() ? given : fs::path(folder) / given).lexically_normal().string();
+    std::string placed = (given.is_absolute() ? given : fs::path(folder) / given).lexically_normal().string();
     if (!placed.starts_with(folder) || placed.size() == folder.size())
         return "";
     return placed;

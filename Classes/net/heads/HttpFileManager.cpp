@@ -114,7 +114,7 @@ void HttpFileManager::stopGetImage(VxHttpFileQueueDelegate* delegate) {
 }
 
 std::string HttpFileManager::getLoacalFileName(const char* name) const {
-    const std::string file = HttpHeadInfo::localPath(HttpHeadInfo::kHeadFolder, name ? name : "");
+    std::string file = HttpHeadInfo::localPath(HttpHeadInfo::kHeadFolder, name ? name : "");
     logInfo("getLoacalFileName  file = {}", file);
     return file;
 }

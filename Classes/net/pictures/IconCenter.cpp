@@ -188,7 +188,7 @@ std::string IconCenter::saveImage(int id, IconType type, const std::string& byte
     return m_folder.save(id, type, bytes);
 }
 
-void IconCenter::saveMyImage(int id, IconType type, std::string localFile) {
+void IconCenter::saveMyImage(int id, IconType type, const std::string& localFile) {
     const auto bytes = engine::files().read(localFile);
     if (!bytes)
         return;

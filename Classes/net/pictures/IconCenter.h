@@ -35,7 +35,7 @@ public:
     };
 
     template <class T>
-    using Done = void (T::*)(bool ok, std::string path);
+    using Done = void (T::*)(bool ok, const std::string& path);
     template <class T>
     using Start = void (T::*)();
 
@@ -49,13 +49,13 @@ public:
     void sendGetImage(int id, IconType type, T* target, Done<T> done, Start<T> start) {
         sendGetImage(
             id, type, static_cast<Owner*>(target),
-            [target, done](bool ok, std::string path) { (target->*done)(ok, std::move(path)); },
+            [target, done](bool ok, const std::string& path) { (target->*done)(ok, path); },
             [target, start] { (target->*start)(); });
     }
     // Forgets the target's request.
     void cancleCallback(Owner* target);
     // Takes a picture file of the device into the cache and hands it to every avatar that shows (id, type).
-    void saveMyImage(int id, IconType type, std::string localFile);
+    void saveMyImage(int id, IconType type, const std::string& localFile);
 
     static std::string getDefaultIcon(IconType type);
     std::string getLocalIconPath(int id, IconType type) const;

@@ -12,7 +12,7 @@ namespace zavolo {
 // has been destroyed hears nothing. GL thread only.
 class IconObserver : public Ref {
 public:
-    using Done = std::function<void(bool ok, std::string path)>;
+    using Done = std::function<void(bool ok, const std::string& path)>;
     using Start = std::function<void()>;
 
     static std::string createKey(int id, IconType type);

@@ -100,7 +100,7 @@ void IconView::updateIcon(const IconData& data) {
                                             &IconView::onImageStartDownload);
 }
 
-void IconView::resetIcon(std::string path) {
+void IconView::resetIcon(const std::string& path) {
     IconCenter::getInstance()->cancleCallback(this);
     removeDownloadingLabel();
     reloadTexture(path.empty() ? IconCenter::getDefaultIcon(m_iconType) : path, true);
@@ -147,7 +147,7 @@ void IconView::onImageStartDownload() {
     addChild(label, kDownloadingZ);
 }
 
-void IconView::onImageDownloadCallback(bool ok, std::string path) {
+void IconView::onImageDownloadCallback(bool ok, const std::string& path) {
     removeDownloadingLabel();
     if (ok)
         reloadTexture(path, false);

@@ -54,13 +54,13 @@ public:
     // Shows the data's placeholder and fetches its picture, in place of any earlier request.
     void updateIcon(const IconData& data);
     // Stops waiting and shows the image file, "" for the current type's default picture.
-    void resetIcon(std::string path);
+    void resetIcon(const std::string& path);
     // Whether placeholders are clipped too; from the next picture change on.
     void setDefaultIconClipping(bool clip) { m_defaultIconClipping = clip; }
 
     // The icon cache's calls.
     void onImageStartDownload();
-    void onImageDownloadCallback(bool ok, std::string path);
+    void onImageDownloadCallback(bool ok, const std::string& path);
 
     int iconId() const { return m_iconId; }
     IconType iconType() const { return m_iconType; }

@@ -124,8 +124,8 @@ void ImageUpload::uploadByThread(const ImageUploadObserver& observer) {
         .detach();
 }
 
-void ImageUpload::uploadProcess(std::shared_ptr<Results> results, ImageUploadData record, std::string url,
-                                std::string copyName) {
+void ImageUpload::uploadProcess(const std::shared_ptr<Results>& results, ImageUploadData record, const std::string& url,
+                                const std::string& copyName) {
     // The worker may outlive the engine, so it asks the file system itself.
     std::error_code error;
     if (!std::filesystem::is_regular_file(record.imagePath, error)) {

@@ -30,7 +30,7 @@ public:
     };
 
     template <class T>
-    using Member = void (T::*)(std::string imagePath, std::string reply);
+    using Member = void (T::*)(const std::string& imagePath, const std::string& reply);
 
     static ImageUpload* getInstance();
 
@@ -41,8 +41,8 @@ public:
     static void upload(const std::string& imagePath, const std::string& url, const std::string& copyName, T* target,
                        Member<T> selector) {
         upload(imagePath, url, copyName, static_cast<Owner*>(target),
-               [target, selector](std::string path, std::string reply) {
-                   (target->*selector)(std::move(path), std::move(reply));
+               [target, selector](const std::string& path, const std::string& reply) {
+                   (target->*selector)(path, reply);
                });
     }
     static void clean(Owner* target);
@@ -58,8 +58,8 @@ public:
 
     // Worker side.
     struct Results;
-    static void uploadProcess(std::shared_ptr<Results> results, ImageUploadData record, std::string url,
-                              std::string copyName);
+    static void uploadProcess(const std::shared_ptr<Results>& results, ImageUploadData record, const std::string& url,
+                              const std::string& copyName);
     static std::size_t onUploadCallbacks(char* data, std::size_t size, std::size_t count, void* record);
     static void pushUploadData(Results& results, ImageUploadData record);
 

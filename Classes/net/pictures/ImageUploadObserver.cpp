@@ -2,11 +2,11 @@
 
 namespace zavolo {
 
-void ImageUploadObserver::performSelector(std::string reply) const {
+void ImageUploadObserver::performSelector(const std::string& reply) const {
     if (!m_selector)
         return;
     const Selector selector = m_selector;
-    m_target.call([&] { selector(m_imagePath, std::move(reply)); });
+    m_target.call([&] { selector(m_imagePath, reply); });
 }
 
 }  // namespace zavolo

@@ -11,7 +11,7 @@ namespace zavolo {
 // destroyed hears nothing. GL thread only.
 class ImageUploadObserver : public Ref {
 public:
-    using Selector = std::function<void(std::string imagePath, std::string reply)>;
+    using Selector = std::function<void(const std::string& imagePath, const std::string& reply)>;
 
     const std::string& getKey() const { return m_key; }
     void setKey(std::string key) { m_key = std::move(key); }
@@ -25,7 +25,7 @@ public:
     void setTarget(Owner* target) { m_target = target; }
     void setSelector(Selector selector) { m_selector = std::move(selector); }
 
-    void performSelector(std::string reply) const;
+    void performSelector(const std::string& reply) const;
 
 private:
     std::string m_key;

@@ -65,7 +65,7 @@ void ImageWall::addImage(int id, ImageType type, Owner* target, ImageWallUrlObse
     getInstance()->sendGetUrl(id, type, target, std::move(selector));
 }
 
-void ImageWall::deleteImage(int pictureId, std::string signinKey, ImageType type, Owner* target,
+void ImageWall::deleteImage(int pictureId, const std::string& signinKey, ImageType type, Owner* target,
                             ImageWallDeleteObserver::Selector selector) {
     getInstance()->sendDeleteImage(pictureId, signinKey, type, target, std::move(selector));
 }
@@ -75,7 +75,7 @@ void ImageWall::clean(Owner* target) {
         instance->wall->removeObserverByTarget(target);
 }
 
-std::string ImageWall::saveMyImage(int pictureId, ImageType type, std::string localFile) {
+std::string ImageWall::saveMyImage(int pictureId, ImageType type, const std::string& localFile) {
     const auto bytes = engine::files().read(localFile);
     return bytes ? saveImage(pictureId, type, *bytes) : "";
 }

@@ -42,7 +42,7 @@ public:
     };
 
     template <class T>
-    using PictureMember = void (T::*)(int pictureId, std::string path);
+    using PictureMember = void (T::*)(int pictureId, const std::string& path);
     template <class T>
     using DeleteMember = void (T::*)(bool ok);
 
@@ -51,20 +51,21 @@ public:
     // Fetches the wall of member or club `id`; the selector hears (picture id, file path) once for each picture.
     static void addImage(int id, ImageType type, Owner* target, ImageWallUrlObserver::Selector selector);
     // Asks the service to delete one picture; the selector hears whether it answered "errcode" 0.
-    static void deleteImage(int pictureId, std::string signinKey, ImageType type, Owner* target,
+    static void deleteImage(int pictureId, const std::string& signinKey, ImageType type, Owner* target,
                             ImageWallDeleteObserver::Selector selector);
     static void clean(Owner* target);
     // Copies a picture file into the cache; its path there, or "" when there is no such file or it cannot be written.
-    static std::string saveMyImage(int pictureId, ImageType type, std::string localFile);
+    static std::string saveMyImage(int pictureId, ImageType type, const std::string& localFile);
 
     template <std::derived_from<Owner> T>
     static void addImage(int id, ImageType type, T* target, PictureMember<T> selector) {
         addImage(id, type, static_cast<Owner*>(target),
-                 [target, selector](int pictureId, std::string path) { (target->*selector)(pictureId, path); });
+                 [target, selector](int pictureId, const std::string& path) { (target->*selector)(pictureId, path); });
     }
     template <std::derived_from<Owner> T>
-    static void deleteImage(int pictureId, std::string signinKey, ImageType type, T* target, DeleteMember<T> selector) {
-        deleteImage(pictureId, std::move(signinKey), type, static_cast<Owner*>(target),
+    static void deleteImage(int pictureId, const std::string& signinKey, ImageType type, T* target,
+                            DeleteMember<T> selector) {
+        deleteImage(pictureId, signinKey, type, static_cast<Owner*>(target),
                     [target, selector](bool ok) { (target->*selector)(ok); });
     }
 

@@ -11,7 +11,7 @@ namespace zavolo {
 // retained, and one that has been destroyed hears nothing. GL thread only.
 class ImageWallUrlObserver : public Ref {
 public:
-    using Selector = std::function<void(int pictureId, std::string path)>;
+    using Selector = std::function<void(int pictureId, const std::string& path)>;
 
     const std::string& getKey() const { return m_key; }
     void setKey(std::string key) { m_key = std::move(key); }

@@ -65,7 +65,7 @@ std::string PictureFolder::indexPath() const {
 }
 
 std::string PictureFolder::save(int id, int type, std::string_view bytes) const {
-    const std::string path = picturePath(id, type);
+    std::string path = picturePath(id, type);
     if (path.empty() || bytes.empty())
         return "";
     remove(id, type);

@@ -116,8 +116,11 @@ void VxHttpMethod::initRequestHeader(void* handle) {
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     // Time-outs by signal would reach whichever thread the process picks.
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    for (const auto& [name, value] : m_requestHeaders)
-        m_headerList = curl_slist_append(m_headerList, (name + ": " + value).c_str());
+    for (const auto& [name, value] : m_requestHeaders) {
+        std::string line = name;
+        line.append(": ").append(value);
+        m_headerList = curl_slist_append(m_headerList, line.c_str());
+    }
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, m_headerList);
 }
 

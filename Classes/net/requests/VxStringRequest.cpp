@@ -18,8 +18,9 @@ VxStringRequest::~VxStringRequest() {
 }
 
 void VxStringRequest::storeParam(const char* name, std::string value) {
-    if (name)
-        m_params.try_emplace(name, std::move(value));
+    // The first value given for a name holds.
+    if (name && !m_params.contains(name))
+        m_params.emplace(name, std::move(value));
 }
 
 void VxStringRequest::addParam(const char* name, int value) {
@@ -54,7 +55,7 @@ void VxStringRequest::toParamsUrl(std::string& out) const {
     for (const auto& [name, value] : m_params) {
         if (!first)
             out += '&';
-        out += name + "=" + value;
+        out.append(name).append("=").append(value);
         first = false;
     }
 }

@@ -41,7 +41,7 @@ void HttpHelper::createByPost(const std::string& url, const std::string& body, O
     getInstance()->send(url, &body, target, std::move(selector));
 }
 
-void HttpHelper::createByGet(const std::string& url, const std::function<void(bool, std::string)>& callback) {
+void HttpHelper::createByGet(const std::string& url, const std::function<void(bool, const std::string&)>& callback) {
     engine::http().sendNow({.url = url, .tag = url}, [callback](const engine::HttpResponse& response) {
         if (response.succeeded && callback)
             callback(true, response.body);

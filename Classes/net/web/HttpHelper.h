@@ -23,7 +23,7 @@ class HttpHelper : public Ref {
 public:
     using Selector = HttpHelperObserver::Selector;
     template <class T>
-    using Member = void (T::*)(bool ok, std::string body);
+    using Member = void (T::*)(bool ok, const std::string& body);
 
     static HttpHelper* getInstance();
 
@@ -31,7 +31,7 @@ public:
 
     static void createByGet(const std::string& url, Owner* target, Selector selector);
     // No observer: the callback hears only a transfer that succeeded, with its body.
-    static void createByGet(const std::string& url, const std::function<void(bool, std::string)>& callback);
+    static void createByGet(const std::string& url, const std::function<void(bool, const std::string&)>& callback);
     static void createByPost(const std::string& url, const std::string& body, Owner* target, Selector selector);
 
     template <std::derived_from<Owner> T>
@@ -63,7 +63,7 @@ private:
     static Selector bind(T* target, Member<T> selector) {
         if (!selector)
             return {};
-        return [target, selector](bool ok, std::string body) { (target->*selector)(ok, std::move(body)); };
+        return [target, selector](bool ok, const std::string& body) { (target->*selector)(ok, body); };
     }
 
     std::vector<RefPtr<HttpHelperObserver>> m_observers;

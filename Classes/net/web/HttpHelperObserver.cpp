@@ -2,11 +2,11 @@
 
 namespace zavolo {
 
-void HttpHelperObserver::performSelector(bool ok, std::string body) const {
+void HttpHelperObserver::performSelector(bool ok, const std::string& body) const {
     if (!m_selector)
         return;
     const Selector selector = m_selector;
-    m_target.call([&] { selector(ok, std::move(body)); });
+    m_target.call([&] { selector(ok, body); });
 }
 
 }  // namespace zavolo

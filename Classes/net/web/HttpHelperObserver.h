@@ -11,7 +11,7 @@ namespace zavolo {
 // target is not retained, and one that has been destroyed hears nothing. GL thread only.
 class HttpHelperObserver : public Ref {
 public:
-    using Selector = std::function<void(bool ok, std::string body)>;
+    using Selector = std::function<void(bool ok, const std::string& body)>;
 
     const std::string& getKey() const { return m_key; }
     void setKey(std::string key) { m_key = std::move(key); }
@@ -22,7 +22,7 @@ public:
     void setSelector(Selector selector) { m_selector = std::move(selector); }
 
     // Calls the selector while the target is there.
-    void performSelector(bool ok, std::string body) const;
+    void performSelector(bool ok, const std::string& body) const;
 
 private:
     std::string m_key;

@@ -13,7 +13,7 @@ MyHttpCenter::MyHttpCenter() {
     m_requests.reserve(kInitialRoom);
 }
 
-void MyHttpCenter::addHttpRequest(Owner* target, std::string cmdName, MyHttpDelegate* request) {
+void MyHttpCenter::addHttpRequest(Owner* target, const std::string& cmdName, MyHttpDelegate* request) {
     // Requests of destroyed targets read as having none; they are of no more use.
     std::erase_if(m_requests, [](const RefPtr<MyHttpDelegate>& each) { return each->getTarget() == nullptr; });
     if (!request || observerExisted(target, cmdName))

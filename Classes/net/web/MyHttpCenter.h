@@ -15,7 +15,7 @@ public:
     MyHttpCenter();
 
     // Ignored for a null request, or when a request of that target and command is registered already.
-    void addHttpRequest(Owner* target, std::string cmdName, MyHttpDelegate* request);
+    void addHttpRequest(Owner* target, const std::string& cmdName, MyHttpDelegate* request);
     bool observerExisted(Owner* target, const std::string& cmdName) const;
     // Removes the first request of that target and command.
     void removeHttpReq(Owner* target, const std::string& cmdName);

@@ -8,17 +8,17 @@ namespace zavolo {
 MyHttpRequest::MyHttpRequest(std::string cmdName, Owner* target, Callback callback)
     : m_target(target), m_callback(std::move(callback)), m_cmdName(std::move(cmdName)) {}
 
-MyHttpRequest* MyHttpRequest::createByGet(const std::string& url, std::string cmdName, Owner* target, Callback callback,
-                                          bool immediate) {
-    return send(url, nullptr, std::move(cmdName), target, std::move(callback), immediate);
+MyHttpRequest* MyHttpRequest::createByGet(const std::string& url, const std::string& cmdName, Owner* target,
+                                          Callback callback, bool immediate) {
+    return send(url, nullptr, cmdName, target, std::move(callback), immediate);
 }
 
-MyHttpRequest* MyHttpRequest::createByPost(const std::string& url, const char* body, std::string cmdName, Owner* target,
-                                           Callback callback, bool immediate) {
-    return send(url, body ? body : "", std::move(cmdName), target, std::move(callback), immediate);
+MyHttpRequest* MyHttpRequest::createByPost(const std::string& url, const char* body, const std::string& cmdName,
+                                           Owner* target, Callback callback, bool immediate) {
+    return send(url, body ? body : "", cmdName, target, std::move(callback), immediate);
 }
 
-MyHttpRequest* MyHttpRequest::send(const std::string& url, const char* body, std::string cmdName, Owner* target,
+MyHttpRequest* MyHttpRequest::send(const std::string& url, const char* body, const std::string& cmdName, Owner* target,
                                    Callback callback, bool immediate) {
     RefPtr<MyHttpRequest> request = makeRef<MyHttpRequest>(cmdName, target, std::move(callback));
     engine::HttpRequest transfer{.url = url, .tag = cmdName};
@@ -33,7 +33,7 @@ MyHttpRequest* MyHttpRequest::send(const std::string& url, const char* body, std
         engine::http().sendNow(std::move(transfer), std::move(onReply));
     else
         engine::http().enqueue(std::move(transfer), std::move(onReply));
-    MyHttpCenter::getInstance()->addHttpRequest(target, std::move(cmdName), request);
+    MyHttpCenter::getInstance()->addHttpRequest(target, cmdName, request);
     request->autorelease();
     return request.leak();
 }

@@ -26,21 +26,21 @@ public:
 
     // Sends a GET, through the client's queue unless `immediate`, and registers it. The callback may be empty: the
     // reply then only unregisters the request. Autoreleased.
-    static MyHttpRequest* createByGet(const std::string& url, std::string cmdName, Owner* target, Callback callback,
-                                      bool immediate = false);
+    static MyHttpRequest* createByGet(const std::string& url, const std::string& cmdName, Owner* target,
+                                      Callback callback, bool immediate = false);
     // The same as a POST of `body`, up to its terminating zero. No content type is set.
-    static MyHttpRequest* createByPost(const std::string& url, const char* body, std::string cmdName, Owner* target,
-                                       Callback callback, bool immediate = false);
+    static MyHttpRequest* createByPost(const std::string& url, const char* body, const std::string& cmdName,
+                                       Owner* target, Callback callback, bool immediate = false);
 
     template <std::derived_from<Owner> T>
-    static MyHttpRequest* createByGet(const std::string& url, std::string cmdName, T* target, Member<T> callback,
+    static MyHttpRequest* createByGet(const std::string& url, const std::string& cmdName, T* target, Member<T> callback,
                                       bool immediate = false) {
-        return createByGet(url, std::move(cmdName), target, bind(target, callback), immediate);
+        return createByGet(url, cmdName, target, bind(target, callback), immediate);
     }
     template <std::derived_from<Owner> T>
-    static MyHttpRequest* createByPost(const std::string& url, const char* body, std::string cmdName, T* target,
+    static MyHttpRequest* createByPost(const std::string& url, const char* body, const std::string& cmdName, T* target,
                                        Member<T> callback, bool immediate = false) {
-        return createByPost(url, body, std::move(cmdName), target, bind(target, callback), immediate);
+        return createByPost(url, body, cmdName, target, bind(target, callback), immediate);
     }
 
     MyHttpRequest(std::string cmdName, Owner* target, Callback callback);
@@ -53,7 +53,7 @@ public:
     void onHttpCallbacks(engine::HttpClient* client, const engine::HttpResponse& response);
 
 private:
-    static MyHttpRequest* send(const std::string& url, const char* body, std::string cmdName, Owner* target,
+    static MyHttpRequest* send(const std::string& url, const char* body, const std::string& cmdName, Owner* target,
                                Callback callback, bool immediate);
 
     template <class T>

@@ -153,19 +153,19 @@ void record(const std::uint8_t* cards, int size, tagAnalyseResult& result) {
         case 2:
             if (result.pairCount < tagAnalyseResult::kMaxPairs) {
                 result.pairValues[result.pairCount] = value;
-                copyCards(cards, 2, result.pairCards + 2 * result.pairCount++);
+                copyCards(cards, 2, result.pairCards + std::ptrdiff_t{2} * result.pairCount++);
             }
             break;
         case 3:
             if (result.threeCount < tagAnalyseResult::kMaxThrees) {
                 result.threeValues[result.threeCount] = value;
-                copyCards(cards, 3, result.threeCards + 3 * result.threeCount++);
+                copyCards(cards, 3, result.threeCards + std::ptrdiff_t{3} * result.threeCount++);
             }
             break;
         default:
             if (result.fourCount < tagAnalyseResult::kMaxFours) {
                 result.fourValues[result.fourCount] = value;
-                copyCards(cards, 4, result.fourCards + 4 * result.fourCount++);
+                copyCards(cards, 4, result.fourCards + std::ptrdiff_t{4} * result.fourCount++);
             }
             break;
     }

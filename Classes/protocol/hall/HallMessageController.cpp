@@ -355,7 +355,10 @@ bool HallMessageController::subUpdateGameStandingsData(void* data, unsigned shor
     list->setNewerFlag(payload[0]);
     std::size_t offset = 1;
     // A game counts only with all the player entries that it announces.
-    while (const auto game = readRecord<wire::GameStandings>(payload, offset)) {
+    for (;;) {
+        const auto game = readRecord<wire::GameStandings>(payload, offset);
+        if (!game)
+            break;
         offset += sizeof(wire::GameStandings);
         if (payload.size() - offset < game->playersLength)
             break;

@@ -37,7 +37,7 @@ wire::TwoIdReq ownAnd(int second) {
 
 }  // namespace
 
-bool SendHallMsg::connectServer(std::string host, int port) {
+bool SendHallMsg::connectServer(const std::string& host, int port) {
     return MainMessageController::getInstance()->startConnect(0, host.c_str(), static_cast<unsigned short>(port));
 }
 
@@ -45,7 +45,7 @@ void SendHallMsg::stopServer() {
     MainMessageController::getInstance()->stopConnect(0);
 }
 
-bool SendHallMsg::sendLoginReq(int memberID, std::string name, int flag, int faceID) {
+bool SendHallMsg::sendLoginReq(int memberID, const std::string& name, int flag, int faceID) {
     const wire::LoginReq record{
         .memberID = memberID, .flag = static_cast<std::uint8_t>(flag), .faceID = faceID, .name = name};
     return send(kMainLogin, login::kLogin, record, "[error] SendHallMsg::sendLoginReq error.");
@@ -68,7 +68,7 @@ bool SendHallMsg::sendAgreeAddFriendReq(int userID, bool agree) {
     return send(kMainFriend, friends::kAgreeAddFriend, record, "[error] SendHallMsg sendAgreeAddFriendReq error.");
 }
 
-bool SendHallMsg::sendApplyAddFriendReq(int userID, int targetID, std::string text) {
+bool SendHallMsg::sendApplyAddFriendReq(int userID, int targetID, const std::string& text) {
     const wire::ApplyReq record{.userID = userID, .targetID = targetID, .text = text};
     if (!send(kMainFriend, friends::kApplyAddFriend, record, "[error] SendHallMsg sendApplyAddFriendReq error."))
         return false;
@@ -81,7 +81,7 @@ bool SendHallMsg::sendDeleteFriendReq(int userID, int friendID) {
                 "[error] SendHallMsg sendDeleteFriendReq error.");
 }
 
-bool SendHallMsg::sendSearchFriendReq(std::string key) {
+bool SendHallMsg::sendSearchFriendReq(const std::string& key) {
     return send(kMainFriend, friends::kSearchFriend, wire::SearchFriendReq{.userID = ownID(), .key = key},
                 "[error] SendHallMsg sendSearchFriendReq error.");
 }
@@ -103,12 +103,12 @@ bool SendHallMsg::sendDelNewFriendItemReq(int userID) {
                 "[error] SendHallMsg sendDelNewFriendItemReq error.");
 }
 
-bool SendHallMsg::sendCreateClubReq(std::string name, std::string text) {
+bool SendHallMsg::sendCreateClubReq(const std::string& name, const std::string& text) {
     const wire::CreateClubReq record{.userID = ownID(), .name = name, .text = text};
     return send(kMainClub, club::kCreateClub, record, "[error] SendHallMsg::sendCreateClubReq error.");
 }
 
-bool SendHallMsg::sendSearchClubReqByName(std::string name, int offset, int count) {
+bool SendHallMsg::sendSearchClubReqByName(const std::string& name, int offset, int count) {
     const wire::SearchClubByNameReq record{.name = name, .offset = offset, .count = count};
     return send(kMainClub, club::kSearchClubByName, record, "[error] SendHallMsg::sendSearchClubReqByName error.");
 }
@@ -122,7 +122,7 @@ bool SendHallMsg::sendGetClubDataReq(int clubID) {
     return send(kMainClub, club::kGetClubData, ownAnd(clubID), "[error] SendHallMsg sendGetClubDataReq error.");
 }
 
-bool SendHallMsg::sendApplyJoinClubReq(int userID, int clubID, std::string text) {
+bool SendHallMsg::sendApplyJoinClubReq(int userID, int clubID, const std::string& text) {
     const wire::ApplyReq record{.userID = userID, .targetID = clubID, .text = text};
     if (!send(kMainClub, club::kApplyJoinClub, record, "[error] SendHallMsg sendApplyJoinClubReq error."))
         return false;
@@ -152,7 +152,7 @@ bool SendHallMsg::sendGetClubMember(int clubID, int offset, int count) {
     return send(kMainClub, club::kGetClubMember, record, "[error] SendHallMsg::sendGetClubMember error.");
 }
 
-bool SendHallMsg::sendClubSetting(int clubID, std::string name, std::string introduce) {
+bool SendHallMsg::sendClubSetting(int clubID, const std::string& name, const std::string& introduce) {
     const wire::ClubSettingReq record{.userID = ownID(), .clubID = clubID, .name = name, .introduce = introduce};
     return send(kMainClub, club::kClubSetting, record);
 }
@@ -161,7 +161,7 @@ bool SendHallMsg::sendClubConfig(int clubID, int value) {
     return send(kMainClub, club::kClubConfig, wire::ThreeIdReq{.first = ownID(), .second = clubID, .third = value});
 }
 
-bool SendHallMsg::sendSearchClubReqByArea(std::string area, int offset, int count) {
+bool SendHallMsg::sendSearchClubReqByArea(const std::string& area, int offset, int count) {
     const wire::SearchClubByAreaReq record{.area = area, .offset = offset, .count = count};
     return send(kMainClub, club::kSearchClubByArea, record, "[error] SendHallMsg::sendSearchClubReqByArea error.");
 }
@@ -197,7 +197,7 @@ bool SendHallMsg::sendChatData(int senderID, int targetID, int fromType, int msg
     return sendChatToServer(kMainChat, chat::kSendChat, fromType, senderID, targetID, msgType, msg);
 }
 
-bool SendHallMsg::sendUserInfoSetting(int userID, int gender, std::string name, std::string signature) {
+bool SendHallMsg::sendUserInfoSetting(int userID, int gender, const std::string& name, const std::string& signature) {
     const wire::UserInfoSettingReq record{.userID = userID, .name = name, .gender = gender, .signature = signature};
     return send(kMainUserSetting, user_setting::kUserInfo, record);
 }
@@ -249,10 +249,10 @@ bool SendHallMsg::sendAgreeJoinClubReq(int, int, int, bool) {
 bool SendHallMsg::sendEditClubIsNewAlerts(int, int, bool) {
     return false;
 }
-bool SendHallMsg::sendCreateGroupReq(int, std::list<int>) {
+bool SendHallMsg::sendCreateGroupReq(int, const std::list<int>&) {
     return false;
 }
-bool SendHallMsg::sendAddGroupUserReq(int, int, std::list<int>) {
+bool SendHallMsg::sendAddGroupUserReq(int, int, const std::list<int>&) {
     return false;
 }
 bool SendHallMsg::sendRemoveGroupUserReq(int, int, int) {
@@ -270,7 +270,7 @@ bool SendHallMsg::sendGetMyGroupDataReq(int) {
 bool SendHallMsg::sendGetGroupDataReq(int, int) {
     return false;
 }
-bool SendHallMsg::sendEditGroupNameReq(int, int, std::string) {
+bool SendHallMsg::sendEditGroupNameReq(int, int, const std::string&) {
     return false;
 }
 bool SendHallMsg::sendEditGroupIsNewAlerts(int, int, bool) {

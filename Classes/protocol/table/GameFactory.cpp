@@ -39,7 +39,7 @@ std::string tableGoneText() {
 
 }  // namespace
 
-TexasHoldemConfig* GameFactory::createGameConfig(std::string json) {
+TexasHoldemConfig* GameFactory::createGameConfig(const std::string& json) {
     if (GameConfig::checkType(json) == GameConfig::TexasHoldem)
         return new TexasHoldemConfig(json);
     return new TexasHoldemConfig();

@@ -28,7 +28,7 @@ public:
     void setGameScreens(GameScreens screens) { m_screens = std::move(screens); }
 
     // A configuration of the text's type, or an empty Texas Hold'em one. Autoreleased.
-    TexasHoldemConfig* createGameConfig(std::string json);
+    TexasHoldemConfig* createGameConfig(const std::string& json);
     // The table view of a GameConfig, with the demo table for none; it becomes the view that the table's records
     // reach. Null when it cannot be built.
     ViewBase* getGameView(Ref* config);

@@ -90,13 +90,14 @@ void GameMessageController::subGetGamePlayerCount(ByteView payload) {
     if (entries.empty() || entries.front().targetKind != GameConfig::CreateInClub)
         return;
     std::vector<GamePlayerCount> counts;
+    counts.reserve(entries.size());
     for (const wire::TablePlayerCount& entry : entries)
         counts.push_back({.m_targetID = entry.targetID,
                           .m_targetKind = entry.targetKind,
                           .m_gameCode = entry.gameCode,
                           .m_playerCount = entry.players,
                           .m_seatCount = entry.seats});
-    ClubGameManager::getInstance()->updateGamePlayerCount(entries.front().targetID, std::move(counts));
+    ClubGameManager::getInstance()->updateGamePlayerCount(entries.front().targetID, counts);
 }
 
 }  // namespace zavolo

@@ -5,6 +5,7 @@
 #include "core/Languages.h"
 #include "core/util/Format.h"
 #include "core/view/PanelAnimations.h"
+#include "core/view/RowTemplate.h"
 #include "engine/action/Action.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -13,7 +14,6 @@
 #include "net/pictures/IconView.h"
 #include "protocol/table/TexasHoldemSender.h"
 #include "table/panels/PanelText.h"
-#include "table/panels/TemplateRow.h"
 
 namespace zavolo {
 namespace {
@@ -92,13 +92,13 @@ void UIBuyScoreApply::addTitle(const std::string& gameName, const std::string& o
                                GameConfig::CreateType originType) {
     if (!m_list || !m_titleTemplate || !m_applyTemplate)
         return;
-    Layout* row = template_row::create(*m_applyTemplate);
-    template_row::copy<ImageView>(*row, *m_titleTemplate, "img_bg");
-    auto* name = template_row::copy<Text>(*row, *m_titleTemplate, "txt_word_game_name");
-    auto* typeIcon = template_row::copy<ImageView>(*row, *m_titleTemplate, "img_ico_game_type");
-    auto* origin = template_row::copy<Text>(*row, *m_titleTemplate, "txt_from_value");
-    template_row::copy<ImageView>(*row, *m_titleTemplate, "img_ico_from");
-    auto* typeName = template_row::copy<Text>(*row, *m_titleTemplate, "txt_from_type_name");
+    Layout* row = RowTemplate::emptyLike(*m_applyTemplate);
+    RowTemplate::clone<ImageView>(*row, *m_titleTemplate, "img_bg");
+    auto* name = RowTemplate::clone<Text>(*row, *m_titleTemplate, "txt_word_game_name");
+    auto* typeIcon = RowTemplate::clone<ImageView>(*row, *m_titleTemplate, "img_ico_game_type");
+    auto* origin = RowTemplate::clone<Text>(*row, *m_titleTemplate, "txt_from_value");
+    RowTemplate::clone<ImageView>(*row, *m_titleTemplate, "img_ico_from");
+    auto* typeName = RowTemplate::clone<Text>(*row, *m_titleTemplate, "txt_from_type_name");
     if (name) {
         // A long table name leaves room for the table's mark after it.
         const float iconWidth = typeIcon ? typeIcon->boundingBox().size.width : 0;
@@ -124,7 +124,7 @@ void UIBuyScoreApply::addContent(int playerID, const std::string& name, int scor
     if (!m_list || !m_applyTemplate)
         return;
     const Layout& shape = *m_applyTemplate;
-    Layout* row = template_row::create(shape);
+    Layout* row = RowTemplate::emptyLike(shape);
     if (IconView* avatar = IconView::create({.id = playerID, .type = IconTypeUser, .path = ""})) {
         if (auto* place = child<ImageView>(shape, "img_ico_player")) {
             avatar->setPosition(place->position());
@@ -132,11 +132,11 @@ void UIBuyScoreApply::addContent(int playerID, const std::string& name, int scor
         }
         row->addChild(avatar);
     }
-    auto* nameText = template_row::copy<Text>(*row, shape, "txt_player_name");
-    auto* message = template_row::copy<Text>(*row, shape, "txt_apply_message");
-    auto* agree = template_row::copy<Button>(*row, shape, "btn_ok");
-    auto* reject = template_row::copy<Button>(*row, shape, "btn_cancel");
-    template_row::copy<ImageView>(*row, shape, "img_bg_split");
+    auto* nameText = RowTemplate::clone<Text>(*row, shape, "txt_player_name");
+    auto* message = RowTemplate::clone<Text>(*row, shape, "txt_apply_message");
+    auto* agree = RowTemplate::clone<Button>(*row, shape, "btn_ok");
+    auto* reject = RowTemplate::clone<Button>(*row, shape, "btn_cancel");
+    RowTemplate::clone<ImageView>(*row, shape, "img_bg_split");
     if (agree) {
         agree->setTitleText(text("WordAgree"));
         agree->onClick([this, row, playerID, score] { answer(row, true, playerID, score); });

@@ -5,6 +5,7 @@
 #include "core/Languages.h"
 #include "core/util/Format.h"
 #include "core/view/PanelAnimations.h"
+#include "core/view/RowTemplate.h"
 #include "core/view/ViewManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -16,7 +17,6 @@
 #include "table/panels/PanelColors.h"
 #include "table/panels/PanelRows.h"
 #include "table/panels/PanelText.h"
-#include "table/panels/TemplateRow.h"
 
 namespace zavolo {
 namespace {
@@ -137,40 +137,40 @@ void UIClosing::gameClosing(GameClosingData* record) {
 void UIClosing::addHeaders(const GameClosingData& record) {
     if (!m_personalHeader || !m_summaryHeader || !m_playerHeader || !m_personalRow || !m_summaryRow)
         return;
-    Layout* personalHeader = template_row::create(*m_personalHeader);
-    template_row::copy<ImageView>(*personalHeader, *m_personalHeader, "img_bg");
-    setText(template_row::copy<Text>(*personalHeader, *m_personalHeader, "txt_word_1"), text("PersonStandings"));
+    Layout* personalHeader = RowTemplate::emptyLike(*m_personalHeader);
+    RowTemplate::clone<ImageView>(*personalHeader, *m_personalHeader, "img_bg");
+    setText(RowTemplate::clone<Text>(*personalHeader, *m_personalHeader, "txt_word_1"), text("PersonStandings"));
 
-    Layout* personal = template_row::create(*m_personalRow);
+    Layout* personal = RowTemplate::emptyLike(*m_personalRow);
     addAvatar(*personal, *m_personalRow, "img_ico", UserData::getInstance()->getUserID());
-    setText(template_row::copy<Text>(*personal, *m_personalRow, "txt_name_1"),
+    setText(RowTemplate::clone<Text>(*personal, *m_personalRow, "txt_name_1"),
             formatText("%d", record.m_figures[GameClosingData::kOwnResult]));
 
     const auto header = [](const Layout& shape, const char* first, const char* second, const char* third) {
-        Layout* row = template_row::create(shape);
-        template_row::copy<ImageView>(*row, shape, "img_bg");
-        setText(template_row::copy<Text>(*row, shape, "txt_word_1"), text(first));
-        setText(template_row::copy<Text>(*row, shape, "txt_word_2"), text(second));
-        setText(template_row::copy<Text>(*row, shape, "txt_word_3"), text(third));
+        Layout* row = RowTemplate::emptyLike(shape);
+        RowTemplate::clone<ImageView>(*row, shape, "img_bg");
+        setText(RowTemplate::clone<Text>(*row, shape, "txt_word_1"), text(first));
+        setText(RowTemplate::clone<Text>(*row, shape, "txt_word_2"), text(second));
+        setText(RowTemplate::clone<Text>(*row, shape, "txt_word_3"), text(third));
         return row;
     };
     Layout* summaryHeader = header(*m_summaryHeader, "TableGameHandCount", "TableGameBigPot", "TableGameTotalBuyScore");
     Layout* playerHeader = header(*m_playerHeader, "WordPlayer", "WordBuyEnter", "Wordprofit");
 
     const Layout& shape = *m_summaryRow;
-    Layout* summary = template_row::create(shape);
+    Layout* summary = RowTemplate::emptyLike(shape);
     const int figures[kRankCount] = {record.m_figures[GameClosingData::kHandCount],
                                      record.m_figures[GameClosingData::kBiggestPot],
                                      record.m_figures[GameClosingData::kTotalBuyScore]};
     for (int i = 0; i < kRankCount; ++i)
-        setText(template_row::copy<Text>(*summary, shape, formatText("txt_value_%d", i + 1)),
+        setText(RowTemplate::clone<Text>(*summary, shape, formatText("txt_value_%d", i + 1)),
                 formatText("%d", figures[i]));
     for (int i = 0; i < kRankCount; ++i)
         addAvatar(*summary, shape, formatText("img_ico_%d", i + 1).c_str(), record.m_rankPlayers[i].m_playerID);
     for (int i = 0; i < kRankCount; ++i)
-        template_row::copy<ImageView>(*summary, shape, formatText("img_title_%d", i + 1));
+        RowTemplate::clone<ImageView>(*summary, shape, formatText("img_title_%d", i + 1));
     for (int i = 0; i < kRankCount; ++i)
-        setText(template_row::copy<Text>(*summary, shape, formatText("txt_name_%d", i + 1)),
+        setText(RowTemplate::clone<Text>(*summary, shape, formatText("txt_name_%d", i + 1)),
                 record.m_rankPlayers[i].m_playerName);
 
     m_list->insertItem(personalHeader, 0);
@@ -187,19 +187,19 @@ void UIClosing::addPlayers(GameClosingData& record) {
         return a.m_winScore > b.m_winScore;
     });
     const Layout& shape = *m_playerRow;
-    Layout* insurance = template_row::create(shape);
-    if (auto* icon = template_row::copy<ImageView>(*insurance, shape, "imgicome"))
+    Layout* insurance = RowTemplate::emptyLike(shape);
+    if (auto* icon = RowTemplate::clone<ImageView>(*insurance, shape, "imgicome"))
         icon->setPicture(kInsureIcon);
-    setText(template_row::copy<Text>(*insurance, shape, "txt_value_1"), text("InsurePort"));
-    if (auto* result = template_row::copy<Text>(*insurance, shape, "txt_value_3")) {
+    setText(RowTemplate::clone<Text>(*insurance, shape, "txt_value_1"), text("InsurePort"));
+    if (auto* result = RowTemplate::clone<Text>(*insurance, shape, "txt_value_3")) {
         result->setString(signedFigure(record.m_insureScore));
         result->setTextColor(record.m_insureScore >= 0 ? panel_colors::kWin : panel_colors::kLoss);
     }
     m_list->insertItem(insurance, 5);
     for (const GameBuyScorePlayer& player : record.m_buyScorePlayers) {
-        Layout* row = template_row::create(shape);
-        auto* name = template_row::copy<Text>(*row, shape, "txt_value_1");
-        auto* bought = template_row::copy<Text>(*row, shape, "txt_value_2");
+        Layout* row = RowTemplate::emptyLike(shape);
+        auto* name = RowTemplate::clone<Text>(*row, shape, "txt_value_1");
+        auto* bought = RowTemplate::clone<Text>(*row, shape, "txt_value_2");
         setText(bought, formatText("%d", player.m_buyScore));
         if (name && bought) {
             // A long name stops short of the buy-in.
@@ -208,7 +208,7 @@ void UIClosing::addPlayers(GameClosingData& record) {
         } else {
             setText(name, player.m_playerName);
         }
-        if (auto* win = template_row::copy<Text>(*row, shape, "txt_value_3")) {
+        if (auto* win = RowTemplate::clone<Text>(*row, shape, "txt_value_3")) {
             win->setString(signedFigure(player.m_winScore));
             // In the players' list a loss keeps the yellow of the figures; only the insurance row turns red.
             win->setTextColor(panel_colors::kWin);

@@ -58,7 +58,9 @@ void UIExpression::delayInit() {
     for (int i = 0; i < kCount; ++i) {
         const std::string picture = formatText(kPicture, i + 1);
         auto* button = make<Button>(picture, picture, "");
-        button->setPosition((i % kPerRow) * cell.width + cell.width / 2, (i / kPerRow) * cell.height + cell.height / 2);
+        const auto column = static_cast<float>(i % kPerRow);
+        const auto row = static_cast<float>(i / kPerRow);  // NOLINT(bugprone-integer-division): a whole row number
+        button->setPosition(column * cell.width + cell.width / 2, row * cell.height + cell.height / 2);
         if (const float width = button->contentSize().width; width > 0)
             button->setScale(std::min(cell.width, cell.height) * kFill / width);
         button->setTag(i + 1);

@@ -148,6 +148,7 @@ void UIGameInfo::addGameResult(GameResult result) {
         panel_text::showResult(*win, result.m_winScore);
 
     std::vector<ImageView*> cards;
+    cards.reserve(kCardCount);
     for (int i = 0; i < kCardCount; ++i)
         cards.push_back(child<ImageView>(*row, formatText("img_poker_%d", i)));
     if (std::ranges::find(cards, nullptr) != cards.end())

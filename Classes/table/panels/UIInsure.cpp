@@ -8,6 +8,7 @@
 #include "core/Sounds.h"
 #include "core/util/ChipSum.h"
 #include "core/util/Format.h"
+#include "core/view/RowTemplate.h"
 #include "engine/action/Action.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/ProgressRing.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "protocol/table/TexasHoldemSender.h"
-#include "table/panels/TemplateRow.h"
 
 namespace zavolo {
 namespace {
@@ -366,9 +366,9 @@ void UIInsure::addSidePort(InsureSidePortData* sidePort) {
 Layout* UIInsure::createSidePort(InsureSidePortData* sidePort) {
     if (!sidePort || !m_sidePortTemplate)
         return nullptr;
-    Layout* row = template_row::create(*m_sidePortTemplate);
+    Layout* row = RowTemplate::emptyLike(*m_sidePortTemplate);
     for (const char* part : kRowParts)
-        template_row::copyNode(*row, *m_sidePortTemplate, part);
+        RowTemplate::cloneChild(*row, *m_sidePortTemplate, part);
     setText(dynamic_cast<Text*>(row->childByName("txt_odds")), text("InsureWordOdds"));
     setText(dynamic_cast<Text*>(row->childByName("txt_select")), text("InsureWordSelectSidePort"));
     setText(dynamic_cast<Text*>(row->childByName("txt_score")), formatText("%d", sidePort->potValue));
@@ -420,7 +420,7 @@ void UIInsure::refreshRow(Layout& row, const InsureSidePortData& sidePort) {
 
 // The amount view
 
-void UIInsure::showScoreSelector(InsureSidePortData* sidePort, std::function<void()> refresh) {
+void UIInsure::showScoreSelector(InsureSidePortData* sidePort, const std::function<void()>& refresh) {
     if (!sidePort || !m_data || !m_scoreSelector)
         return;
     if (m_sidePortSelector)
@@ -464,6 +464,7 @@ void UIInsure::showScoreSelector(InsureSidePortData* sidePort, std::function<voi
 float UIInsure::trackOffset(int amount, int maximum) {
     if (maximum <= 0)
         return 0;
+    // NOLINTNEXTLINE(bugprone-integer-division): the marks stand on whole points of the track
     return static_cast<float>(static_cast<std::int64_t>(amount) * kTrackHeight / maximum);
 }
 
@@ -510,6 +511,7 @@ void UIInsure::showWaitTime(int total, int remaining) {
     const int seconds = total >= 1 ? total : kDefaultWaitSeconds;
     m_halfTimePlayed = false;
     m_clock.setSeconds(seconds);
+    // NOLINTNEXTLINE(bugprone-integer-division): the clock moves in whole-percent steps, as the table's own clock does
     m_clock.setPercentage(static_cast<float>(static_cast<std::int64_t>(remaining) * 100 / seconds));
     m_clock.run();
 }

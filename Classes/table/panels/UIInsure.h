@@ -89,7 +89,7 @@ public:
     void addSidePort(InsureSidePortData* sidePort);
     Layout* createSidePort(InsureSidePortData* sidePort);
     // Opens the amount view of one pot; `refresh` goes back to the pot list and shows the pot's row anew.
-    void showScoreSelector(InsureSidePortData* sidePort, std::function<void()> refresh);
+    void showScoreSelector(InsureSidePortData* sidePort, const std::function<void()>& refresh);
     // The marker moved by `dy` points: it stays on its track and its tag becomes the amount under it.
     void updateMoveRaise(float dy);
     static float trackOffset(int amount, int maximum);

@@ -9,7 +9,7 @@ namespace zavolo {
 namespace {
 
 struct ProfileScreen : Owner {
-    void onUploaded(std::string imagePath, std::string reply) { replies.emplace_back(imagePath, reply); }
+    void onUploaded(const std::string& imagePath, const std::string& reply) { replies.emplace_back(imagePath, reply); }
     std::vector<std::pair<std::string, std::string>> replies;
 };
 
@@ -91,7 +91,8 @@ TEST_F(Uploads, AFailedUploadRepliesEmptyAndMayBeTriedAgain) {
     });
     const std::string clubUrl = url("/api/club/uploadbackimg?cid=4&signin_key=k1");
     ProfileScreen screen;
-    std::function<void(std::string, std::string)> onReply = [&](std::string path, std::string reply) {
+    std::function<void(const std::string&, const std::string&)> onReply = [&](const std::string& path,
+                                                                              const std::string& reply) {
         screen.replies.emplace_back(path, reply);
         if (reply.empty())
             ImageUpload::upload(backPicture, clubUrl, "clubbackimg", &screen, onReply);

@@ -9,7 +9,7 @@ namespace {
 
 // A screen that notes the pictures and answers it hears.
 struct WallScreen : Owner {
-    void onPicture(int pictureId, std::string path) { pictures.emplace_back(pictureId, std::move(path)); }
+    void onPicture(int pictureId, const std::string& path) { pictures.emplace_back(pictureId, path); }
     void onDeleted(bool ok) { deletions.push_back(ok); }
     std::vector<std::pair<int, std::string>> pictures;
     std::vector<bool> deletions;

@@ -6,7 +6,7 @@ namespace zavolo {
 namespace {
 
 struct Screen : Owner {
-    void onReply(bool ok, std::string body) { replies.emplace_back(ok, std::move(body)); }
+    void onReply(bool ok, const std::string& body) { replies.emplace_back(ok, body); }
     std::vector<std::pair<bool, std::string>> replies;
 };
 
@@ -48,8 +48,8 @@ TEST_F(Helper, ACleanedOwnerHearsNothing) {
 TEST_F(Helper, TheSameRequestTwiceIsSentTwiceAndAnsweredOnceToTheNewerSelector) {
     Screen screen;
     std::vector<std::string> heard;
-    HttpHelper::createByGet(url("/echo?n=1"), &screen, [&](bool, std::string) { heard.push_back("first"); });
-    HttpHelper::createByGet(url("/echo?n=1"), &screen, [&](bool, std::string) { heard.push_back("second"); });
+    HttpHelper::createByGet(url("/echo?n=1"), &screen, [&](bool, const std::string&) { heard.push_back("first"); });
+    HttpHelper::createByGet(url("/echo?n=1"), &screen, [&](bool, const std::string&) { heard.push_back("second"); });
     ASSERT_TRUE(idle());
     EXPECT_EQ(arrivalCount("/echo"), 2U);
     EXPECT_EQ(heard, std::vector<std::string>{"second"});
@@ -65,7 +65,7 @@ TEST_F(Helper, ARetrySentFromInsideTheSelectorGetsItsReply) {
     });
     Screen screen;
     std::vector<std::pair<bool, std::string>> heard;
-    std::function<void(bool, std::string)> onReply = [&](bool ok, std::string body) {
+    std::function<void(bool, const std::string&)> onReply = [&](bool ok, const std::string& body) {
         heard.emplace_back(ok, body);
         if (!ok)
             HttpHelper::createByGet(url("/flaky"), &screen, onReply);
@@ -77,7 +77,7 @@ TEST_F(Helper, ARetrySentFromInsideTheSelectorGetsItsReply) {
 
 TEST_F(Helper, TheCallbackFormHearsOnlySuccess) {
     std::vector<std::string> heard;
-    const auto note = [&](bool ok, std::string body) {
+    const auto note = [&](bool ok, const std::string& body) {
         EXPECT_TRUE(ok);
         heard.push_back(body);
     };

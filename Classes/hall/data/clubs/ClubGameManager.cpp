@@ -59,7 +59,7 @@ void ClubGameManager::updateGameList(int targetID, GameList games, int newestTim
     updateNewGameList(targetID, since.value_or(0));
 }
 
-void ClubGameManager::updateGamePlayerCount(int targetID, std::vector<GamePlayerCount> counts) {
+void ClubGameManager::updateGamePlayerCount(int targetID, const std::vector<GamePlayerCount>& counts) {
     if (counts.empty())
         return;
     const auto found = m_targets.find(targetID);

@@ -45,7 +45,7 @@ public:
     // games reach the callback, or all held ones when none is new.
     void updateGameList(int targetID, GameList games, int newestTime);
     // A club's player counts; they reach the callback and are kept for later refreshes.
-    void updateGamePlayerCount(int targetID, std::vector<GamePlayerCount> counts);
+    void updateGamePlayerCount(int targetID, const std::vector<GamePlayerCount>& counts);
     // Hands the callback the texts of the club's held games created after `sinceTime`, oldest first, when there are
     // any.
     void updateNewGameList(int targetID, int sinceTime);

@@ -16,7 +16,7 @@ DateTime timeOf(const JsonHelper& json, std::string_view key) {
 
 GameStandingsData::GameStandingsData() = default;
 
-GameStandingsData::GameStandingsData(std::string text) {
+GameStandingsData::GameStandingsData(const std::string& text) {
     if (!isStoredForm(text))
         return;
     const JsonHelper json(text);

@@ -18,7 +18,7 @@ public:
     GameStandingsData();
     // The empty record filled from a stored JSON object; a member that is absent, or of another kind, gives 0, ""
     // or an empty list. A `text` that is not a JSON object leaves the empty record.
-    explicit GameStandingsData(std::string text);
+    explicit GameStandingsData(const std::string& text);
 
     // Whether `json` is a stored record at all: a damaged entry is not, and is left out.
     static bool isStoredForm(const std::string& json);

@@ -316,7 +316,7 @@ void LoginView::sendLoginByHtml(int code, const std::string& phone, const std::s
 }
 
 // The web sign-in's reply names the member; the hall connection follows, under the same waiting indicator.
-void LoginView::onHttpLoginCallback(bool ok, std::string body) {
+void LoginView::onHttpLoginCallback(bool ok, const std::string& body) {
     const WebApiReply reply(body);
     if (!ok || !reply.parsed()) {
         Loading::Hide();
@@ -426,7 +426,7 @@ void LoginView::sendGetConfig() {
 }
 
 // Anything but a reply of errcode 0 is a failure: the bar shows and the request goes again after a pause.
-void LoginView::onHttpConfigCallback(bool ok, std::string body) {
+void LoginView::onHttpConfigCallback(bool ok, const std::string& body) {
     const WebApiReply reply(body);
     if (!ok || !reply.succeeded()) {
         showHttpErrorWithTextMessage(0);

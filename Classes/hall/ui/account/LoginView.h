@@ -64,7 +64,7 @@ private:
     void startSocialLogin();
     void sendFaceBookLoginByHtml();
     void sendLoginByHtml(int code, const std::string& phone, const std::string& password);
-    void onHttpLoginCallback(bool ok, std::string body);
+    void onHttpLoginCallback(bool ok, const std::string& body);
     void sendLogin();
     void checkConnect();
     void onLoginSuccess();
@@ -74,7 +74,7 @@ private:
 
     // The server configuration and the version check
     void sendGetConfig();
-    void onHttpConfigCallback(bool ok, std::string body);
+    void onHttpConfigCallback(bool ok, const std::string& body);
     void applyConfig(const std::string& body);
     void showHttpErrorWithTextMessage(int code);
     void hideNetworkError();

@@ -76,7 +76,8 @@ void RegisterVerifyView::onEnter() {
         m_phone = data->getString("Phone");
         m_password = data->getString("Password");
         m_phoneText->setString(m_phone);
-        m_countDown->start();
+        if (m_countDown)
+            m_countDown->start();
     }
     setUserData(nullptr);
 }
@@ -89,11 +90,11 @@ void RegisterVerifyView::onExit() {
 
 void RegisterVerifyView::sendGetSms() {
     AccountService::sendSms(*this, m_code, m_phone, AccountService::kRegistration,
-                            [this](bool ok, std::string body) { onSmsCallback(ok, std::move(body)); });
+                            [this](bool ok, const std::string& body) { onSmsCallback(ok, body); });
 }
 
 // A refused code leaves the count-down running.
-void RegisterVerifyView::onSmsCallback(bool ok, std::string body) {
+void RegisterVerifyView::onSmsCallback(bool ok, const std::string& body) {
     const WebApiReply reply(body);
     if (ok && reply.parsed() && reply.errcode() != 0)
         AccountService::showRefusal(reply.errcode());
@@ -101,10 +102,10 @@ void RegisterVerifyView::onSmsCallback(bool ok, std::string body) {
 
 void RegisterVerifyView::sendRegister(const std::string& sms) {
     AccountService::sendRegister(*this, {.code = m_code, .phone = m_phone, .password = m_password}, sms,
-                                 [this](bool ok, std::string body) { onRegisterCallback(ok, std::move(body)); });
+                                 [this](bool ok, const std::string& body) { onRegisterCallback(ok, body); });
 }
 
-void RegisterVerifyView::onRegisterCallback(bool ok, std::string body) {
+void RegisterVerifyView::onRegisterCallback(bool ok, const std::string& body) {
     AccountService::finishRegistration(ok, body, kEmptyReplyLog,
                                        {.code = m_code, .phone = m_phone, .password = m_password});
 }

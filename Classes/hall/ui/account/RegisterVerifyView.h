@@ -36,8 +36,8 @@ public:
 private:
     void sendGetSms();
     void sendRegister(const std::string& sms);
-    void onSmsCallback(bool ok, std::string body);
-    void onRegisterCallback(bool ok, std::string body);
+    void onSmsCallback(bool ok, const std::string& body);
+    void onRegisterCallback(bool ok, const std::string& body);
 
     TextField* m_verifyField = nullptr;
     Text* m_phoneText = nullptr;

@@ -158,25 +158,26 @@ void RegisterView::checkCanPermission() {
 
 void RegisterView::sendGetSmsAndCheck(int code, const std::string& phone) {
     AccountService::sendSms(*this, code, phone, AccountService::kRegistration,
-                            [this](bool ok, std::string body) { onSmsCallback(ok, std::move(body)); });
+                            [this](bool ok, const std::string& body) { onSmsCallback(ok, body); });
 }
 
 // A refused code ends the count-down, so that the player may ask again at once.
-void RegisterView::onSmsCallback(bool ok, std::string body) {
+void RegisterView::onSmsCallback(bool ok, const std::string& body) {
     const WebApiReply reply(body);
     if (!ok || !reply.parsed() || reply.errcode() == 0)
         return;
     AccountService::showRefusal(reply.errcode());
-    m_countDown->end();
+    if (m_countDown)
+        m_countDown->end();
 }
 
 void RegisterView::sendRegister(int code, const std::string& phone, const std::string& password,
                                 const std::string& sms) {
     AccountService::sendRegister(*this, {.code = code, .phone = phone, .password = password}, sms,
-                                 [this](bool ok, std::string body) { onRegisterCallback(ok, std::move(body)); });
+                                 [this](bool ok, const std::string& body) { onRegisterCallback(ok, body); });
 }
 
-void RegisterView::onRegisterCallback(bool ok, std::string body) {
+void RegisterView::onRegisterCallback(bool ok, const std::string& body) {
     AccountService::finishRegistration(
         ok, body, kEmptyReplyLog,
         {.code = code(), .phone = m_phoneField->string(), .password = m_passwordField->string()});

@@ -48,8 +48,8 @@ private:
 
     void sendGetSmsAndCheck(int code, const std::string& phone);
     void sendRegister(int code, const std::string& phone, const std::string& password, const std::string& sms);
-    void onSmsCallback(bool ok, std::string body);
-    void onRegisterCallback(bool ok, std::string body);
+    void onSmsCallback(bool ok, const std::string& body);
+    void onRegisterCallback(bool ok, const std::string& body);
 
     Layout* m_content = nullptr;
     MenuItemWord* m_registerItem = nullptr;

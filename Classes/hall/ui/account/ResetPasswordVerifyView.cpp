@@ -106,12 +106,13 @@ void ResetPasswordVerifyView::updateSubmit() {
 // The request and the count-down start together; nothing but the count-down's own end stops it.
 void ResetPasswordVerifyView::sendGetSms(int code, const std::string& phone) {
     AccountService::sendSms(*this, code, phone, AccountService::kPasswordReset,
-                            [this](bool ok, std::string body) { onSmsCallback(ok, std::move(body)); });
-    m_countDown->start();
+                            [this](bool ok, const std::string& body) { onSmsCallback(ok, body); });
+    if (m_countDown)
+        m_countDown->start();
 }
 
 // A number that the service will not send a code to is not worth staying for: back to the phone entry.
-void ResetPasswordVerifyView::onSmsCallback(bool ok, std::string body) {
+void ResetPasswordVerifyView::onSmsCallback(bool ok, const std::string& body) {
     const WebApiReply reply(body);
     if (!ok || !reply.parsed() || reply.errcode() == 0)
         return;
@@ -123,11 +124,11 @@ void ResetPasswordVerifyView::onSmsCallback(bool ok, std::string body) {
 void ResetPasswordVerifyView::sendResetPsd(int code, const std::string& phone, const std::string& password,
                                            const std::string& sms) {
     AccountService::sendResetPassword(*this, code, phone, password, sms,
-                                      [this](bool ok, std::string body) { onResetPsdCallback(ok, std::move(body)); });
+                                      [this](bool ok, const std::string& body) { onResetPsdCallback(ok, body); });
 }
 
 // The login view lies below both reset screens, so going to it pops them; it empties its password field.
-void ResetPasswordVerifyView::onResetPsdCallback(bool ok, std::string body) {
+void ResetPasswordVerifyView::onResetPsdCallback(bool ok, const std::string& body) {
     Loading::Hide();
     const WebApiReply reply(body);
     if (!ok || !reply.parsed())

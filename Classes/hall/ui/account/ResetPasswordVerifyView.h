@@ -37,8 +37,8 @@ private:
     void updateSubmit();
     void sendGetSms(int code, const std::string& phone);
     void sendResetPsd(int code, const std::string& phone, const std::string& password, const std::string& sms);
-    void onSmsCallback(bool ok, std::string body);
-    void onResetPsdCallback(bool ok, std::string body);
+    void onSmsCallback(bool ok, const std::string& body);
+    void onResetPsdCallback(bool ok, const std::string& body);
 
     Text* m_passwordMessage = nullptr;
     Text* m_phoneText = nullptr;

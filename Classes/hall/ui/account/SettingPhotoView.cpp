@@ -117,7 +117,7 @@ void SettingPhotoView::didPhotoEditFinish(bool ok, const char* path) {
     ImageUpload::upload(m_imagePath, uploadUrl(), kKinds[m_type].field, this, &SettingPhotoView::didUploadFinish);
 }
 
-void SettingPhotoView::didUploadFinish(std::string path, std::string response) {
+void SettingPhotoView::didUploadFinish(const std::string& path, const std::string& response) {
     const WebApiReply reply(response);
     if (!reply.succeeded())
         return;

@@ -38,7 +38,7 @@ public:
 
     virtual bool initWithTarget(const std::function<void()>& onClose, PhotoType type);
     void didPhotoEditFinish(bool ok, const char* path) override;
-    virtual void didUploadFinish(std::string path, std::string response);
+    virtual void didUploadFinish(const std::string& path, const std::string& response);
 
     // The whole upload address for the panel's type and owner.
     std::string uploadUrl() const;

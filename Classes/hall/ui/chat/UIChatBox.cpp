@@ -279,9 +279,12 @@ void UIChatBox::initExpressionLayer() {
     }
     const Size panel = m_expression->contentSize();
     const int cell = static_cast<int>((panel.width - 2 * kExpressionMargin) / kExpressionColumns);
+    // The pictures sit on whole pixels: each at the middle of its whole-pixel cell, rounded down.
     const auto cellCentre = [&](int column, int row) {
+        // NOLINTBEGIN(bugprone-integer-division): the half cell is a whole number of pixels on purpose
         return Vec2{static_cast<float>(cell * column + cell / 2) + kExpressionMargin,
                     panel.height - static_cast<float>(cell * row + cell / 2)};
+        // NOLINTEND(bugprone-integer-division)
     };
     for (int i = 0; i < ExpressionPackage::kCount; ++i) {
         auto* expression = make<Button>(formatText(kExpressionPicture, i + 1));

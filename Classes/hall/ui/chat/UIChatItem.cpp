@@ -406,8 +406,8 @@ void UIChatItem::initSoundItem(ChatMsgData* msg) {
     Text* length = chatLabel(formatText("%d\"", std::max(0, sound->getSoundLength())), 25, kSoundLengthColor);
     length->setAnchor({0.5F, 0.5F});
     length->setName("txt_sound_length");
-    const float outerEnd = isMine() ? -10 : size.width + 10;
-    length->setPosition(outerEnd + (isMine() ? -1 : 1) * length->contentSize().width / 2, size.height / 2);
+    const float outerEnd = isMine() ? -10.0F : size.width + 10;
+    length->setPosition(outerEnd + (isMine() ? -1.0F : 1.0F) * length->contentSize().width / 2, size.height / 2);
     bubble->addChild(length, 2);
 
     auto* speaker = make<ImageView>(isMine() ? kMySpeaker : kFriendSpeaker);
@@ -435,7 +435,7 @@ void UIChatItem::playSound(Button* cover, const std::string& clipPath) {
     cover->removeChildByName(kUnplayedMarkName);
 }
 
-void UIChatItem::updateIsPlaySound(std::string fileKey, std::string dataKey) {
+void UIChatItem::updateIsPlaySound(const std::string& fileKey, const std::string& dataKey) {
     const std::string stored = MsgDataManager::getInstance()->getStringDataFromLocal(fileKey, dataKey);
     if (stored.empty())
         return;

@@ -50,7 +50,7 @@ public:
     void initGameCardItem(ChatMsgData* msg);
     void initSoundItem(ChatMsgData* msg);
     // Stores the voice message under `dataKey` of `fileKey` as played, when it was not.
-    void updateIsPlaySound(std::string fileKey, std::string dataKey);
+    void updateIsPlaySound(const std::string& fileKey, const std::string& dataKey);
 
     // The time of the entry made last, of any kind in any chat box; 2016-01-01 00:00 local time at first.
     static DateTime s_showChatMsgTime;

@@ -30,6 +30,8 @@ void ClubInfoLayer::initControls() {
 
 // Once the club's whole record has come.
 void ClubInfoLayer::initOwnerControls() {
+    if (!m_full)
+        return;
     m_alertSwitch->setSelected(m_full->newAlerts != 1);
     m_verifySwitch->setSelected(m_full->verification == 0);
     ClubDataManager& clubs = *ClubDataManager::getInstance();
@@ -97,7 +99,7 @@ void ClubInfoLayer::onClickMail() {
 void ClubInfoLayer::onRefreshMsgBack(const Payload& payload) {
     const std::optional<int> id = payload.integer();
     const ClubData* club = id ? ClubDataManager::getInstance()->getClubDataById(*id) : nullptr;
-    if (club && m_badge && m_full && *id == m_full->clubID)
+    if (id && club && m_badge && m_full && *id == m_full->clubID)
         m_badge->setMsgCount(club->getIsNewAlerts());
 }
 

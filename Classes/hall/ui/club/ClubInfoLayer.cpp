@@ -291,7 +291,7 @@ void ClubInfoLayer::initClubInfoSimpleCallBack(const Payload& payload) {
         return;
     }
     const auto record = reply->record<wire::CMD_SC_GetClubSimpleInfoBack>();
-    if (record->clubID != m_clubID)
+    if (!record || record->clubID != m_clubID)
         return;
     m_short = record;
     child<Text>(m_creater, "tfCreaterName")->setString(record->createrName.str());
@@ -406,6 +406,8 @@ void ClubInfoLayer::onClickRequestJoin() {
 void ClubInfoLayer::askToJoin() {
     if (m_verification)
         return removeVerification();
+    if (!m_short)
+        return;
     std::vector<std::uint8_t> block(kBlockSize, 0);
     const WireInt id = m_short->clubID;
     std::memcpy(block.data(), &id, sizeof id);
@@ -424,10 +426,14 @@ void ClubInfoLayer::removeVerification() {
 }
 
 void ClubInfoLayer::enterChat() {
+    if (!m_short)
+        return;
     ClubRow::openChat(m_clubID, m_short->clubName.str(), ViewManager::TreeLevel);
 }
 
 void ClubInfoLayer::confirmLeave() {
+    if (!m_full)
+        return;
     const std::string name = m_full->clubName.str();
     MessageBox::Show(formatText("%s%s", text("IsClub"), name), text("MessageBoxDefaultCaption2"),
                      MessageBox::ButtonsOKCancel,
@@ -499,7 +505,7 @@ void ClubInfoLayer::initClubSettingCallBack(const Payload& payload) {
     if (m_full) {
         replaceText(m_full->clubName, name, kNameBytes);
         replaceText(m_full->introduction, introduction, kIntroductionBytes);
-    } else {
+    } else if (m_short) {
         replaceText(m_short->clubName, name, kNameBytes);
         replaceText(m_short->introduction, introduction, kIntroductionBytes);
     }

@@ -152,7 +152,7 @@ private:
     void loadPictures();
     void cleanPictures();
     void reflashBackGroup();
-    void addBackPict(int pictID, std::string path);
+    void addBackPict(int pictID, const std::string& path);
     void addBackPictCallBack(const Payload& payload);
     void delBackPictCallBack(const Payload& payload);
     Node* makePicturePage(int tag, const std::string& picture, Button** button);

@@ -16,6 +16,8 @@ namespace zavolo {
 
 void ClubInfoLayer::initMemberSetup() {
     cleanMemberInfo();
+    if (!m_full)
+        return;
     m_members = clubMemberInfo::create();
     m_members->m_clubID = m_full->clubID;
     m_members->m_clubName = m_full->clubName.str();

@@ -61,7 +61,7 @@ void ClubInfoLayer::reflashBackGroup() {
     }
 }
 
-void ClubInfoLayer::addBackPict(int pictID, std::string path) {
+void ClubInfoLayer::addBackPict(int pictID, const std::string& path) {
     const bool known =
         std::ranges::any_of(m_pictures, [pictID](const Button* picture) { return picture->tag() == pictID; });
     if (known)

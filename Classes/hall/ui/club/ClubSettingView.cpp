@@ -9,7 +9,6 @@
 #include "core/view/MessageBox.h"
 #include "core/view/TopBar.h"
 #include "core/view/ViewData.h"
-#include "engine/action/Action.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
@@ -23,7 +22,6 @@
 #include "net/pictures/IconView.h"
 #include "net/pictures/ImageWall.h"
 #include "net/web/MyHttpCenter.h"
-#include "platform/GamePlugin.h"
 #include "protocol/hall/SendHallMsg.h"
 
 namespace zavolo {
@@ -31,7 +29,6 @@ namespace {
 
 namespace note = notification;
 
-constexpr int kTopBarZ = 2;
 constexpr int kHeadZ = 3;
 constexpr int kHeadFrameZ = 4;
 constexpr int kHeadMarkZ = 5;
@@ -45,29 +42,12 @@ ClubSettingView* ClubSettingView::create() {
 
 ClubSettingView::~ClubSettingView() {
     MyHttpCenter::getInstance()->removeAllHttpReqs(this);
-    GamePlugin::getInstance()->removeBoardCallBack(kNameKey);
-    GamePlugin::getInstance()->removeBoardCallBack(kIntroduceKey);
     ImageWall::clean(this);
 }
 
 bool ClubSettingView::init() {
-    if (!ViewBase::init())
+    if (!initForm(kLayout, text("ClubSet")))
         return false;
-    m_root = loadLayout(kLayout);
-    if (!m_root)
-        return false;
-    addChild(m_root);
-
-    Node* bar = child<Node>(m_root, "imgTopBack");
-    m_scroll = child<ScrollView>(m_root, "ScrollSetting");
-    if (!bar || !m_scroll)
-        return false;
-    bar->setZ(kTopBarZ);
-    TopBar top(*bar, TopBar::kSocialNames);
-    top.setTitle(text("ClubSet"));
-    top.addBackWord();
-    top.addActionWord(text("Save"), [this] { onClickSave(); });
-    m_scroll->setScrollBarEnabled(false);
 
     child<Text>(m_scroll, "txt_head_and_nickname")->setString(text("ClubChangeAvatar"));
     child<Text>(m_scroll, "tfClubNameTitle")->setString(text("ClubName"));
@@ -83,27 +63,11 @@ bool ClubSettingView::init() {
         return false;
     m_addPhoto->onClick([this] { onClickPhoto(); });
     child<Text>(m_wallArea, "tfPrompt")->setString(text("MeUploadphotos"));
-    bindFields();
-    return m_name && m_introduce;
-}
-
-// Each field names its keyboard key when it gets the keyboard, so that the form makes room for that field.
-void ClubSettingView::bindFields() {
-    m_name = child<TextField>(m_scroll, "editName");
-    m_introduce = child<TextField>(m_scroll, "editIntroduce");
-    if (!m_name || !m_introduce)
-        return;
+    if (!bindFields())
+        return false;
     m_name->setPlaceholder(text("ClubNameTXT"));
     m_introduce->setPlaceholder(text("ClubEnterProfiles"));
-    for (auto [field, key] : {std::pair{m_name, kNameKey}, std::pair{m_introduce, kIntroduceKey}}) {
-        field->onEvent([key](TextFieldEvent event) {
-            if (event == TextFieldEvent::Attach)
-                GamePlugin::getInstance()->setCurrentBoardKey(key);
-        });
-        GamePlugin::getInstance()->addBoardCallBack(key, guarded([this](bool visible, int height, std::string name) {
-                                                        didSoftKeyBoardCallBackByKey(visible, height, std::move(name));
-                                                    }));
-    }
+    return true;
 }
 
 void ClubSettingView::onEnter() {
@@ -154,19 +118,6 @@ void ClubSettingView::onExit() {
     didSoftKeyBoardCallBackByKey(false, 0, "");
 }
 
-void ClubSettingView::didSoftKeyBoardCallBackByKey(bool visible, int height, std::string key) {
-    float target = 0;
-    const char* background = key == kNameKey ? "img_name_bg" : key == kIntroduceKey ? "img_signature_bg" : nullptr;
-    if (background) {
-        if (Node* field = child<Node>(m_scroll, background))
-            target = field->parent()->toWorld(field->position()).y;
-    }
-    const float offset = visible ? m_scroll->position().y + static_cast<float>(height) - target : 0;
-    logInfo("didIntroduceKeyBoardCallBack  initPosY = {}, height = {}, moveY = {}", target, height, offset);
-    m_scroll->stopAllActions();
-    m_scroll->runAction(actions::sineOut(actions::moveTo(kKeyboardSeconds, {m_scroll->position().x, offset})));
-}
-
 // A name the founder did not touch goes back as it came, so that saving the introduction cannot shorten it.
 void ClubSettingView::onClickSave() {
     if (!m_club)
@@ -189,14 +140,9 @@ void ClubSettingView::returnToBack(const Payload& payload) {
 }
 
 void ClubSettingView::onClickHead() {
-    if (m_photoView) {
-        removeSettingPhotoViewFun();
-        return;
-    }
-    m_photoView =
-        SettingPhotoView::createClubInfo([this] { removeSettingPhotoViewFun(); }, clubID(), SettingPhotoView::ClubHead);
-    if (m_photoView)
-        addChild(m_photoView);
+    if (!closePhotoView())
+        showPhotoView(SettingPhotoView::createClubInfo([this] { removeSettingPhotoViewFun(); }, clubID(),
+                                                       SettingPhotoView::ClubHead));
 }
 
 void ClubSettingView::refreshClubIcon(const Payload& payload) {
@@ -208,14 +154,9 @@ void ClubSettingView::refreshClubIcon(const Payload& payload) {
 void ClubSettingView::onClickPhoto() {
     if (m_backPictures.size() >= kMostBackPictures)
         return;
-    if (m_photoView) {
-        removeSettingPhotoViewFun();
-        return;
-    }
-    m_photoView =
-        SettingPhotoView::createClubInfo([this] { removeSettingPhotoViewFun(); }, clubID(), SettingPhotoView::ClubBack);
-    if (m_photoView)
-        addChild(m_photoView);
+    if (!closePhotoView())
+        showPhotoView(SettingPhotoView::createClubInfo([this] { removeSettingPhotoViewFun(); }, clubID(),
+                                                       SettingPhotoView::ClubBack));
 }
 
 void ClubSettingView::addBackPictCallBack(const Payload& payload) {
@@ -224,7 +165,7 @@ void ClubSettingView::addBackPictCallBack(const Payload& payload) {
         addBackPict(std::atoi(data->getString("pictID").c_str()), data->getString("pictPath"));
 }
 
-void ClubSettingView::addBackPict(int pictID, std::string path) {
+void ClubSettingView::addBackPict(int pictID, const std::string& path) {
     const bool shown = std::ranges::any_of(
         m_backPictures, [&](const WallPicture& picture) { return picture.id == pictID && picture.path == path; });
     if (shown)
@@ -243,7 +184,7 @@ void ClubSettingView::addBackPict(int pictID, std::string path) {
     button->addChild(picture);
     button->onClick([this, pictID] { onClickBackPict(pictID); });
     m_wallArea->addChild(button);
-    m_backPictures.push_back({button, pictID, std::move(path)});
+    m_backPictures.push_back({button, pictID, path});
     reflashBackGroup();
 }
 
@@ -267,6 +208,7 @@ void ClubSettingView::reflashBackGroup() {
     const Size area = m_wallArea->contentSize();
     const auto cell = [&](std::size_t index) {
         return Vec2{area.width / 8 + static_cast<float>(index % kColumns) * area.width / 4,
+                    // NOLINTNEXTLINE(bugprone-integer-division): the row of a cell is a whole number
                     area.height - area.height / 4 - static_cast<float>(index / kColumns) * area.height / 2};
     };
     for (std::size_t index = 0; index < m_backPictures.size(); ++index)
@@ -278,31 +220,13 @@ void ClubSettingView::reflashBackGroup() {
 }
 
 void ClubSettingView::onClickBackPict(int pictID) {
-    if (m_backView) {
-        removeSettingBackViewFun();
+    if (closeBackView())
         return;
-    }
     const auto picture = std::ranges::find(m_backPictures, pictID, &WallPicture::id);
     if (picture == m_backPictures.end())
         return;
-    m_backView = SettingBackView::create([this] { removeSettingBackViewFun(); }, pictID, clubID(), picture->path,
-                                         SettingBackView::ClubBack);
-    if (m_backView)
-        addChild(m_backView);
-}
-
-void ClubSettingView::removeSettingPhotoViewFun() {
-    if (!m_photoView)
-        return;
-    m_photoView->removeFromParent();
-    m_photoView = nullptr;
-}
-
-void ClubSettingView::removeSettingBackViewFun() {
-    if (!m_backView)
-        return;
-    m_backView->removeFromParent();
-    m_backView = nullptr;
+    showBackView(SettingBackView::create([this] { removeSettingBackViewFun(); }, pictID, clubID(), picture->path,
+                                         SettingBackView::ClubBack));
 }
 
 }  // namespace zavolo

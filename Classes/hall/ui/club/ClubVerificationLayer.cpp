@@ -41,7 +41,8 @@ void ClubVerificationLayer::onExit() {
 }
 
 int ClubVerificationLayer::clubID() const {
-    return readRecord<WireInt>(ByteView(m_club.data(), m_club.size()))->value();
+    const auto id = readRecord<WireInt>(ByteView(m_club.data(), m_club.size()));
+    return id ? id->value() : 0;
 }
 
 std::string ClubVerificationLayer::clubName() const {

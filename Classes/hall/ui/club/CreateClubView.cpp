@@ -103,7 +103,6 @@ void CreateClubView::clubCountCallBack(int created, int allowed) {
 }
 
 void CreateClubView::createClubCallBack(int clubID, const std::string& name) {
-    m_clubID = clubID;
     Loading::Hide();
     ClubRow::openChat(clubID, name, ViewManager::Replace);
     // The count is the server's; it goes up to the most an int holds.

@@ -29,15 +29,12 @@ public:
     bool init() override;
     void onExit() override;
 
-    int createdClubID() const { return m_clubID; }
-
 private:
     void onClickCreate();
     void clubCountCallBack(int created, int allowed);
     void createClubCallBack(int clubID, const std::string& name);
     void initViewFromClubCount();
 
-    int m_clubID = 0;
     Node* m_root = nullptr;
     Node* m_content = nullptr;
     TextField* m_name = nullptr;

@@ -29,7 +29,6 @@ public:
     void onEnterTransitionDidFinish() override;
 
     const std::vector<ClubItem*>& rows() const { return m_rows; }
-    bool isClubFunOpen() const { return m_clubFun != nullptr; }
 
 private:
     void initClubList();

@@ -30,7 +30,8 @@ bool RecommendClubItem::initWithInfo(const wire::CMD_SC_GetGMClubListBack& recor
 }
 
 std::vector<RecommendClubItem*> RecommendClubItem::appendSection(ListView& list, const std::string& title,
-                                                                 const Payload& payload, std::function<bool()> mayTap) {
+                                                                 const Payload& payload,
+                                                                 const std::function<bool()>& mayTap) {
     const auto* reply = payload.object<ReceivedRecords>();
     const ByteView bytes = reply ? reply->bytes() : ByteView();
     std::vector<RecommendClubItem*> rows;

@@ -32,7 +32,7 @@ public:
     // `title`, then a row for each club in the order received. The rows added; none, and no header, when the
     // reply is not a whole number of records.
     static std::vector<RecommendClubItem*> appendSection(ListView& list, const std::string& title,
-                                                         const Payload& payload, std::function<bool()> mayTap);
+                                                         const Payload& payload, const std::function<bool()>& mayTap);
 
     int clubID() const { return m_record.clubID; }
 

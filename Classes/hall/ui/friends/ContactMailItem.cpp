@@ -18,39 +18,23 @@ ContactMailItem* ContactMailItem::create(int index, AddCallback onAdd) {
 
 bool ContactMailItem::initWithInfo(int index, AddCallback onAdd) {
     m_index = index;
-    m_onAdd = std::move(onAdd);
     m_info = Contact::getInstance()->getContactInfo(index);
-    m_root = loadLayout(kLayout);
-    if (!m_info || !m_root)
+    if (!m_info || !initRow(kLayout, m_info->getName(), std::move(onAdd)))
         return false;
-    setAnchor({0, 0});
-    setContentSize(m_root->contentSize());
-    m_item = child<Button>(m_root, "btnItem");
-    m_headIcon = child<ImageView>(m_root, "imgHeadIcon");
-    m_add = child<Button>(m_root, "btnAdd");
     m_invite = child<Button>(m_root, "btnInvite");
-    m_state = child<Text>(m_root, "tfState");
-    auto* name = child<Text>(m_root, "tfName");
     auto* number = child<Text>(m_root, "tfNumber");
-    if (!m_item || !m_headIcon || !m_add || !m_invite || !m_state || !name || !number)
+    if (!m_invite || !number)
         return false;
-
-    m_item->setSwallowTouches(false);
-    name->setString(m_info->getName());
     number->setString(m_info->getNumber());
     number->setVisible(false);
     IconView::createInPlaceOf(*m_headIcon, {.id = m_info->getUserID(), .type = IconTypeUser});
 
-    m_state->setString(text("FriendAlreadyadded"));
-    m_add->setTitleText(text("AddTo"));
-    m_add->onClick([this] { onClickAdd(); });
     m_invite->setTitleText(text("InviteTo"));
     m_invite->onClick([this] { onClickInvite(); });
     const int state = m_info->getState();
     m_invite->setVisible(state != ContactInfo::Registered && state != ContactInfo::Friend);
     m_add->setVisible(state == ContactInfo::Registered);
     m_state->setVisible(state == ContactInfo::Friend);
-    addChild(m_root);
     return true;
 }
 

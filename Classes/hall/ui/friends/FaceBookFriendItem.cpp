@@ -21,29 +21,11 @@ FaceBookFriendItem* FaceBookFriendItem::create(int index, AddCallback onAdd) {
 
 bool FaceBookFriendItem::initWithInfo(int index, AddCallback onAdd) {
     m_index = index;
-    m_onAdd = std::move(onAdd);
     m_friend = SDKCenter::getAccount()->getFriend(index);
-    m_root = loadLayout(kLayout);
-    if (!m_friend || !m_root)
+    if (!m_friend || !initRow(kLayout, m_friend->getName(), std::move(onAdd)))
         return false;
-    setAnchor({0, 0});
-    setContentSize(m_root->contentSize());
-    m_item = child<Button>(m_root, "btnItem");
-    m_headIcon = child<ImageView>(m_root, "imgHeadIcon");
-    m_add = child<Button>(m_root, "btnAdd");
-    m_state = child<Text>(m_root, "tfState");
-    auto* name = child<Text>(m_root, "tfName");
-    if (!m_item || !m_headIcon || !m_add || !m_state || !name)
-        return false;
-
-    m_item->setSwallowTouches(false);
-    name->setString(m_friend->getName());
-    m_state->setString(text("FriendAlreadyadded"));
     m_state->setVisible(false);
-    m_add->setTitleText(text("AddTo"));
-    m_add->onClick([this] { onClickAdd(); });
     m_add->setVisible(false);
-    addChild(m_root);
     return true;
 }
 

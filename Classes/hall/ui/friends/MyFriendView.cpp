@@ -77,8 +77,9 @@ void MyFriendView::loadContactsListFinish() {
     const float rowHeight = heightOf(kRowLayout);
     const float barHeight = child<Node>(m_root, "imgTopBack")->contentSize().height;
     const float entryHeight = m_newFriend->contentSize().height;
-    const float height = std::max(barHeight + entryHeight + headerHeight * FriendSections::count() +
-                                      rowHeight * ContactsDataManager::getInstance()->getFriendCount(),
+    const auto sections = static_cast<float>(FriendSections::count());
+    const auto friends = static_cast<float>(ContactsDataManager::getInstance()->getFriendCount());
+    const float height = std::max(barHeight + entryHeight + headerHeight * sections + rowHeight * friends,
                                   m_scroll->contentSize().height);
     m_scroll->setInnerContainerSize({m_scroll->contentSize().width, height});
     m_newFriend->setPosition(0, height - barHeight - entryHeight);

@@ -31,9 +31,6 @@ public:
 
     int getFriendId() const { return m_record.userID; }
     int getState() const { return m_record.state; }
-    // Whether the request still counts among the new ones: it waited when it came, and has been neither accepted
-    // nor deleted since.
-    bool countsAsNew() const { return m_countsAsNew; }
     // Takes the row's request out of the new ones, lowering their count, unless it is out already.
     void stopCountingAsNew();
 
@@ -51,6 +48,8 @@ private:
     Node* m_root = nullptr;
     wire::CMD_SC_GetApplyListBack m_record{};
     ImageView* m_body = nullptr;
+    // Whether the request still counts among the new ones: it waited when it came, and has been neither accepted
+    // nor deleted since.
     bool m_countsAsNew = false;
 };
 

@@ -207,7 +207,7 @@ void SystemMsgListView::showPicture(ImageView& picture, const SystemMsgData& mes
         return;
     // The file is kept even when the screen has gone by the time it comes.
     auto show = guarded([&picture](const std::string& stored) { coverWith(picture, stored); });
-    HttpHelper::createByGet(url, [path, show](bool ok, std::string body) mutable {
+    HttpHelper::createByGet(url, [path, show](bool ok, const std::string& body) mutable {
         if (ok && storePicture(path, body))
             show(path);
     });

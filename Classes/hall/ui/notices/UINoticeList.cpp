@@ -139,7 +139,7 @@ void UINoticeList::refreshSystemMsg(DateTime since) {
                                        .add("ltime", since.ToString(kSinceFormat))
                                        .add("m", GamePlugin::getInstance()->getGameEdition());
     HttpHelper::createByGet(WebApiSign::url(WebApiConfig::configBaseUrl(), kSystemMsgPath, query), this,
-                            [this](bool ok, std::string body) { onSystemMsgCallback(ok, body); });
+                            [this](bool ok, const std::string& body) { onSystemMsgCallback(ok, body); });
 }
 
 // Each new message goes to the store, whose system notice then reaches the list like any other. A reply without an

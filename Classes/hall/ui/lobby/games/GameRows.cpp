@@ -1,6 +1,18 @@
 #include "hall/ui/lobby/games/GameRows.h"
 
+#include "hall/data/message/MsgDataManager.h"
+
 namespace zavolo {
+
+ListView* GameRows::addList(Node& layer, Size size) {
+    auto* list = make<ListView>();
+    list->setBounces(true);
+    list->setContentSize(size);
+    list->setAnchor({0, 0});
+    list->setPosition(0, 0);
+    layer.addChild(list);
+    return list;
+}
 
 bool GameRows::removeKeepingPlace(ListView& list, Node& row) {
     const int index = list.indexOf(&row);
@@ -14,6 +26,11 @@ bool GameRows::removeKeepingPlace(ListView& list, Node& row) {
     list.setInnerContainerSize({inner.width, inner.height - height});
     list.setInnerContainerPosition(position);
     return true;
+}
+
+bool GameRows::removeWithStored(ListView& list, Node& row, const std::string& dataKey) {
+    MsgDataManager::getInstance()->removeGameMsgData(dataKey);
+    return removeKeepingPlace(list, row);
 }
 
 }  // namespace zavolo

@@ -35,12 +35,7 @@ bool UIGameList::initWithSize(float width, float height, Layout* templ) {
         return false;
     m_template = templ;
     setContentSize({width, height});
-    m_list = make<ListView>();
-    m_list->setBounces(true);
-    m_list->setContentSize({width, height});
-    m_list->setAnchor({0, 0});
-    m_list->setPosition(0, 0);
-    addChild(m_list);
+    m_list = GameRows::addList(*this, {width, height});
     observe(note::kGameStartDataUpdate, [this](const Payload& payload) { onUpdateGameStartData(payload); });
     observe(note::kGameStartDataDelete, [this](const Payload& payload) { onDeleteGameStartData(payload); });
     return true;
@@ -94,8 +89,7 @@ void UIGameList::checkGames() {
 void UIGameList::deleteItem(UIGameItem* row) {
     if (!row)
         return;
-    MsgDataManager::getInstance()->removeGameMsgData(row->getDataKey());
-    if (GameRows::removeKeepingPlace(*m_list, *row))
+    if (GameRows::removeWithStored(*m_list, *row, row->getDataKey()))
         reportCount();
 }
 

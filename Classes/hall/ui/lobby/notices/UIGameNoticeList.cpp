@@ -4,7 +4,6 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "hall/data/message/GameMsgData.h"
-#include "hall/data/message/MsgDataManager.h"
 #include "hall/ui/lobby/games/GameRows.h"
 #include "hall/ui/lobby/notices/UIGameNoticeItem.h"
 
@@ -30,12 +29,7 @@ bool UIGameNoticeList::initWithSize(float width, float height, Layout* templ) {
         return false;
     m_template = templ;
     setContentSize({width, height});
-    m_list = make<ListView>();
-    m_list->setBounces(true);
-    m_list->setContentSize({width, height});
-    m_list->setAnchor({0, 0});
-    m_list->setPosition(0, 0);
-    addChild(m_list);
+    m_list = GameRows::addList(*this, {width, height});
     observe(notification::kGameStartDataUpdate, [this](const Payload& payload) { onUpdateGameStartData(payload); });
     return true;
 }
@@ -65,8 +59,7 @@ void UIGameNoticeList::onUpdateGameStartData(const Payload& payload) {
 void UIGameNoticeList::deleteItem(UIGameNoticeItem* row) {
     if (!row)
         return;
-    MsgDataManager::getInstance()->removeGameMsgData(row->getDataKey());
-    GameRows::removeKeepingPlace(*m_list, *row);
+    GameRows::removeWithStored(*m_list, *row, row->getDataKey());
 }
 
 }  // namespace zavolo
