@@ -29,6 +29,7 @@
 #include "net/web/MyHttpCenter.h"
 #include "net/web/MyHttpRequest.h"
 #include "net/web/WebApiConfig.h"
+#include "net/web/WebApiSign.h"
 #include "protocol/hall/SendHallMsg.h"
 
 namespace zavolo {
@@ -490,7 +491,11 @@ void ClubInfoLayer::passiveQuitClubInfo() {
     if (m_leaving)
         return;
     m_leaving = true;
-    const std::string query = formatText("cid=%d&signin_key=%s", heldClubID(), UserData::getInstance()->getSigninKey());
+    // The sign-in key is the service's to give, so it stands form-encoded: whatever it holds stays one value.
+    const std::string query = WebApiSign::Form()
+                                  .add("cid", heldClubID())
+                                  .addTyped("signin_key", UserData::getInstance()->getSigninKey())
+                                  .urlQuery();
     MyHttpRequest::createByGet(WebApiConfig::accountBaseUrl() + "/api/club/delbackimg?" + query, "DeleteClub", this,
                                MyHttpRequest::Callback());
     whileShowing([this] { returnToBack(); });

@@ -429,12 +429,13 @@ TEST_F(ClubInfoLayerTest, LeavingOrBeingRemovedTellsTheWebAndGoesBackButAnotherM
     settle();
     EXPECT_TRUE(views().IsCurrentView("ClubInfoLayer"));
 
-    UserData::getInstance()->setSigninKey("key-7");
+    // A key holding "&" and a space still arrives as one value.
+    UserData::getInstance()->setSigninKey("key&7 x");
     removeMember(kMember);
     ASSERT_TRUE(waitForRequests("/api/club/delbackimg", 1));
     const auto told = requests("/api/club/delbackimg").front();
     EXPECT_EQ(told.params.at("cid"), std::to_string(kClub));
-    EXPECT_EQ(told.params.at("signin_key"), "key-7");
+    EXPECT_EQ(told.params.at("signin_key"), "key&7 x");
     settle();
     EXPECT_TRUE(views().IsCurrentView("MainView"));
     EXPECT_EQ(requests("/api/club/delbackimg").size(), 1U);
