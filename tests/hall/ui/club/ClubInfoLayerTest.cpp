@@ -391,6 +391,13 @@ TEST_F(ClubInfoLayerTest, TheRequestCarriesAtMostNinetyBytesOfWholeCharacters) {
         ASSERT_TRUE(waitForFrames(0, 104, 5, ++sentCount));
         const auto request = readRecord<wire::ApplyReq>(lastFrame(0, 104, 5).payload);
         EXPECT_EQ(request->targetID, kClub);
+        auto* prompt =
+            dynamic_cast<Text*>(screen()->verification()->descendantByName("imgGround")->childByName("tfPrompt"));
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->string(), text("VerifyClubMessage1"));
+        EXPECT_LE(prompt->textSize().height, prompt->contentSize().height) << "the sent prompt fits its box";
+        if (sentCount == 1)
+            saveScreen("ClubVerificationLayer_sent");
         EXPECT_EQ(request->text.str(), each.sent);
         advance(1.5F);
         EXPECT_EQ(screen()->verification(), nullptr) << "closed with its prompt";
