@@ -193,6 +193,28 @@ TEST_F(LobbyTest, ADisbandedTableClosesTheRoomEvenWhenAnotherViewCoversIt) {
     EXPECT_EQ(stack(), Stack{"MainView"});
 }
 
+// The disbanded table's room goes once it is on top; named for another table meanwhile, it shows that table and stays.
+TEST_F(LobbyTest, AGoingBackThatWaitsIsForItsTableOnly) {
+    signIn();
+    createTable();
+    views().GotoView("SettingView", ViewManager::Default, 0);
+    settle();
+    wire::TableCode dismissed{};
+    dismissed.gameCode = kTableCode;
+    hall.sendFrame(0, 199, 54, bytesOf(dismissed));
+    advance(0.5F);
+    ASSERT_EQ(stack(), (Stack{"MainView", "PrepareGameView", "SettingView"}));
+
+    wire::TableRecord other = tableRecord(9001, 1);
+    other.gameCode = kTableCode + 1;
+    sendTable(60, other);
+    ASSERT_TRUE(waitUntil([this] { return stack() == Stack{"MainView", "PrepareGameView"}; }));
+    settle();
+    advance(1.0F);
+    EXPECT_EQ(stack(), (Stack{"MainView", "PrepareGameView"})) << "the other table's room stays";
+    EXPECT_EQ(room()->tableCode(), kTableCode + 1);
+}
+
 TEST_F(LobbyTest, JoiningByCodeChecksItsLengthAndOpensTheWaitingRoom) {
     signIn();
     tap("chb_game");

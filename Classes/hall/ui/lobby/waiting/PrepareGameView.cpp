@@ -124,10 +124,20 @@ void PrepareGameView::onEnter() {
     auto* notice = dynamic_cast<NoticeGameChatData*>(handedData());
     if (!notice)
         return;
+    const int shown = tableCode();
     if (notice->getGameType() == GameConfig::TexasHoldem)
         m_config = new TexasHoldemConfig(notice->getGameConfig());
     if (!m_config)
         return;
+    // Named for another table while a going back of the last one waited: this table's room starts afresh.
+    if (shown != 0 && shown != tableCode()) {
+        m_leaving = Leaving::No;
+        removeChildByTag(kChatBoxTag);
+        if (m_gameInfo)
+            m_gameInfo->removeAllChildren();
+        if (m_players)
+            m_players->innerContainer()->removeAllChildren();
+    }
 
     const bool isCreator = m_config->getCreaterID() == myID();
     if (m_actionItem) {
@@ -211,12 +221,20 @@ void PrepareGameView::leave(Leaving how) {
     if (m_leaving != Leaving::No)
         return;
     m_leaving = how;
-    m_onTop.run([this, how] {
+    whileShowing([this, how] {
         if (how == Leaving::ToTable)
             ViewManager::getInstance()->GotoView("GameView", ViewManager::Replace, m_config.get(), ViewManager::Default,
                                                  kSeconds);
         else
             ViewManager::getInstance()->Back(ViewManager::Default, kSeconds);
+    });
+}
+
+// What the table shown asks for once the room is on top, unless the room shows another table by then.
+void PrepareGameView::whileShowing(std::function<void()> task) {
+    m_onTop.run([this, code = tableCode(), task = std::move(task)] {
+        if (code == tableCode())
+            task();
     });
 }
 
@@ -258,7 +276,7 @@ void PrepareGameView::onUpdatePlayerListError(const Payload& payload) {
         return;
     switch (error->getEnumValue<GameConfig::GameState>("GameStatus", GameConfig::NoState)) {
         case GameConfig::NoState:
-            m_onTop.run([this] {
+            whileShowing([this] {
                 MessageBox::Show(text("ChatItemMessage1"), text("MessageBoxDefaultCaption2"),
                                  guarded([this](MessageBox::MessageBoxResult) { leave(Leaving::Back); }));
             });
@@ -312,7 +330,7 @@ void PrepareGameView::onStartGameError(const Payload& payload) {
     Loading::Hide();
     if (!isOwnTable(payload))
         return;
-    m_onTop.run([this] {
+    whileShowing([this] {
         MessageBox::Show(text("ChatItemMessage1"),
                          guarded([this](MessageBox::MessageBoxResult) { leave(Leaving::Back); }));
     });

@@ -50,6 +50,8 @@ public:
 
     // The avatars of the waiting players, in row order.
     int playerCount() const;
+    // The code of the table shown; 0 before one is handed.
+    int tableCode() const;
 
 private:
     enum class Leaving { No, Back, ToTable };
@@ -64,6 +66,7 @@ private:
     void exitTable();
     // Leaves the room for the view beneath it, or for the table; once only, and when the room is on top.
     void leave(Leaving how);
+    void whileShowing(std::function<void()> task);
 
     // Notifications.
     void onUpdateGameChatData(const Payload& payload);
@@ -76,7 +79,6 @@ private:
     void onStartGame(const Payload& payload);
     void onStartGameError(const Payload& payload);
     bool isOwnTable(const Payload& payload) const;
-    int tableCode() const;
 
     // The avatar row and the notice strip.
     void addPlayerIco(int userID);
