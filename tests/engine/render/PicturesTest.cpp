@@ -400,8 +400,7 @@ TEST_F(Frames, WithNoDisplayTheWindowSaysSoPlainly) {
 // The video is started again to go from a window on the display to none: the GL library held for the first is let go
 // with it, which the leak check at the end of the program confirms.
 TEST_F(Frames, AWindowOnTheDisplayAndThenNoneSavesTheFrameAndLeavesNothingBehind) {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "no display";
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X server, as every test run by ./test has";
     LaunchOptions options = launchOptions();
     options.headless = false;
     engine::stop();
