@@ -88,21 +88,9 @@ protected:
     int otherMakesATable(const char* phone, const char* name, bool forTheClub) {
         other.emplace(standIn.gamePort());
         other->signIn(standIn, phone);
-        other->send(cmd::kMainGameUser, cmd::game_user::kCreateTable,
-                    wire::CreateTableReq{.createType = static_cast<std::uint16_t>(forTheClub ? 2 : 0),
-                                         .gameFromID = forTheClub ? kRiverRats : -1,
-                                         .gameFromName = forTheClub ? "River Rats" : "",
-                                         .gameType = 7,
-                                         .gameName = name,
-                                         .enterScore = 400,
-                                         .gameTime = 60,
-                                         .smallBlind = 10,
-                                         .bigBlind = 20,
-                                         .minEnterRate = 1,
-                                         .maxEnterRate = 5});
-        const auto created = other->next(cmd::kMainGameUser, cmd::game_user::kCreateTableSuccess);
-        EXPECT_TRUE(created);
-        return created ? engine::readRecord<wire::TableRecord>(created->body)->gameCode.value() : 0;
+        const auto table = forTheClub ? other->makeTable(name, kRiverRats, "River Rats") : other->makeTable(name);
+        EXPECT_TRUE(table);
+        return table ? table->gameCode.value() : 0;
     }
 
     std::optional<RawPeer> other;

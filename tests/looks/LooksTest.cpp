@@ -162,21 +162,9 @@ protected:
     wire::TableRecord someoneMakesATable(const char* phone, const char* name, bool forTheClub) {
         RawPeer& peer = others.emplace_back(standIn.gamePort());
         peer.signIn(standIn, phone);
-        peer.send(cmd::kMainGameUser, game_user::kCreateTable,
-                  wire::CreateTableReq{.createType = static_cast<std::uint16_t>(forTheClub ? 2 : 0),
-                                       .gameFromID = forTheClub ? kRiverRats : -1,
-                                       .gameFromName = forTheClub ? "River Rats" : "",
-                                       .gameType = 7,
-                                       .gameName = name,
-                                       .enterScore = 400,
-                                       .gameTime = 60,
-                                       .smallBlind = 10,
-                                       .bigBlind = 20,
-                                       .minEnterRate = 1,
-                                       .maxEnterRate = 5});
-        const auto created = peer.next(cmd::kMainGameUser, game_user::kCreateTableSuccess);
-        EXPECT_TRUE(created);
-        return created ? *engine::readRecord<wire::TableRecord>(created->body) : wire::TableRecord{};
+        const auto table = forTheClub ? peer.makeTable(name, kRiverRats, "River Rats") : peer.makeTable(name);
+        EXPECT_TRUE(table);
+        return table.value_or(wire::TableRecord{});
     }
 
     Texts english;

@@ -15,6 +15,7 @@
 #include "protocol/wire/CommandIds.h"
 #include "protocol/wire/HallCommands.h"
 #include "protocol/wire/HallMessages.h"
+#include "protocol/wire/TableCommands.h"
 #include "tests/standin/StandInProcess.h"
 
 namespace cmd = zavolo::cmd;
@@ -142,4 +143,24 @@ std::int32_t RawPeer::signIn(const StandInProcess& standIn, const std::string& p
     m_scoreAtSignIn = success->score.value();
     m_diamondAtSignIn = success->diamond.value();
     return id;
+}
+
+std::optional<zavolo::wire::TableRecord> RawPeer::makeTable(const std::string& name, int clubID,
+                                                            const std::string& clubName) {
+    send(cmd::kMainGameUser, cmd::game_user::kCreateTable,
+         zavolo::wire::CreateTableReq{.createType = static_cast<std::uint16_t>(clubID == -1 ? 0 : 2),
+                                      .gameFromID = clubID,
+                                      .gameFromName = clubName,
+                                      .gameType = 7,
+                                      .gameName = name,
+                                      .enterScore = 400,
+                                      .gameTime = 60,
+                                      .smallBlind = 10,
+                                      .bigBlind = 20,
+                                      .minEnterRate = 1,
+                                      .maxEnterRate = 5});
+    const auto created = next(cmd::kMainGameUser, cmd::game_user::kCreateTableSuccess);
+    if (!created)
+        return std::nullopt;
+    return engine::readRecord<zavolo::wire::TableRecord>(created->body);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Bytes.h"
+#include "protocol/wire/TableRecord.h"
 
 class StandInProcess;
 
@@ -50,6 +51,11 @@ public:
     // The balances that the game server's sign-in answer gave, 0 before it.
     std::int64_t scoreAtSignIn() const { return m_scoreAtSignIn; }
     std::int64_t diamondAtSignIn() const { return m_diamondAtSignIn; }
+
+    // Creates a table of blinds 10/20 and a buy-in of 400 for an hour, in the hall or, with a club's id and name, for
+    // that club. Its record, or nothing when the server refused it or did not answer.
+    std::optional<zavolo::wire::TableRecord> makeTable(const std::string& name, int clubID = -1,
+                                                       const std::string& clubName = "");
 
 private:
     std::optional<Frame> read(std::chrono::steady_clock::time_point deadline);
