@@ -8,7 +8,12 @@
 // prints the seed and the last events before it.
 
 #include <fmt/format.h>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
 #include <sanitizer/common_interface_defs.h>
+#define ZAVOLO_MONKEY_SANITIZED 1
+#endif
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -159,10 +164,12 @@ protected:
         for (const std::string_view name : ViewFactory::viewNames())
             m_viewNames.emplace_back(name);
         running = this;
+#ifdef ZAVOLO_MONKEY_SANITIZED
         __sanitizer_set_death_callback([] {
             if (running)
                 running->printHistory();
         });
+#endif
     }
     ~Monkey() override {
         running = nullptr;
@@ -328,11 +335,12 @@ protected:
         // slides in or out may let a touch pass.
         const bool checks = leavesTheScreen(control) && !director().isInTransition() && !Loading::IsShow() &&
                             !isMoving(*control) && !isCovered(*control, top()) && signedIn() && !m_stayed.contains(key);
+        // Held before the tap: a panel that closes at once takes its back control with it.
+        const RefPtr<Node> tapped = control;
         tapAt(control->worldBox().centre());
         if (!checks)
             return;
         // It leaves the screen or closes the panel it is on, or asks first; leaving a table waits for the server.
-        const RefPtr<Node> tapped = control;
         const auto left = [&] {
             const Rect onScreen{director().visibleOrigin(), director().visibleSize()};
             return views().GetCurrentView() != screen.get() || !tapped->isRunning() || !tapped->isShown() ||
