@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <sstream>
+#include <vector>
 
 #include "core/Zavolo.h"
 #include "engine/ui/Text.h"
@@ -105,6 +106,38 @@ std::string Util::getStrWithWidthLimit(const std::string& text, const std::strin
     }
     // Only the last character overflows: the text up to it still fits with the ellipsis.
     return fitting == 0 ? "" : text.substr(0, fitting) + std::string(kEllipsis);
+}
+
+std::string Util::getStrFittingBox(const engine::Text& label, const std::string& text) {
+    const RefPtr<Text> probe = Text::create(text, label.fontName(), label.fontSize());
+    probe->setLineSpacing(label.lineSpacing());
+    probe->setContentSize(label.contentSize());
+    const auto fits = [&probe, room = label.contentSize().height](const std::string& shown) {
+        probe->setString(shown);
+        return probe->textSize().height <= room;
+    };
+    if (fits(text))
+        return text;
+    std::vector<std::size_t> ends;
+    for (std::size_t end = 0; end < text.size();) {
+        const int step = advancePosUTF8(text.c_str(), static_cast<unsigned>(end), 1);
+        end += step > 0 ? static_cast<std::size_t>(step) : 1;
+        ends.push_back(end);
+    }
+    std::string best = std::string(kEllipsis);
+    std::size_t low = 0;
+    std::size_t high = ends.size();
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        std::string shown = text.substr(0, ends[middle]) + std::string(kEllipsis);
+        if (fits(shown)) {
+            best = std::move(shown);
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return best;
 }
 
 bool Util::isWebAddress(std::string_view url) {

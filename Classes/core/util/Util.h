@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Text;
+}
+
 namespace zavolo {
 
 // The byte length of the UTF-8 sequence that begins with `lead`: 1 below 0x80 and for a continuation byte, 2 to 6 by
@@ -22,6 +26,9 @@ public:
     // characters or fewer that does not fit gives "".
     static std::string getStrWithWidthLimit(const std::string& text, const std::string& fontName, float fontSize,
                                             float maxWidth);
+    // The text as a label of fixed size can show it: when it wraps onto more lines than the label's box holds, the
+    // longest prefix of whole characters that fits with "..." after it, so that no line is cut in half at the edge.
+    static std::string getStrFittingBox(const engine::Text& label, const std::string& text);
     // The longest prefix of whole characters of at most `maxCount` bytes.
     static std::string getStrWithCountLimit(const std::string& text, int maxCount);
     // Whether `url` is an http or https address, whatever the case of its scheme.

@@ -36,40 +36,6 @@ float displaySeconds(const std::string& text) {
     return static_cast<float>(static_cast<int>(text.size()) / kBytesPerSecond + kLeastSeconds);
 }
 
-// The text as the label can show it in its box: when it wraps onto more lines than the box holds, the longest run of
-// whole characters that fits with "..." after it, so that no line is cut in half by the panel's edge.
-std::string fittedToBox(const Text& label, const std::string& text) {
-    const RefPtr<Text> probe = Text::create(text, label.fontName(), label.fontSize());
-    probe->setLineSpacing(label.lineSpacing());
-    probe->setContentSize(label.contentSize());
-    const auto fits = [&probe, room = label.contentSize().height](const std::string& shown) {
-        probe->setString(shown);
-        return probe->textSize().height <= room;
-    };
-    if (fits(text))
-        return text;
-    std::vector<std::size_t> ends;
-    for (std::size_t end = 0; end < text.size();) {
-        const int step = advancePosUTF8(text.c_str(), static_cast<unsigned>(end), 1);
-        end += step > 0 ? static_cast<std::size_t>(step) : 1;
-        ends.push_back(end);
-    }
-    std::string best = "...";
-    std::size_t low = 0;
-    std::size_t high = ends.size();
-    while (low < high) {
-        const std::size_t middle = (low + high) / 2;
-        std::string shown = text.substr(0, ends[middle]) + "...";
-        if (fits(shown)) {
-            best = std::move(shown);
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    return best;
-}
-
 }  // namespace
 
 std::vector<std::string> MessageTip::m_txtTipList;
@@ -169,7 +135,7 @@ void MessageTip::updateMessageTip() {
     Text* label = m_text;
     m_text->runAction(actions::sequence({
         actions::moveTo(kRollSeconds, place + Vec2{0, height}),
-        actions::call([label, text] { label->setString(fittedToBox(*label, text)); }),
+        actions::call([label, text] { label->setString(Util::getStrFittingBox(*label, text)); }),
         actions::moveTo(kRollSeconds, place),
         actions::delay(displaySeconds(text)),
         actions::call([this] { updateMessageTip(); }),

@@ -169,7 +169,8 @@ void UINoticeItem::updateSystemNotice() {
     if (auto* picture = part<ImageView>("img_ico"))
         picture->setPicture(m_notice->getIcon());
     part<Text>("txt_title")->setString(m_notice->getTitle());
-    part<Text>("txt_content")->setString(m_notice->getContent());
+    auto* content = part<Text>("txt_content");
+    content->setString(Util::getStrFittingBox(*content, m_notice->getContent()));
     showTime();
 }
 
@@ -205,11 +206,13 @@ void UINoticeItem::updateGameNotice() {
     part<Text>("txt_word_state")->setString(text(look.textKey));
 }
 
-// "Sender: message" on at most two lines of the label.
+// "Sender: message" cut to twice the label's width, and shortened again when, wrapped at whole words, it would still
+// need more lines than the label has room for.
 std::string UINoticeItem::contentLine(const std::string& sender, const std::string& content) const {
     auto* label = part<Text>("txt_content");
     const std::string line = sender.empty() ? content : formatText("%s: %s", sender.c_str(), content.c_str());
-    return Util::getStrWithWidthLimit(line, label->fontName(), label->fontSize(), label->contentSize().width * 2);
+    return Util::getStrFittingBox(
+        *label, Util::getStrWithWidthLimit(line, label->fontName(), label->fontSize(), label->contentSize().width * 2));
 }
 
 void UINoticeItem::showTime() {

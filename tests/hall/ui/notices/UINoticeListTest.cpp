@@ -123,6 +123,30 @@ TEST_F(UINoticeListTest, ATablesStartDoesNotDoubleItsUnreadCount) {
     EXPECT_EQ(dynamic_cast<Text*>(row(key)->descendantByName("txt_word_state"))->string(), text("GameInGame"));
 }
 
+// Twice the label's width on one line can still wrap onto a third line at whole words: the row's content stays in
+// its box, and a system notice's long content too.
+TEST_F(UINoticeListTest, ALongContentStaysWithinItsRowsTwoLines) {
+    openHall();
+    ChatMsgText* line = waitingRoomLine("Table created. Share the code so your friends can join you at the table");
+    line->setSenderName("Adazavolozavolozavolozav");
+    messages().updateGameChatMsg(line, table(1, 60, GameConfig::WaitingRoom));
+    auto* system = make<SystemMsgData>();
+    system->setTitle(
+        "The spring season starts on Monday with new tables, new prizes and a shop full of chips for "
+        "every player who signs in before the end of the week");
+    messages().updateSystemMsg(system);
+
+    for (UINoticeItem* item :
+         {row(NoticeGameChatData::getDataKeyWithGameCode(kTableCode)), row(NoticeSystemData(system).getDataKey())}) {
+        ASSERT_NE(item, nullptr);
+        const auto* content = dynamic_cast<Text*>(item->descendantByName("txt_content"));
+        EXPECT_TRUE(content->string().ends_with("...")) << content->string();
+        EXPECT_LE(content->textSize().height, content->contentSize().height) << content->string();
+        EXPECT_GT(content->lineCount(), 1) << content->string();
+    }
+    saveScreen("NoticeList_long_en");
+}
+
 TEST_F(UINoticeListTest, ANoticeBeforeTheFirstEntryAddsToTheStoredCount) {
     openHall();
     receive(ChatMsgData::FromFriend, "One");
