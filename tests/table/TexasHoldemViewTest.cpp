@@ -50,6 +50,39 @@ protected:
         step(2);
         advance(0.6F);
     }
+
+    // The player's kings against Olga's shown queens with the board out to the turn, and the offer on the one pot
+    // of 600.
+    void offerInsuranceAgainstQueens() {
+        seatThreePlayers();
+        auto* start = handStart({2, 4}, 2);
+        start->m_chairHandPoker[4][0] = 0x0D;  // the player's kings
+        start->m_chairHandPoker[4][1] = 0x1D;
+        give(start);
+        secondsUntilIdle();
+        // Olga shows her queens; the board is out to the turn.
+        seat(2)->shareHandPoker(0, 0x0C);
+        seat(2)->shareHandPoker(1, 0x1C);
+        give(board(0, 4, {0x02, 0x17, 0x29, 0x34}));
+        secondsUntilIdle();
+        auto* pots = new GameSidePort();
+        GameSidePort::SidePort main;
+        main.m_chairFlag[2] = 1;
+        main.m_chairFlag[4] = 1;
+        main.m_chairScore[2] = 300;
+        main.m_chairScore[4] = 300;
+        main.m_score = 600;
+        pots->m_sidePorts.push_back(main);
+        give(pots);
+        secondsUntilIdle();
+
+        auto* offer = new InsurePlayer();
+        offer->setChairID(4);
+        offer->m_sidePortIndex[0] = 0;
+        offer->m_sidePortIndex[1] = InsurePlayer::kNoPort;
+        give(offer);
+        secondsUntilIdle();
+    }
 };
 
 TEST_F(TableView, EnteringAsksForTheTableAndShowsItsTexts) {
@@ -540,34 +573,7 @@ TEST_F(TableView, AnExpressionShowsOnlyOnTheSendersOwnSeat) {
 
 TEST_F(TableView, TheInsuranceOfferCountsTheOutsAndTheBreakEven) {
     openTable();
-    seatThreePlayers();
-    auto* start = handStart({2, 4}, 2);
-    start->m_chairHandPoker[4][0] = 0x0D;  // the player's kings
-    start->m_chairHandPoker[4][1] = 0x1D;
-    give(start);
-    secondsUntilIdle();
-    // Olga shows her queens; the board is out to the turn.
-    seat(2)->shareHandPoker(0, 0x0C);
-    seat(2)->shareHandPoker(1, 0x1C);
-    give(board(0, 4, {0x02, 0x17, 0x29, 0x34}));
-    secondsUntilIdle();
-    auto* pots = new GameSidePort();
-    GameSidePort::SidePort main;
-    main.m_chairFlag[2] = 1;
-    main.m_chairFlag[4] = 1;
-    main.m_chairScore[2] = 300;
-    main.m_chairScore[4] = 300;
-    main.m_score = 600;
-    pots->m_sidePorts.push_back(main);
-    give(pots);
-    secondsUntilIdle();
-
-    auto* offer = new InsurePlayer();
-    offer->setChairID(4);
-    offer->m_sidePortIndex[0] = 0;
-    offer->m_sidePortIndex[1] = InsurePlayer::kNoPort;
-    give(offer);
-    secondsUntilIdle();
+    offerInsuranceAgainstQueens();
     const UIInsure::InsureData* made = panel<UIInsure>()->getInsureData();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->stage, 1);
@@ -609,6 +615,29 @@ TEST_F(TableView, ASceneWithTheOfferSettledClosesTheInsurancePanelUnanswered) {
     EXPECT_EQ(panel<UIInsure>()->getInsureData(), nullptr);
     EXPECT_FALSE(panel<UIInsure>()->getRootLayout()->isShown());
     EXPECT_TRUE(sent(200, 8).empty());
+}
+
+// A scene after the player answered the offer keeps what was bought: the offer before the river counts it.
+TEST_F(TableView, ASceneAfterAnAnsweredInsuranceOfferKeepsWhatWasBought) {
+    openTable();
+    offerInsuranceAgainstQueens();
+    auto* insure = panel<UIInsure>();
+    Node* root = insure->getRootLayout();
+    tapAt(child<Button>(*root, "btn_follow")->worldBox().centre());
+    ASSERT_FALSE(root->isVisible());
+    ASSERT_EQ(insure->getPreBuyScore(0), 19);
+
+    auto* scene = new GameScene();
+    scene->setActionPlayer(GameDataBase::kNoChair);
+    scene->setOptTime(15);
+    scene->m_chairState[2] = 1;
+    scene->m_chairState[4] = 1;
+    scene->m_chairInsureState[4] = InsureStateData::Bought;
+    scene->m_chairInsureScore[4] = 19;
+    give(scene);
+    advance(1);
+    EXPECT_EQ(insure->getPreBuyScore(0), 19);
+    EXPECT_EQ(sent(200, 8).size(), 1U) << "the answer is sent once";
 }
 
 TEST_F(TableView, ThePlayerWhoStandsUpBecomesASpectator) {

@@ -267,7 +267,9 @@ void UIInsure::actionHidden() {
 }
 
 void UIInsure::withdraw() {
-    if (!m_data)
+    // A closed panel holds the offer already answered, whose purchase the next offer of the hand counts.
+    const Layout* root = getRootLayout();
+    if (!m_data || !root || !root->isVisible())
         return;
     m_data.reset();
     hidden();

@@ -98,8 +98,8 @@ public:
     void updateTotalBuyScore();
     void showWaitTime(int total, int remaining);
 
-    // The offer is no longer open (the server settled it while this client did not hear): the panel closes
-    // without answering it.
+    // The offer on show was settled while this client did not hear: the panel closes without answering it. A closed
+    // panel keeps the offer it answered, as after any closing.
     void withdraw();
 
     const InsureData* getInsureData() const { return m_data.get(); }
