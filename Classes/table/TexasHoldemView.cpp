@@ -1410,7 +1410,7 @@ void TexasHoldemView::restoreInsurance(const GameScene& record) {
     // An offer that the player still sees but the server no longer waits on was settled unheard.
     if (isChair(m_ownChair) && record.m_chairInsureState[m_ownChair] != InsureStateData::Deciding)
         if (auto* insure = panelIn<UIInsure>(m_panels, TablePanel::Insure))
-            insure->withdraw();
+            insure->withdraw(record.m_chairInsureState[m_ownChair] == InsureStateData::NotBought);
     for (int i = 0; i < kChairCount; ++i) {
         TableChair* chair = m_chairs[i];
         if (!chair)

@@ -617,7 +617,7 @@ TEST_F(TableView, ASceneWithTheOfferSettledClosesTheInsurancePanelUnanswered) {
     EXPECT_TRUE(sent(200, 8).empty());
 }
 
-// A scene after the player answered the offer keeps what was bought: the offer before the river counts it.
+// A scene after the player answered the offer keeps what the server holds bought: the offer before the river counts it.
 TEST_F(TableView, ASceneAfterAnAnsweredInsuranceOfferKeepsWhatWasBought) {
     openTable();
     offerInsuranceAgainstQueens();
@@ -638,6 +638,18 @@ TEST_F(TableView, ASceneAfterAnAnsweredInsuranceOfferKeepsWhatWasBought) {
     advance(1);
     EXPECT_EQ(insure->getPreBuyScore(0), 19);
     EXPECT_EQ(sent(200, 8).size(), 1U) << "the answer is sent once";
+
+    // A server that holds nothing bought never heard the answer: nothing counts.
+    auto* lost = new GameScene();
+    lost->setActionPlayer(GameDataBase::kNoChair);
+    lost->setOptTime(15);
+    lost->m_chairState[2] = 1;
+    lost->m_chairState[4] = 1;
+    lost->m_chairInsureState[4] = InsureStateData::NotBought;
+    give(lost);
+    advance(1);
+    EXPECT_EQ(insure->getPreBuyScore(0), 0);
+    EXPECT_EQ(sent(200, 8).size(), 1U);
 }
 
 TEST_F(TableView, ThePlayerWhoStandsUpBecomesASpectator) {

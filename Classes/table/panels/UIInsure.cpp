@@ -266,13 +266,15 @@ void UIInsure::actionHidden() {
     actionFinished();
 }
 
-void UIInsure::withdraw() {
-    // A closed panel holds the offer already answered, whose purchase the next offer of the hand counts.
+void UIInsure::withdraw(bool nothingBought) {
     const Layout* root = getRootLayout();
-    if (!m_data || !root || !root->isVisible())
+    const bool open = root && root->isVisible();
+    // A closed panel holds the offer already answered, whose purchase the next offer of the hand counts.
+    if (!m_data || (!open && !nothingBought))
         return;
     m_data.reset();
-    hidden();
+    if (open)
+        hidden();
 }
 
 void UIInsure::sendPurchase() {

@@ -98,9 +98,10 @@ public:
     void updateTotalBuyScore();
     void showWaitTime(int total, int remaining);
 
-    // The offer on show was settled while this client did not hear: the panel closes without answering it. A closed
-    // panel keeps the offer it answered, as after any closing.
-    void withdraw();
+    // The server no longer waits on the offer. One on show was settled while this client did not hear: the panel
+    // closes without answering it. A closed panel keeps the offer it answered, as after any closing, unless the
+    // server holds nothing bought (an answer lost with the connection).
+    void withdraw(bool nothingBought);
 
     const InsureData* getInsureData() const { return m_data.get(); }
     int getTotalWait() const { return m_totalWait; }
