@@ -196,6 +196,14 @@ public:
                      fmt::format("{}", fmt::join(views().GetViewNames(), " > ")).c_str());
         std::fprintf(stderr, "monkey: %s\n", reachedScreens().c_str());
     }
+    // The client's own log since it was last read, with the monkey's events among its lines.
+    void printClientLog() const {
+        const std::vector<std::string> lines = logLines();
+        const std::size_t first = lines.size() > kClientLogLines ? lines.size() - kClientLogLines : 0;
+        std::fprintf(stderr, "monkey: the client's last %zu log lines:\n", lines.size() - first);
+        for (std::size_t line = first; line < lines.size(); ++line)
+            std::fprintf(stderr, "  | %s\n", lines[line].c_str());
+    }
     std::string reachedScreens() const {
         std::string reached;
         for (const auto& [screen, events] : m_reached)
@@ -615,6 +623,7 @@ protected:
     }
 
     static constexpr int kLogEvents = 500;
+    static constexpr std::size_t kClientLogLines = 150;
     static constexpr const char* kAdaNumber = "13800000001";
     static constexpr int kOutsideEvents = 60;
     // A run that keeps failing stops.
@@ -644,6 +653,7 @@ protected:
             ++faults;
             ADD_FAILURE() << "event " << m_event << ": " << what;
             printHistory();
+            printClientLog();
             recover();
         }
         if (const std::string what = readLog(); !what.empty())

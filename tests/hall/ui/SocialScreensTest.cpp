@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "core/Languages.h"
+#include "core/view/Loading.h"
 #include "core/view/ViewData.h"
 #include "core/view/ViewFactory.h"
 #include "core/view/ViewManager.h"
+#include "engine/ui/Text.h"
 #include "hall/data/UserData.h"
 #include "hall/data/clubs/clubBaseInfo.h"
 #include "hall/data/clubs/clubMemberInfo.h"
@@ -15,6 +17,7 @@
 #include "hall/data/friends/friendLayerInfo.h"
 #include "hall/data/message/ChatMsgData.h"
 #include "hall/ui/club/clubSearchParames.h"
+#include "hall/ui/friends/ContactMailLayer.h"
 #include "tests/hall/ui/HallFixture.h"
 
 namespace zavolo {
@@ -120,6 +123,21 @@ TEST_F(SocialScreens, EachOpensByItsNameInBothLanguages) {
             saveScreen(std::string("social_") + screen.name + (language == Languages::kChinese ? "_zh" : "_en"));
         }
     }
+}
+
+// A phone book without contacts announces nothing, so the wait for it runs out; only then does the page say that
+// there is nobody, and never with the words under the loading indicator's box.
+TEST_F(SocialScreens, APhoneWithoutContactsSaysSoOnceTheWaitForItsBookIsOver) {
+    open({"ContactMailLayer", none});
+    auto* words = dynamic_cast<Text*>(find("tfEmpty"));
+    ASSERT_NE(words, nullptr);
+    EXPECT_TRUE(Loading::IsShow());
+    EXPECT_FALSE(words->isVisible()) << "while the book is awaited";
+    advance(static_cast<float>(ContactMailLayer::kLoadingSeconds) + 1);
+    EXPECT_FALSE(Loading::IsShow());
+    EXPECT_TRUE(words->isVisible());
+    EXPECT_EQ(words->string(), text("ContactMailListEmpty"));
+    saveScreen("phone_contacts_none_en");
 }
 
 }  // namespace

@@ -45,8 +45,15 @@ bool ContactMailLayer::init() {
 
 void ContactMailLayer::onEnter() {
     ViewBase::onEnter();
-    if (Contact::getInstance()->getContactCount() == 0)
-        Loading::Show(kLoadingSeconds);
+    if (Contact::getInstance()->getContactCount() == 0) {
+        // A book without contacts announces nothing: the wait ends by itself, and only then does the page say so.
+        m_waitingForBook = !Loading::IsShow();
+        Loading::Show(kLoadingSeconds, guarded([this] {
+                          m_waitingForBook = false;
+                          showEmpty();
+                      }));
+        showEmpty();
+    }
 }
 
 void ContactMailLayer::initContactMailList() {
@@ -70,11 +77,13 @@ void ContactMailLayer::initContactMailList() {
     m_shown += count;
     m_moreWanted = false;
     m_ready = true;
+    m_waitingForBook = false;
     Loading::Hide();
 }
 
+// Never under the loading indicator, whose box would cover the words.
 void ContactMailLayer::showEmpty() {
-    showEmptyPeopleList(*this, Contact::getInstance()->getContactCount() == 0, kEmptyPicture,
+    showEmptyPeopleList(*this, Contact::getInstance()->getContactCount() == 0 && !m_waitingForBook, kEmptyPicture,
                         text("ContactMailListEmpty"));
 }
 

@@ -9,6 +9,7 @@
 #include "hall/data/message/ChatMsgData.h"
 #include "hall/data/message/GameMsgData.h"
 #include "hall/data/message/MsgDataManager.h"
+#include "hall/ui/chat/UIChatBox.h"
 #include "hall/ui/lobby/HallGamePage.h"
 #include "hall/ui/lobby/waiting/PrepareGameView.h"
 #include "protocol/TexasHoldemConfig.h"
@@ -213,6 +214,29 @@ TEST_F(LobbyTest, AGoingBackThatWaitsIsForItsTableOnly) {
     advance(1.0F);
     EXPECT_EQ(stack(), (Stack{"MainView", "PrepareGameView"})) << "the other table's room stays";
     EXPECT_EQ(room()->tableCode(), kTableCode + 1);
+}
+
+// Opened again for the table it shows, from a screen over it (a table card in a chat, say), the room shows one
+// panel and one conversation, not a second of each over the first.
+TEST_F(LobbyTest, ARoomNamedAgainForItsTableKeepsOnePanelAndOneChatBox) {
+    signIn();
+    createTable();
+    const auto shown = [this] {
+        int boxes = 0;
+        for (const RefPtr<Node>& child : room()->children())
+            boxes += dynamic_cast<UIChatBox*>(child.get()) ? 1 : 0;
+        return std::pair{boxes, find("ly_gameInfo")->children().size()};
+    };
+    ASSERT_EQ(shown(), (std::pair<int, std::size_t>{1, 1}));
+    views().GotoView("SettingView", ViewManager::Default, 0);
+    settle();
+
+    sendTable(60, tableRecord(kMember, 1));
+    ASSERT_TRUE(waitUntil([this] { return stack() == Stack{"MainView", "PrepareGameView"}; }));
+    settle();
+    EXPECT_EQ(shown(), (std::pair<int, std::size_t>{1, 1}));
+    EXPECT_EQ(room()->tableCode(), kTableCode);
+    EXPECT_EQ(room()->playerCount(), 1);
 }
 
 TEST_F(LobbyTest, JoiningByCodeChecksItsLengthAndOpensTheWaitingRoom) {

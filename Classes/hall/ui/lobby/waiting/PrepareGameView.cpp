@@ -129,12 +129,15 @@ void PrepareGameView::onEnter() {
         m_config = new TexasHoldemConfig(notice->getGameConfig());
     if (!m_config)
         return;
-    // Named for another table while a going back of the last one waited: this table's room starts afresh.
-    if (shown != 0 && shown != tableCode()) {
-        m_leaving = Leaving::No;
+    // Named again while it shows a table: the panel and the conversation are built anew below, in place of the old.
+    if (shown != 0) {
         removeChildByTag(kChatBoxTag);
         if (m_gameInfo)
             m_gameInfo->removeAllChildren();
+    }
+    // Named for another table while a going back of the last one waited: this table's room starts afresh.
+    if (shown != 0 && shown != tableCode()) {
+        m_leaving = Leaving::No;
         if (m_players)
             m_players->innerContainer()->removeAllChildren();
     }
