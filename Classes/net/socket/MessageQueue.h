@@ -23,6 +23,12 @@ public:
     }
     // The oldest queued message, or null.
     RefPtr<MsgBase> pop();
+    // Takes the queued messages for which `stale` holds out of the queue, undelivered.
+    template <class Stale>
+    void drop(Stale stale) {
+        const std::lock_guard lock(m_mutex);
+        std::erase_if(m_incoming, [&stale](const RefPtr<MsgBase>& msg) { return stale(*msg); });
+    }
 
     void keepDelivered(RefPtr<MsgBase> msg) { m_delivered.push_back(std::move(msg)); }
     // The oldest delivered message, or null.

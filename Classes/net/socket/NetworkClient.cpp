@@ -78,6 +78,12 @@ void NetworkClient::stopConnect(int flag) {
         logInfo("NetworkClient::stopConnect flag is {}.", flag);
     }
     reset(flag);
+    // What the stopped connection said and the listener has not yet heard is no longer so: a "connected" of its own
+    // would pass for that of the connection that follows. Only its close is told.
+    m_queue.drop([flag](const MsgBase& msg) {
+        const auto* state = msg.getType() == MsgBase::kStateMsg ? static_cast<const NetworkStateMsg*>(&msg) : nullptr;
+        return msg.getFlag() == flag && !(state && state->getState() == NET_STATE_CLOSED);
+    });
 }
 
 bool NetworkClient::sendData(int flag, int mainCmdId, int subCmdId, const void* data, int len) {

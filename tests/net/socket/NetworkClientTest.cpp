@@ -282,6 +282,27 @@ TEST_F(NetworkClientTest, SigningOutDuringAReconnectKeepsTheConnectionClosedAndS
     EXPECT_THAT(states(signedOut), testing::Contains(NET_STATE_CONNECTED));
 }
 
+// A sign-in stops the connection left before it and starts its own: what the old one said and no frame had yet
+// delivered, its "connected" above all, must not pass for the new connection's.
+TEST_F(NetworkClientTest, WhatAStoppedConnectionLeftUndeliveredIsNotToldAfterItsClose) {
+    ASSERT_TRUE(network().startConnect(0, "127.0.0.1", static_cast<unsigned short>(server.port())));
+    const Bytes heartbeat = FrameServer::frameBytes(control::kMainId, control::kHeartbeat);
+    ASSERT_TRUE(withoutAFrameUntil([&] { return server.peers() == 1; }));
+    server.sendRaw(0, joined({FrameServer::frameBytes(101, 5, bytesOfText("hi")), heartbeat}));
+    // The answer to the heartbeat shows that the frame before it is queued; no frame has delivered anything.
+    ASSERT_TRUE(withoutAFrameUntil([&] { return server.count(0, control::kMainId, control::kHeartbeat) == 2; }));
+    ASSERT_THAT(m_delivered, IsEmpty());
+
+    network().stopConnect(0);
+    ASSERT_TRUE(network().startConnect(0, "127.0.0.1", static_cast<unsigned short>(server.port())));
+    ASSERT_TRUE(withoutAFrameUntil([&] { return server.peers() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return count(NET_STATE_CONNECTED) == 1; }));
+    advance(1);
+    EXPECT_THAT(data(), IsEmpty());
+    EXPECT_THAT(states(),
+                testing::AnyOf(ElementsAre(NET_STATE_CONNECTED), ElementsAre(NET_STATE_CLOSED, NET_STATE_CONNECTED)));
+}
+
 TEST_F(NetworkClientTest, ReplacingTheClientOrTheWholeNetworkWhileItsReaderIsBusyIsSafe) {
     Bytes burst;
     for (int i = 0; i < 100; ++i) {
