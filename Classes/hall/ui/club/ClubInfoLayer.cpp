@@ -7,6 +7,7 @@
 #include "core/Languages.h"
 #include "core/Notifications.h"
 #include "core/util/Format.h"
+#include "core/util/Util.h"
 #include "core/view/MessageBox.h"
 #include "core/view/TopBar.h"
 #include "core/view/ViewData.h"
@@ -303,8 +304,15 @@ void ClubInfoLayer::initClubInfoSimpleCallBack(const Payload& payload) {
 }
 
 void ClubInfoLayer::showClubLine(const std::string& name, int count, int limit) {
-    child<Text>(m_baseItem, "tfName")->setString(name);
+    showClubName(name);
     child<Text>(m_baseItem, "tfPeopleCount")->setString(formatText("%d/%d", count, limit));
+}
+
+// On one line, as the club rows show it: a long name without spaces would wrap over the member count.
+void ClubInfoLayer::showClubName(const std::string& name) {
+    if (auto* label = child<Text>(m_baseItem, "tfName"))
+        label->setString(
+            Util::getStrWithWidthLimit(name, label->fontName(), label->fontSize(), label->contentSize().width));
 }
 
 int ClubInfoLayer::heldClubID() const {
@@ -514,7 +522,7 @@ void ClubInfoLayer::initClubSettingCallBack(const Payload& payload) {
         replaceText(m_short->clubName, name, kNameBytes);
         replaceText(m_short->introduction, introduction, kIntroductionBytes);
     }
-    child<Text>(m_baseItem, "tfName")->setString(name);
+    showClubName(name);
     initInstroductInfo(introduction);
 }
 

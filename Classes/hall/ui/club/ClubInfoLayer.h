@@ -96,6 +96,7 @@ private:
     void initClubInfoAllCallBack(const Payload& payload);
     void initClubInfoSimpleCallBack(const Payload& payload);
     void showClubLine(const std::string& name, int count, int limit);
+    void showClubName(const std::string& name);
     void initListForSelf();
     void initListForOther();
     void refreshLayout();

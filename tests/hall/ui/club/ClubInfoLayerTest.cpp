@@ -182,6 +182,25 @@ TEST_F(ClubInfoLayerTest, TheMemberCountStopsAtItsEnds) {
     EXPECT_EQ(textOf("tfPeopleCount"), "-2147483648/50");
 }
 
+// The longest name the record holds, without a space to wrap at, stays on the line above the member count; a
+// new name from the settings too.
+TEST_F(ClubInfoLayerTest, ALongClubNameIsCutToItsOneLine) {
+    open();
+    auto record = fullRecord();
+    const std::string longName(63, 'h');
+    record.clubName = longName;
+    sendFull(record);
+    const auto* name = dynamic_cast<const Text*>(views().GetCurrentView()->descendantByName("tfName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->string().ends_with("...")) << name->string();
+    EXPECT_EQ(name->lineCount(), 1);
+
+    send(43, bytesOf(wire::ClubSettingBack{.clubID = kClub, .clubName = longName, .introduction = "Daily."}),
+         notification::kClubSettingUpdate);
+    EXPECT_EQ(name->lineCount(), 1);
+    EXPECT_TRUE(name->string().ends_with("...")) << name->string();
+}
+
 TEST_F(ClubInfoLayerTest, SwitchesShowTheirSettingsAndSendTheirChanges) {
     struct Case {
         int alerts;
