@@ -6,7 +6,6 @@
 #include "core/Notifications.h"
 #include "core/util/Format.h"
 #include "core/util/Util.h"
-#include "core/view/KeyboardLift.h"
 #include "core/view/Loading.h"
 #include "core/view/TopBar.h"
 #include "engine/action/Action.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Widget.h"
 #include "hall/data/clubs/ClubMessages.h"
 #include "hall/ui/club/ClubRow.h"
+#include "platform/GamePlugin.h"
 #include "protocol/hall/SendHallMsg.h"
 
 namespace zavolo {
@@ -24,8 +24,7 @@ namespace {
 
 constexpr Color kCountWhite{255, 255, 255, 255};
 constexpr Color kCountRed{231, 76, 60, 255};
-// The name box comes to rest on the keyboard's top edge.
-constexpr float kLiftMargin = 0;
+constexpr float kKeyboardSeconds = 0.3F;
 
 }  // namespace
 
@@ -34,7 +33,7 @@ CreateClubView* CreateClubView::create() {
 }
 
 CreateClubView::~CreateClubView() {
-    KeyboardLift::stop();
+    GamePlugin::getInstance()->removeBoardCallBack(kNameKey);
 }
 
 bool CreateClubView::init() {
@@ -58,10 +57,11 @@ bool CreateClubView::init() {
 
     child<Text>(m_content, "tfNameTitle")->setString(text("ClubName"));
     m_name->setPlaceholder(text("ClubNameTXT"));
-    m_name->onEvent([this, nameBox](TextFieldEvent event) {
-        if (event == TextFieldEvent::Attach)
-            KeyboardLift::follow(*this, *m_content, *nameBox, kLiftMargin);
-    });
+    m_name->onEvent([this](TextFieldEvent event) { onClubNameFieldEvent(event); });
+    GamePlugin::getInstance()->addBoardCallBack(kNameKey,
+                                                guarded([this](bool visible, int height, const std::string& key) {
+                                                    didSoftKeyBoardCallBackByKey(visible, height, key);
+                                                }));
     createButton->onClick([this] { onClickCreate(); });
     child<Text>(createButton, "tfCreate")->setString(text("ClubEstablishBtn"));
     child<Text>(m_content, "tfCreatePrompt")->setString(text("ClubUpperlimitTXT"));
@@ -80,13 +80,31 @@ bool CreateClubView::init() {
     return true;
 }
 
-// Leaving takes the keyboard's lift away with it.
+// Leaving lets the form down as a hidden keyboard would.
 void CreateClubView::onExit() {
     stopObservingAll();
-    KeyboardLift::stop();
-    m_content->stopAllActions();
-    m_content->setPosition(0, 0);
+    didSoftKeyBoardCallBackByKey(false, 0, "");
     ViewBase::onExit();
+}
+
+// The name field makes its key the current one when it takes the keyboard.
+void CreateClubView::onClubNameFieldEvent(TextFieldEvent event) {
+    if (event == TextFieldEvent::Attach)
+        GamePlugin::getInstance()->setCurrentBoardKey(kNameKey);
+}
+
+// While the keyboard shows, the form moves up until the name box rests with its anchor on the keyboard's top edge;
+// when it hides, the form goes back down.
+void CreateClubView::didSoftKeyBoardCallBackByKey(bool visible, int height, const std::string& key) {
+    float fieldY = 0;
+    if (key == kNameKey) {
+        if (Node* nameBox = child<Node>(m_content, "imgClubName"))
+            fieldY = nameBox->parent()->toWorld(nameBox->position()).y;
+    }
+    const float targetY = visible ? m_content->position().y + static_cast<float>(height) - fieldY : 0;
+    m_content->stopAllActions();
+    m_content->runAction(actions::sineOut(actions::moveTo(kKeyboardSeconds, {0, targetY})));
+    logInfo("didIntroduceKeyBoardCallBack  initPosY = {}, height = {}, moveY = {}", fieldY, height, targetY);
 }
 
 void CreateClubView::onClickCreate() {

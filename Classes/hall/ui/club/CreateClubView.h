@@ -6,6 +6,7 @@
 
 namespace engine {
 class TextField;
+enum class TextFieldEvent;
 }  // namespace engine
 
 namespace zavolo {
@@ -17,6 +18,8 @@ namespace zavolo {
 class CreateClubView : public ViewBase {
 public:
     static constexpr const char* kLayout = "res/createClubLayer.csb";
+    // The name field's key for the soft keyboard's reports.
+    static constexpr const char* kNameKey = "CreateClubName";
     static constexpr int kNameBytes = 64;
     static constexpr float kFormCountY = 731;
     static constexpr float kLimitCountY = 767;
@@ -30,6 +33,8 @@ public:
     void onExit() override;
 
 private:
+    void onClubNameFieldEvent(TextFieldEvent event);
+    void didSoftKeyBoardCallBackByKey(bool visible, int height, const std::string& key);
     void onClickCreate();
     void clubCountCallBack(int created, int allowed);
     void createClubCallBack(int clubID, const std::string& name);

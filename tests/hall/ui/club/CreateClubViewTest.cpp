@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "hall/data/UserData.h"
 #include "hall/data/clubs/ClubMessages.h"
+#include "platform/GamePlugin.h"
 #include "protocol/hall/SendHallMsg.h"
 #include "tests/hall/ui/HallFixture.h"
 
@@ -64,6 +65,20 @@ TEST_F(CreateClubViewTest, TheFormFollowsTheCountsAndACreationCountsOneMore) {
     send(29, bytesOf(created), notification::kClubCreateUpdate);
     settle();
     EXPECT_EQ(stack(), (std::vector<std::string>{"MainView", "ChatRoomView"}));
+}
+
+TEST_F(CreateClubViewTest, TheFormRisesAboveTheKeyboardAndComesBackDown) {
+    counts(0, 3);
+    Node* content = find("ly_content");
+    tap("editClubName");
+    GamePlugin::getInstance()->didSoftKeyBoardVisibleFinish(true, 600);
+    advance(0.5F);
+    Node* nameBox = find("imgClubName");
+    EXPECT_NEAR(nameBox->parent()->toWorld(nameBox->position()).y, 600, 1);
+    EXPECT_TRUE(logged("didIntroduceKeyBoardCallBack"));
+    GamePlugin::getInstance()->didSoftKeyBoardVisibleFinish(false, 0);
+    advance(0.5F);
+    EXPECT_FLOAT_EQ(content->position().y, 0);
 }
 
 }  // namespace
