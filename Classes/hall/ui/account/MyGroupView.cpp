@@ -142,16 +142,19 @@ void MyGroupView::initItemList() {
     }
     if (m_signature) {
         const std::string signature = me().getSignature();
-        m_signature->setString(signature.empty() ? text("DefaultSignatureTXT") : signature);
-        centreSignature();
+        const std::string shown = signature.empty() ? text("DefaultSignatureTXT") : signature;
+        centreSignature(shown);
+        // On the label's one line: a wider signature would wrap below it, over the balances.
+        m_signature->setString(Util::getStrWithWidthLimit(shown, m_signature->fontName(), m_signature->fontSize(),
+                                                          m_signature->contentSize().width));
     }
 }
 
 // A signature narrower than its label stands centred on the tab. A wider one starts where the layout put the label,
 // not where an earlier, shorter one was centred, which would push its end off the tab.
-void MyGroupView::centreSignature() {
-    const float width = Util::getUTF8StringWidth(m_signature->string().c_str(), m_signature->fontName().c_str(),
-                                                 m_signature->fontSize());
+void MyGroupView::centreSignature(const std::string& signature) {
+    const float width =
+        Util::getUTF8StringWidth(signature.c_str(), m_signature->fontName().c_str(), m_signature->fontSize());
     const float x = m_signature->contentSize().width > width ? (contentSize().width - width) / 2 : m_signatureX;
     m_signature->setPosition(x, m_signature->position().y);
 }

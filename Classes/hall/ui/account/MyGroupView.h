@@ -40,7 +40,7 @@ private:
     void observeTheUser();
 
     void initItemList();
-    void centreSignature();
+    void centreSignature(const std::string& signature);
     void setScoreCallBack();
     void setDiamondCallBack();
     void refreshSelfHead();

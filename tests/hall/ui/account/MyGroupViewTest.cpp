@@ -80,6 +80,8 @@ TEST_F(MyGroupViewTest, ShowsTheUserAndFollowsEveryChange) {
     EXPECT_EQ(label("tfDiamond")->string(), "3");
     EXPECT_EQ(dynamic_cast<ImageView*>(find("imgGender"))->picture(), MyGroupView::kManPicture);
     EXPECT_FLOAT_EQ(label("tfIntroduce")->position().x, 30) << "a wide signature starts where the layout put it";
+    EXPECT_EQ(label("tfIntroduce")->lineCount(), 1) << "and is cut to its line";
+    EXPECT_TRUE(label("tfIntroduce")->string().ends_with("...")) << label("tfIntroduce")->string();
 
     // A name too wide for its line, or one with tabs, is cut to that line instead of spilling onto the signature.
     for (const std::string& name : {std::string(40, 'W'), std::string("Ada\t\t\t\t\t\t\t\t\t\t\t\t&")}) {
