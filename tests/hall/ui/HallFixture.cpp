@@ -43,13 +43,14 @@ ViewBase* HallViews::GetView(std::string name, Ref* data) {
 HallRoad::HallRoad()
     : web([this](httplib::Server& routes) {
           const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
-              const std::lock_guard lock(m_mutex);
+              std::unique_lock lock(m_mutex);
               Request arrival{.path = request.path, .target = request.target};
               for (const auto& [key, value] : request.params)
                   arrival.params[key] = value;
               for (const auto& [field, file] : request.files)
                   arrival.files[field] = file.content;
               m_requests.push_back(arrival);
+              m_released.wait(lock, [&] { return !m_held.contains(request.path); });
               const auto found = m_answers.find(request.path);
               if (found == m_answers.end())
                   response.status = 404;
@@ -73,11 +74,29 @@ HallRoad::HallRoad()
 
 HallRoad::~HallRoad() {
     MainMessageController::getInstance()->stop();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_held.clear();
+    }
+    m_released.notify_all();
 }
 
 void HallRoad::answer(const std::string& path, std::string body) {
     const std::lock_guard lock(m_mutex);
     m_answers[path] = std::move(body);
+}
+
+void HallRoad::hold(const std::string& path) {
+    const std::lock_guard lock(m_mutex);
+    m_held.insert(path);
+}
+
+void HallRoad::release(const std::string& path) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_held.erase(path);
+    }
+    m_released.notify_all();
 }
 
 std::vector<HallRoad::Request> HallRoad::requests(const std::string& path) const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,9 @@ protected:
     ~HallRoad() override;
 
     void answer(const std::string& path, std::string body);
+    // Keeps the requests for `path` waiting at the server, unanswered, until release().
+    void hold(const std::string& path);
+    void release(const std::string& path);
     std::vector<Request> requests(const std::string& path) const;
     [[nodiscard]] bool waitForRequests(const std::string& path, std::size_t count);
 
@@ -65,7 +70,9 @@ protected:
 
 private:
     mutable std::mutex m_mutex;
+    std::condition_variable m_released;
     std::map<std::string, std::string> m_answers;
+    std::set<std::string> m_held;
     std::vector<Request> m_requests;
 
 protected:

@@ -62,9 +62,11 @@ TEST_F(SettingBackViewTest, ADeleteTheServiceTakesIsAnnouncedAndClosesThePanelAn
     for (const char* refusal : {R"({"errcode":-2})", "not json", R"({"errmsg":"no code"})"}) {
         answer(kClubDelete, refusal);
         const std::size_t before = requests(kClubDelete).size();
-        tap("btnDelete");
+        hold(kClubDelete);
         tap("btnDelete");
         ASSERT_TRUE(waitForRequests(kClubDelete, before + 1)) << refusal;
+        tap("btnDelete");
+        release(kClubDelete);
         ASSERT_TRUE(waitUntil([] { return engine::http().isIdle(); }));
         step(2);
         EXPECT_EQ(requests(kClubDelete).size(), before + 1) << refusal;
