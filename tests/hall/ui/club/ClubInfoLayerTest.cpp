@@ -199,6 +199,7 @@ TEST_F(ClubInfoLayerTest, ALongClubNameIsCutToItsOneLine) {
          notification::kClubSettingUpdate);
     EXPECT_EQ(name->lineCount(), 1);
     EXPECT_TRUE(name->string().ends_with("...")) << name->string();
+    saveScreen("ClubInfoLayer_long_name_en");
 }
 
 TEST_F(ClubInfoLayerTest, SwitchesShowTheirSettingsAndSendTheirChanges) {
