@@ -108,6 +108,10 @@ std::string Util::getStrWithWidthLimit(const std::string& text, const std::strin
     return fitting == 0 ? "" : text.substr(0, fitting) + std::string(kEllipsis);
 }
 
+std::string Util::getStrFittingWidth(const Text& label, const std::string& text) {
+    return getStrWithWidthLimit(text, label.fontName(), label.fontSize(), label.contentSize().width);
+}
+
 std::string Util::getStrFittingBox(const engine::Text& label, const std::string& text) {
     const RefPtr<Text> probe = Text::create(text, label.fontName(), label.fontSize());
     probe->setLineSpacing(label.lineSpacing());

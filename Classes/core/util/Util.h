@@ -26,6 +26,8 @@ public:
     // characters or fewer that does not fit gives "".
     static std::string getStrWithWidthLimit(const std::string& text, const std::string& fontName, float fontSize,
                                             float maxWidth);
+    // The text cut as by getStrWithWidthLimit to the width of the label, in the label's font and size.
+    static std::string getStrFittingWidth(const engine::Text& label, const std::string& text);
     // The text as a label of fixed size can show it: when it wraps onto more lines than the label's box holds, the
     // longest prefix of whole characters that fits with "..." after it, so that no line is cut in half at the edge.
     static std::string getStrFittingBox(const engine::Text& label, const std::string& text);

@@ -27,8 +27,7 @@ TopBar::TopBar(Node& bar, Names names) : m_bar(bar), m_names(names), m_title(chi
 void TopBar::setTitle(const std::string& title) {
     m_titleText = title;
     if (m_title)
-        m_title->setString(
-            Util::getStrWithWidthLimit(title, m_title->fontName(), m_title->fontSize(), m_title->contentSize().width));
+        m_title->setString(Util::getStrFittingWidth(*m_title, title));
 }
 
 MenuItemWord* TopBar::addBackWord(std::function<void()> onBack, const std::string& word) {

@@ -145,8 +145,7 @@ void MyGroupView::initItemList() {
         const std::string shown = signature.empty() ? text("DefaultSignatureTXT") : signature;
         centreSignature(shown);
         // On the label's one line: a wider signature would wrap below it, over the balances.
-        m_signature->setString(Util::getStrWithWidthLimit(shown, m_signature->fontName(), m_signature->fontSize(),
-                                                          m_signature->contentSize().width));
+        m_signature->setString(Util::getStrFittingWidth(*m_signature, shown));
     }
 }
 

@@ -311,8 +311,7 @@ void ClubInfoLayer::showClubLine(const std::string& name, int count, int limit) 
 // On one line, as the club rows show it: a long name without spaces would wrap over the member count.
 void ClubInfoLayer::showClubName(const std::string& name) {
     if (auto* label = child<Text>(m_baseItem, "tfName"))
-        label->setString(
-            Util::getStrWithWidthLimit(name, label->fontName(), label->fontSize(), label->contentSize().width));
+        label->setString(Util::getStrFittingWidth(*label, name));
 }
 
 int ClubInfoLayer::heldClubID() const {

@@ -44,13 +44,11 @@ void ClubRow::show(Button& button, const Club& club) {
         }
     }
     if (auto* name = child<Text>(&button, "tfName"))
-        name->setString(
-            Util::getStrWithWidthLimit(club.name, name->fontName(), name->fontSize(), name->contentSize().width));
+        name->setString(Util::getStrFittingWidth(*name, club.name));
     child<Text>(&button, "tfPeopleCount")->setString(formatText("%d/%d", club.memberCount, club.memberLimit));
     if (auto* introduction = child<Text>(&button, "tfIntroduce")) {
         const std::string words = club.introduction.empty() ? text("ClubNoIntroduction") : club.introduction;
-        introduction->setString(Util::getStrWithWidthLimit(words, introduction->fontName(), introduction->fontSize(),
-                                                           introduction->contentSize().width));
+        introduction->setString(Util::getStrFittingWidth(*introduction, words));
     }
 }
 

@@ -60,8 +60,7 @@ bool ContactFriendItem::initWithInfo(FriendData* data, std::function<bool()> may
     }
     child<Text>(root, "tfName")->setString(data->getFriendName());
     if (auto* signature = child<Text>(root, "tfInfo"))
-        signature->setString(Util::getStrWithWidthLimit(data->getIntroduce(), signature->fontName(),
-                                                        signature->fontSize(), signature->contentSize().width));
+        signature->setString(Util::getStrFittingWidth(*signature, data->getIntroduce()));
     child<Text>(root, "tfTime")->setString(DateTime::Parse(data->getLoginTime()).ToShortCustomeString());
     addChild(root);
     return true;

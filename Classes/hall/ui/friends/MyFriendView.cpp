@@ -119,8 +119,7 @@ Node* MyFriendView::makeRow(const FriendData& data) {
     // Each on one line: a long name or signature is cut short of what stands beside it.
     for (const auto& [name, shown] : {std::pair{"tfName", data.getFriendName()}, {"tfInfo", data.getIntroduce()}}) {
         if (auto* words = child<Text>(button, name))
-            words->setString(
-                Util::getStrWithWidthLimit(shown, words->fontName(), words->fontSize(), words->contentSize().width));
+            words->setString(Util::getStrFittingWidth(*words, shown));
     }
     child<Text>(button, "tfTime")->setString(data.getLoginTime());
     return row;

@@ -65,8 +65,7 @@ bool NewFriendItem::initWithInfo(const wire::CMD_SC_GetApplyListBack& record) {
     for (const auto& [label, shown] :
          {std::pair{"tfName", record.nickname.str()}, {"tfInfo", record.verification.str()}}) {
         if (auto* words = child<Text>(m_body, label))
-            words->setString(
-                Util::getStrWithWidthLimit(shown, words->fontName(), words->fontSize(), words->contentSize().width));
+            words->setString(Util::getStrFittingWidth(*words, shown));
     }
     child<Text>(m_body, "tfControl")->setString(text("AlreadyAccept"));
 

@@ -170,8 +170,7 @@ void UserInfoLayer::initFromUserInfo(const Payload& payload) {
     layOutContent(1, m_clubsHeader->contentSize().height);
 
     auto* name = child<Text>(m_userInfo, "tfName");
-    name->setString(Util::getStrWithWidthLimit(m_user.nickname.str(), name->fontName(), name->fontSize(),
-                                               name->contentSize().width));
+    name->setString(Util::getStrFittingWidth(*name, m_user.nickname.str()));
     const std::string signature = m_user.signature.str();
     showSignature(signature.empty() ? text("ProfileNoSignature") : signature);
     auto* gender = child<ImageView>(m_userInfo, "imgGender");
@@ -194,8 +193,7 @@ void UserInfoLayer::initFromUserInfo(const Payload& payload) {
 // A short signature stands centred on the screen; one as wide as its label starts where the label does.
 void UserInfoLayer::showSignature(const std::string& signature) {
     auto* label = child<Text>(m_userInfo, "tfSignature");
-    const std::string shown =
-        Util::getStrWithWidthLimit(signature, label->fontName(), label->fontSize(), label->contentSize().width);
+    const std::string shown = Util::getStrFittingWidth(*label, signature);
     label->setString(shown);
     const float width = Util::getUTF8StringWidth(shown.c_str(), label->fontName().c_str(), label->fontSize());
     const bool fits = label->contentSize().width > width;

@@ -141,8 +141,7 @@ Layout* SystemMsgListView::getContentItem(const SystemMsgData& message) {
     }
     time->setString(message.getNotice().ToCustomString());
     view->setString(text("ClickToView"));
-    title->setString(Util::getStrWithWidthLimit(message.getTitle(), title->fontName(), title->fontSize(),
-                                                title->contentSize().width));
+    title->setString(Util::getStrFittingWidth(*title, message.getTitle()));
     subtitle->setString(message.getSubTitle());
     info->addChild(view);
     info->addChild(title);
