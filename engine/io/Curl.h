@@ -13,8 +13,8 @@ void initialiseCurl();
 
 // Holds one transfer's reply body to kLargestReply bytes, both as it comes off the wire and as it is decoded, so that
 // an endless body or a compressed one that inflates without end costs no more than that. The largest real replies
-// are pictures and the system-message list; 8 MiB holds a full-size phone photograph several times over. Every
-// transfer of the program passes its reply through one, made for that transfer and kept where it is until the end.
+// are pictures and the system-message list; 8 MiB still holds a full-size phone photograph. Every transfer of the
+// program passes its reply through one, made for that transfer and kept where it is until the transfer ends.
 class ReplyLimit {
 public:
     static constexpr std::size_t kLargestReply = std::size_t{8} << 20;
