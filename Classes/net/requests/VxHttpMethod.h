@@ -5,6 +5,7 @@
 
 #include "core/Zavolo.h"
 #include "core/util/VxURL.h"
+#include "engine/io/Curl.h"
 #include "net/requests/HeldDelegate.h"
 #include "net/requests/IVxMethodDelegate.h"
 
@@ -16,7 +17,8 @@ namespace zavolo {
 // worker with a blocking libcurl transfer. Its user makes and configures it on the GL thread and hands it over with
 // executeMethod(); the client then holds it until the end of the transfer has been delivered to the delegate on the
 // GL thread. The method holds its delegate (HeldDelegate's rule). Only http and https are fetched, redirects
-// included, and TLS is verified.
+// included up to kMaxRedirects, and TLS is verified. The reply's body is held to engine::ReplyLimit's bound: past it
+// the transfer ends, and the delegate hears CURLE_FILESIZE_EXCEEDED and no more of the body.
 class VxHttpMethod : public Ref {
 public:
     // The steps handed to the GL thread.
@@ -25,6 +27,7 @@ public:
     static constexpr long kDefaultConnectTime = 10;
     static constexpr long kDefaultReceiveTime = 10;
     static constexpr std::size_t kLongestHost = 119;
+    static constexpr long kMaxRedirects = 10;
 
     VxHttpMethod();
     ~VxHttpMethod() override;
@@ -85,6 +88,7 @@ private:
     std::string m_responseHead;
     std::map<std::string, std::string> m_requestHeaders;
     HeldDelegate<IVxMethodDelegate> m_delegate;
+    engine::ReplyLimit m_limit;
     long m_connectTime = kDefaultConnectTime;
     long m_receiveTime = kDefaultReceiveTime;
     bool m_responseAnnounced = false;
