@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "core/VxRunLoop.h"
+#include "core/util/Util.h"
 #include "engine/io/Files.h"
 #include "net/files/VxHttpFileDownloadRunloopParam.h"
 #include "net/files/WritableFile.h"
@@ -168,12 +169,16 @@ void VxHttpFileDownload::didReceiveResponse(VxHttpMethod* /*method*/, VxHttpURLR
     m_status = response->getStatusCode();
     if (!isWholeOrPart(m_status))
         return;
+    // A size too large for the count is no size, as an unknown one is: the file's end is then where the body ends.
     if (const char* range = response->valueForHeader("content-range")) {
-        int total = 0;
-        if (std::sscanf(range, "%*[^/]/%d", &total) == 1)
-            m_total = total;
+        // "bytes first-last/size", where a size of "*" is unknown and leaves the one known before.
+        const std::string_view header(range);
+        const std::size_t slash = header.find('/');
+        const std::string_view size = slash == std::string_view::npos || slash == 0 ? "" : header.substr(slash + 1);
+        if (!size.empty() && size.front() >= '0' && size.front() <= '9')
+            m_total = Util::leadingNumber(size);
     } else if (const char* length = response->valueForHeader("content-length")) {
-        m_total = std::atoi(length);
+        m_total = Util::leadingNumber(length);
     }
     if (response->valueForHeader("content-type"))
         m_fileSuffix = subtypeOf(response->valueForHeader("content-type"));
