@@ -191,11 +191,11 @@ std::size_t firstAtOrAfter(const std::vector<std::size_t>& places, std::size_t& 
     return cursor;
 }
 
-// Where tags end, found in one pass over a text that does not parse, so that reading what is left of it costs no
-// more than reading its bytes, however many of its tags or elements are never closed.
-class TagEnds {
+// Where the tags and elements of a text that does not parse end, all found in one pass over it, so that reading what
+// is left of it costs no more than reading its bytes, however many of its tags or elements are never closed.
+class TagIndex {
 public:
-    explicit TagEnds(std::string_view text) {
+    explicit TagIndex(std::string_view text) {
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (text[i] == '>' || text[i] == '"' || text[i] == '\'')
                 m_marks.push_back(i);
@@ -284,7 +284,7 @@ std::optional<Document> recovered(std::string_view text) {
         else
             break;
     }
-    TagEnds tags(text);
+    TagIndex tags(text);
     const std::string_view rootName = nameAt(text, at + 1);
     const std::size_t rootEnd = rootName.empty() ? kNowhere : tags.endOfTag(at);
     if (rootEnd == kNowhere)
