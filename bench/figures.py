@@ -78,6 +78,14 @@ for rows in (20, 1000):
 report("network: 100,000 frames to the listener", time_of("BM_FramesReachingTheListener/real_time"), "ms")
 report("network: the same bytes by a bare recv loop", time_of("BM_BareRecvLoop/real_time"), "ms")
 
+sound_store = time_of("BM_ReadASoundStore")
+if sound_store is None:
+    report("480 KB store, every other entry unclosed: recovered", None, "ms", "<= 2 x reading a sound one")
+else:
+    report("480 KB store, every other entry unclosed: recovered", time_of("BM_RecoverADamagedStore"), "ms",
+           f"<= {2 * sound_store:.3f} ms (2 x reading a sound one)", 2 * sound_store + 1e-9)
+report("480 KB store, sound: read", sound_store, "ms")
+
 report("login view opened and drawn", time_of("BM_OpenTheLoginViewAndDrawIt"), "ms", "< 30 ms", 30)
 report("login view opened and drawn, first time (pictures, fonts)",
        time_of("BM_OpenTheLoginViewAndDrawIt/iterations:1"), "ms")
