@@ -107,6 +107,9 @@ void VxHttpMethod::initRequestHeader(void* handle) {
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, readHttpDataStatic);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, m_connectTime);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, m_receiveTime);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kLongestTransfer);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, readHttpHeaderStatic);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);

@@ -28,6 +28,9 @@ public:
     static constexpr long kDefaultReceiveTime = 10;
     static constexpr std::size_t kLongestHost = 119;
     static constexpr long kMaxRedirects = 10;
+    // However steadily a reply trickles in, its transfer ends after this many seconds, so that no server holds the
+    // one worker, and every method queued behind it, for longer. A download cut short resumes where it stopped.
+    static constexpr long kLongestTransfer = 120;
 
     VxHttpMethod();
     ~VxHttpMethod() override;
@@ -51,7 +54,8 @@ public:
     // Seconds that connecting may take.
     void setConnectTime(long seconds) { m_connectTime = seconds; }
     long getConectTime() const { return m_connectTime; }
-    // Kept for the caller; it bounds nothing.
+    // Seconds in which the reply must bring at least one byte a second, from the request on: a server that stalls
+    // fails the transfer with CURLE_OPERATION_TIMEDOUT after them.
     void setReceiveTime(long seconds) { m_receiveTime = seconds; }
     long getRecevieTime() const { return m_receiveTime; }
 
