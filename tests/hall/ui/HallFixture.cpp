@@ -31,7 +31,7 @@ ViewBase* HallViews::GetView(std::string name, Ref* data) {
                                                 "ClubMessageLayer",  "ClubInfoLayer",
                                                 "AddFriendView",     "SearchFriendLayer",
                                                 "ContactMailLayer",  "FaceBookFriendLayer",
-                                                "SystemMsgListView"};
+                                                "SystemMsgListView", "SearchClubLayer"};
     if (built.contains(name))
         return ViewFactory().GetView(name, data);
     // The client opens it by no name; the tests open it by this one.
