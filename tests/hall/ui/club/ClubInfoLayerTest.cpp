@@ -6,6 +6,7 @@
 #include "core/view/ViewData.h"
 #include "engine/io/Files.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -164,6 +165,33 @@ TEST_F(ClubInfoLayerTest, FourHeadsOverFourMembersLoseOneWithoutRefill) {
     removeMember(3);
     EXPECT_EQ(headIds(), (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(textOf("tfPeopleCount"), "3/50");
+}
+
+// The members screen counts the members that it lists: those who joined since the club came, and those removed
+// while it is open or before it opened again.
+TEST_F(ClubInfoLayerTest, TheMembersScreenCountsAsManyAsItLists) {
+    open();
+    sendFull(fullRecord(kFounder, 3));
+    sendMembers({1, 2, 3});
+    send(37, bytesOf(member(4)), notification::kClubAddUserUpdate);
+    ASSERT_EQ(textOf("tfPeopleCount"), "4/50");
+    const auto shown = [this](const std::string& count, int rows) {
+        tap("btnMember");
+        settle();
+        ViewBase* members = views().GetView("ClubMemberLayer");
+        ASSERT_NE(members, nullptr);
+        EXPECT_EQ(dynamic_cast<Text*>(members->descendantByName("tfTtile"))->string(),
+                  text("MemberManagement") + "(" + count + "/50)");
+        EXPECT_EQ(dynamic_cast<ListView*>(members->descendantByName("listNewFriend"))->itemCount(), rows);
+    };
+    shown("4", 4);
+    removeMember(2);
+    EXPECT_EQ(dynamic_cast<Text*>(views().GetCurrentView()->descendantByName("tfTtile"))->string(),
+              text("MemberManagement") + "(3/50)");
+    views().Back(ViewManager::Default, 0);
+    settle();
+    removeMember(3);
+    shown("2", 2);
 }
 
 // The count of the club line moves with joins and removals within what the count can hold, whatever the server
