@@ -194,6 +194,43 @@ TEST_F(ClubInfoLayerTest, TheMembersScreenCountsAsManyAsItLists) {
     shown("2", 2);
 }
 
+// Only the whole record says who founded the club: the member's view shows the founder's own head with the founder's
+// mark, and a visitor's shows the name alone in their place rather than a default head that would pass for the
+// founder's picture.
+TEST_F(ClubInfoLayerTest, OnlyTheMembersViewShowsTheFoundersHead) {
+    const auto founderRow = [] { return screen()->descendantByName("imgCreater"); };
+    const auto heads = [&founderRow] {
+        std::vector<int> ids;
+        for (const RefPtr<Node>& each : founderRow()->children()) {
+            if (const auto* head = dynamic_cast<const clubMemberHeadItem*>(each.get()))
+                ids.push_back(head->getUserID());
+        }
+        return ids;
+    };
+    for (const char* type : {"SearchClub", "MyClub", "FriendClub"}) {
+        SCOPED_TRACE(type);
+        const bool own = std::string(type) == "MyClub";
+        open(type);
+        if (own)
+            sendFull(fullRecord());
+        else
+            send(34, bytesOf(wire::CMD_SC_GetClubSimpleInfoBack{.clubID = kClub, .createrName = "Bruno"}),
+                 notification::kClubSimpleDataGetUpdate);
+        const Node* place = founderRow()->childByName("imgUserHead");
+        const Node* name = founderRow()->childByName("tfCreaterName");
+        EXPECT_FALSE(place->isVisible());
+        EXPECT_EQ(founderRow()->childByName("imgCreaterIcon")->isVisible(), own);
+        EXPECT_EQ(heads(), own ? std::vector<int>{kFounder} : std::vector<int>{});
+        const float headLeft = place->position().x - place->anchor().x * place->contentSize().width;
+        if (own)
+            EXPECT_GT(name->position().x, place->position().x) << "beside the head";
+        else
+            EXPECT_EQ(name->position().x, headLeft) << "in the head's place";
+        views().Back(ViewManager::Default, 0);
+        settle();
+    }
+}
+
 // The count of the club line moves with joins and removals within what the count can hold, whatever the server
 // claimed.
 TEST_F(ClubInfoLayerTest, TheMemberCountStopsAtItsEnds) {
