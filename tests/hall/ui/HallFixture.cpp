@@ -140,6 +140,18 @@ bool HallRoad::waitForFrames(int peer, std::uint16_t mainId, std::uint16_t subId
     return waitUntil([&] { return hall.peers() > peer && hall.count(peer, mainId, subId) >= count; });
 }
 
+bool HallRoad::sendAnnounced(int peer, std::uint16_t mainId, std::uint16_t subId, ByteView body,
+                             std::string_view announced) {
+    bool came = false;
+    Owner listener;
+    listener.observe(announced, [&came] { came = true; });
+    hall.sendFrame(peer, mainId, subId, body);
+    if (!waitUntil([&came] { return came; }))
+        return false;
+    step();
+    return true;
+}
+
 FrameServer::Frame HallRoad::lastFrame(int peer, std::uint16_t mainId, std::uint16_t subId) const {
     FrameServer::Frame found;
     for (const FrameServer::Frame& frame : hall.frames(peer)) {

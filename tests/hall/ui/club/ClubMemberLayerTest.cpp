@@ -68,14 +68,7 @@ protected:
         list()->scrollToBottom(0.2F);
         advance(0.5F);
     }
-    void answer(ByteView body) {
-        bool came = false;
-        Owner listener;
-        listener.observe(notification::kClubGetMemberUpdate, [&] { came = true; });
-        hall.sendFrame(0, 104, 47, body);
-        ASSERT_TRUE(waitUntil([&] { return came; }));
-        step();
-    }
+    void answer(ByteView body) { ASSERT_TRUE(sendAnnounced(0, 104, 47, body, notification::kClubGetMemberUpdate)); }
 };
 
 // Once a page has come, the list stands on the fourth row before the first one that came, in its middle, so that

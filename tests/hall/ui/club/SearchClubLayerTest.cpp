@@ -47,14 +47,7 @@ protected:
         }
         return offsets;
     }
-    void answer(ByteView body) {
-        bool came = false;
-        Owner listener;
-        listener.observe(notification::kClubGetSearchUpdate, [&] { came = true; });
-        hall.sendFrame(0, 104, 32, body);
-        ASSERT_TRUE(waitUntil([&] { return came; }));
-        step();
-    }
+    void answer(ByteView body) { ASSERT_TRUE(sendAnnounced(0, 104, 32, body, notification::kClubGetSearchUpdate)); }
     // Scrolls the list from its top to its bottom end, as a finger would.
     void reachBottom() {
         screen()->resultList()->jumpToTop();
