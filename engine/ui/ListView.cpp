@@ -188,6 +188,15 @@ void ListView::jumpToItem(int index) {
     jumpTo(positionAtDistance(itemStart(index)));
 }
 
+void ListView::jumpToItemCentre(int index) {
+    const float start = itemStart(index);
+    if (index < 0 || index >= static_cast<int>(m_placed.size()))
+        return jumpTo(positionAtDistance(start));
+    const Placed& placed = m_placed[static_cast<std::size_t>(index)];
+    const float view = isVertical() ? contentSize().height : contentSize().width;
+    jumpTo(positionAtDistance(start + (placed.high - placed.low - view) / 2));
+}
+
 void ListView::scrollToItem(int index, float seconds) {
     scrollTo(positionAtDistance(itemStart(index)), seconds);
 }

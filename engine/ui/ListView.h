@@ -46,6 +46,8 @@ public:
 
     // Brings the item's leading edge (its top, or its left side) to the view's, as far as the content allows.
     void jumpToItem(int index);
+    // Brings the item's middle to the view's middle, as far as the content allows.
+    void jumpToItemCentre(int index);
     void scrollToItem(int index, float seconds);
 
 protected:

@@ -43,11 +43,9 @@ protected:
             names.push_back(dynamic_cast<Text*>(screen->resultList()->item(at)->descendantByName("tfName"))->string());
         return names;
     }
+    // With the clock standing still: a page asked for is given up once its wait has run out on the clock.
     [[nodiscard]] bool waitForResults(std::size_t count) {
-        return waitUntil([&] {
-            step();
-            return results().size() == count;
-        });
+        return waitUntil([&] { return results().size() == count; });
     }
     static SearchClubLayer* searchScreen() { return dynamic_cast<SearchClubLayer*>(views().GetCurrentView()); }
     void searchFor(std::string_view name) {

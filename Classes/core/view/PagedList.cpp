@@ -3,6 +3,11 @@
 #include "engine/ui/ListView.h"
 
 namespace zavolo {
+namespace {
+
+constexpr const char* kGiveUpTimer = "PAGE_ANSWER_WAIT";
+
+}  // namespace
 
 void PagedList::bind(ListView& list) {
     list.onEvent([this](ScrollEvent event) {
@@ -15,14 +20,25 @@ void PagedList::requestNext() {
     if (m_waiting || !hasMore())
         return;
     m_waiting = true;
+    m_timer.scheduleOnce(kGiveUpTimer, kAnswerWait, [this] { m_waiting = false; });
     m_request(m_held, m_pageSize);
 }
 
 void PagedList::pageArrived(int received, int added) {
-    m_waiting = false;
+    stopWaiting();
     m_held += added;
-    if (received < m_pageSize)
+    // Without a total, a page of any other size than asked for is not one of a run of pages.
+    if (m_total < 0 ? received != m_pageSize : received < m_pageSize)
         m_exhausted = true;
+}
+
+void PagedList::pageFailed() {
+    stopWaiting();
+}
+
+void PagedList::stopWaiting() {
+    m_waiting = false;
+    m_timer.unschedule(kGiveUpTimer);
 }
 
 void PagedList::rowRemoved() {

@@ -152,5 +152,38 @@ TEST_F(ListPieces, APagedListAsksForOnePageAtATimeUntilNoMoreCan) {
     EXPECT_EQ(asked, (std::vector<int>{10, 19}));
 }
 
+// Without a total only a page of the size asked for lets another follow; with one, a longer page is taken whole and
+// the total decides. Either way a request left unanswered is given up after its wait, and the same page is asked for
+// again; an answer that could not be read gives it up at once.
+TEST_F(ListPieces, APagedListEndsOnAPageOfAnotherSizeUnlessItKnowsTheTotalAndWaitsForAnAnswerAWhileOnly) {
+    for (const bool counted : {false, true}) {
+        SCOPED_TRACE(counted ? "with a total" : "without a total");
+        PagedList longPage(10, [](int, int) {});
+        if (counted)
+            longPage.setTotal(40);
+        longPage.requestNext();
+        longPage.pageArrived(11);
+        EXPECT_EQ(longPage.hasMore(), counted);
+
+        std::vector<int> asked;
+        PagedList paging(10, [&](int offset, int) { asked.push_back(offset); });
+        if (counted)
+            paging.setTotal(40);
+        paging.setHeld(10);
+        paging.requestNext();
+        advance(PagedList::kAnswerWait - 1);
+        paging.requestNext();
+        EXPECT_TRUE(paging.isWaiting());
+        advance(1);
+        EXPECT_FALSE(paging.isWaiting());
+        paging.requestNext();
+        paging.pageFailed();
+        EXPECT_FALSE(paging.isWaiting());
+        EXPECT_EQ(paging.held(), 10);
+        paging.requestNext();
+        EXPECT_EQ(asked, (std::vector<int>{10, 10, 10}));
+    }
+}
+
 }  // namespace
 }  // namespace zavolo

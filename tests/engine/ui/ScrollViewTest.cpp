@@ -267,6 +267,18 @@ TEST_F(Lists, AnItemInsertedAtAnIndexCanBeJumpedToAtOnce) {
     EXPECT_EQ(topOf(*list->item(0)), kView.height);
 }
 
+// The middle of the row meets the middle of the view, but the content never leaves its ends to get there.
+TEST_F(Lists, AJumpCanCentreAnItemWithinWhatTheContentAllows) {
+    ListView* list = addList(30);
+    list->jumpToItemCentre(10);
+    EXPECT_EQ(row(*list, 10).worldBox().centre().y, kView.height / 2);
+    EXPECT_TRUE(events.empty()) << "a jump fires nothing";
+    list->jumpToItemCentre(1);
+    EXPECT_EQ(topOf(row(*list, 0)), kView.height) << "the top end";
+    list->jumpToItemCentre(29);
+    EXPECT_EQ(row(*list, 29).worldBox().minY(), 0) << "the bottom end";
+}
+
 TEST_F(Lists, ARemovedRowLivesOnAndMovesToAnotherList) {
     ListView* list = addList(10);
     ListView* other = addList(0);

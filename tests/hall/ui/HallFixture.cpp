@@ -31,7 +31,7 @@ ViewBase* HallViews::GetView(std::string name, Ref* data) {
                                                 "ClubMessageLayer",  "ClubInfoLayer",
                                                 "AddFriendView",     "SearchFriendLayer",
                                                 "ContactMailLayer",  "FaceBookFriendLayer",
-                                                "SystemMsgListView"};
+                                                "SystemMsgListView", "SearchClubLayer"};
     if (built.contains(name))
         return ViewFactory().GetView(name, data);
     // The client opens it by no name; the tests open it by this one.
@@ -138,6 +138,18 @@ void HallRoad::acceptHallLogin(int peer, int userId, const std::string& name) {
 
 bool HallRoad::waitForFrames(int peer, std::uint16_t mainId, std::uint16_t subId, int count) {
     return waitUntil([&] { return hall.peers() > peer && hall.count(peer, mainId, subId) >= count; });
+}
+
+bool HallRoad::sendAnnounced(int peer, std::uint16_t mainId, std::uint16_t subId, ByteView body,
+                             std::string_view announced) {
+    bool came = false;
+    Owner listener;
+    listener.observe(announced, [&came] { came = true; });
+    hall.sendFrame(peer, mainId, subId, body);
+    if (!waitUntil([&came] { return came; }))
+        return false;
+    step();
+    return true;
 }
 
 FrameServer::Frame HallRoad::lastFrame(int peer, std::uint16_t mainId, std::uint16_t subId) const {

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/view/IViewFactory.h"
@@ -59,6 +60,9 @@ protected:
     // The frame server's side of a sign-in: the answer 101/1 with the user's record.
     void acceptHallLogin(int peer, int userId, const std::string& name);
     [[nodiscard]] bool waitForFrames(int peer, std::uint16_t mainId, std::uint16_t subId, int count);
+    // Sends `peer` a frame and steps frames until the client has posted `announced` for it; false when it has not.
+    [[nodiscard]] bool sendAnnounced(int peer, std::uint16_t mainId, std::uint16_t subId, ByteView body,
+                                     std::string_view announced);
     // The last frame of `peer` with these ids; an empty one when none came.
     FrameServer::Frame lastFrame(int peer, std::uint16_t mainId, std::uint16_t subId) const;
 

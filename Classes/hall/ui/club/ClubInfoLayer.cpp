@@ -106,6 +106,12 @@ bool ClubInfoLayer::init() {
     auto* share = child<Button>(m_card, "btnShare");
     share->setTitleText(text("ClubShare"));
     share->setVisible(false);
+    m_createrPlace = child<Node>(m_creater, "imgUserHead");
+    m_createrMark = child<Node>(m_creater, "imgCreaterIcon");
+    m_createrName = child<Text>(m_creater, "tfCreaterName");
+    if (!m_createrPlace || !m_createrMark || !m_createrName)
+        return false;
+    m_createrNameX = m_createrName->position().x;
     child<Text>(m_creater, "tfCreateTitle")->setString(text("CludFounder"));
     child<Text>(m_memberRow, "tfMember")->setString(text("ClubMember"));
     child<Text>(m_introduce, "tfIntroduceTitle")->setString(text("ClubProfiles"));
@@ -199,8 +205,6 @@ void ClubInfoLayer::dropClub() {
         m_createrHead->removeFromParent();
         m_createrHead = nullptr;
     }
-    // The default head keeps the founder's place until the founder's own comes.
-    child<Node>(m_creater, "imgUserHead")->setVisible(true);
     if (m_clubIcon) {
         m_clubIcon->removeFromParent();
         m_clubIcon = nullptr;
@@ -339,6 +343,7 @@ void ClubInfoLayer::initListForSelf() {
     child<Text>(m_card, "tfCardNum")->setString(formatText("%d", m_full->cardID.value()));
     initOwnerControls();
     initMemberSetup();
+    showFounderHead(true);
     refreshLayout();
 }
 
@@ -347,7 +352,17 @@ void ClubInfoLayer::initListForOther() {
     for (Node* hidden :
          {static_cast<Node*>(m_memberRow), m_card, m_alertRow, m_verifyRow, static_cast<Node*>(m_deleteRecord)})
         hidden->setVisible(false);
+    showFounderHead(false);
     refreshLayout();
+}
+
+// Only the whole record names the founder: a visitor's shows the name alone, since a default head in its place would
+// pass for the founder's own picture.
+void ClubInfoLayer::showFounderHead(bool shown) {
+    m_createrMark->setVisible(shown);
+    m_createrPlace->setVisible(shown && !m_createrHead);
+    const float headX = m_createrPlace->position().x - m_createrPlace->anchor().x * m_createrPlace->contentSize().width;
+    m_createrName->setPosition(shown ? m_createrNameX : headX, m_createrName->position().y);
 }
 
 // The blocks stand from the top of the content down, in their order, the hidden ones left out; the creation time

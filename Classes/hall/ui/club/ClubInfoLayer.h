@@ -99,6 +99,8 @@ private:
     void showClubName(const std::string& name);
     void initListForSelf();
     void initListForOther();
+    // The founder's head and mark in the founder's row, or the name alone in their place.
+    void showFounderHead(bool shown);
     void refreshLayout();
     void initInstroductInfo(std::string introduction);
     void onClickRequestJoin();
@@ -182,6 +184,10 @@ private:
     Node* m_editMenu = nullptr;
     IconView* m_clubIcon = nullptr;
     clubMemberHeadItem* m_createrHead = nullptr;
+    Node* m_createrPlace = nullptr;
+    Node* m_createrMark = nullptr;
+    Text* m_createrName = nullptr;
+    float m_createrNameX = 0;
     RedSign* m_badge = nullptr;
     ClubVerificationLayer* m_verification = nullptr;
 

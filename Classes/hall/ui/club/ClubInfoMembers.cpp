@@ -136,8 +136,13 @@ void ClubInfoLayer::showMemberCount() {
 }
 
 void ClubInfoLayer::onClickMember() {
-    if (m_members)
-        ViewManager::getInstance()->GotoView("ClubMemberLayer", m_members.get(), ViewManager::Default, kSeconds);
+    if (!m_members)
+        return;
+    // The list has taken in those who joined or left since it was set up, and so has the club's count: the members
+    // screen counts as many as the club line.
+    if (const WireInt* count = heldMemberCount())
+        m_members->m_memberCount = count->value();
+    ViewManager::getInstance()->GotoView("ClubMemberLayer", m_members.get(), ViewManager::Default, kSeconds);
 }
 
 }  // namespace zavolo

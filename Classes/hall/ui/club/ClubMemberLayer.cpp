@@ -17,6 +17,8 @@ namespace {
 namespace note = notification;
 
 constexpr int kBarZ = 2;
+// Once a page has come, the row this many above the first that came stands in the middle of the list.
+constexpr int kRowsKeptInSight = 4;
 
 }  // namespace
 
@@ -116,11 +118,15 @@ void ClubMemberLayer::initClubMemberCallBack(const Payload& payload) {
         return;
     }
     const auto members = readRecords<wire::CMD_SC_GetClubMemberInfoBack>(bytes);
+    const int shown = m_list->itemCount();
     const int added = addMembers(members);
     // A page that the club's screen asked for before this one opened brings members, but no place in the list.
     if (!m_paging.isWaiting())
         return;
     m_paging.pageArrived(static_cast<int>(members.size()));
+    // The list moves up to the last few members it showed before, above the ones that came.
+    if (shown - kRowsKeptInSight > 0)
+        m_list->jumpToItemCentre(shown - kRowsKeptInSight);
     // A page of members listed already shows nothing new: the next one is asked for at once.
     if (added == 0)
         m_paging.requestNext();

@@ -91,8 +91,13 @@ void SearchClubLayer::loadSearchClubFinish(const Payload& payload) {
             "[error] SearchClubLayer::loadSearchClubFinish failed \"strlength % "
             "sizeof(CMD_SC_SearchClubByAreaBack) == 0\" ({} bytes)",
             bytes.size());
+        m_paging.pageFailed();
         return;
     }
+    // An answer that comes once its wait was given up is not taken: its page may be asked for again meanwhile, and
+    // would then be shown twice.
+    if (!m_paging.isWaiting())
+        return;
     const auto records = readRecords<wire::CMD_SC_SearchClubByAreaBack>(bytes);
     int index = m_list->itemCount();
     for (const auto& record : records) {

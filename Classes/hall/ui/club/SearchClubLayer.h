@@ -14,8 +14,9 @@ namespace zavolo {
 
 // "SearchClubLayer", the clubs that match a search by name or by region, which it takes from the
 // `clubSearchParames` it is opened with: ten at first and ten more each time the list is scrolled to its end, one
-// page asked for at a time, until a page comes short. A tap on a club opens its detail screen. Coming back here
-// keeps the results as they were. GL thread only.
+// page asked for at a time, until a page holds other than ten. An answer that cannot be read shows nothing and
+// leaves the paging as it was. A tap on a club opens its detail screen. Coming back here keeps the results as they
+// were. GL thread only.
 class SearchClubLayer : public ViewBase {
 public:
     static constexpr const char* kLayout = "res/clubcitySelectLayer.csb";

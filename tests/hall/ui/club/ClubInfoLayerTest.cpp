@@ -6,6 +6,7 @@
 #include "core/view/ViewData.h"
 #include "engine/io/Files.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -164,6 +165,70 @@ TEST_F(ClubInfoLayerTest, FourHeadsOverFourMembersLoseOneWithoutRefill) {
     removeMember(3);
     EXPECT_EQ(headIds(), (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(textOf("tfPeopleCount"), "3/50");
+}
+
+// The members screen counts the members that it lists: those who joined since the club came, and those removed
+// while it is open or before it opened again.
+TEST_F(ClubInfoLayerTest, TheMembersScreenCountsAsManyAsItLists) {
+    open();
+    sendFull(fullRecord(kFounder, 3));
+    sendMembers({1, 2, 3});
+    send(37, bytesOf(member(4)), notification::kClubAddUserUpdate);
+    ASSERT_EQ(textOf("tfPeopleCount"), "4/50");
+    const auto shown = [this](const std::string& count, int rows) {
+        tap("btnMember");
+        settle();
+        ViewBase* members = views().GetView("ClubMemberLayer");
+        ASSERT_NE(members, nullptr);
+        EXPECT_EQ(dynamic_cast<Text*>(members->descendantByName("tfTtile"))->string(),
+                  text("MemberManagement") + "(" + count + "/50)");
+        EXPECT_EQ(dynamic_cast<ListView*>(members->descendantByName("listNewFriend"))->itemCount(), rows);
+    };
+    shown("4", 4);
+    removeMember(2);
+    EXPECT_EQ(dynamic_cast<Text*>(views().GetCurrentView()->descendantByName("tfTtile"))->string(),
+              text("MemberManagement") + "(3/50)");
+    views().Back(ViewManager::Default, 0);
+    settle();
+    removeMember(3);
+    shown("2", 2);
+}
+
+// Only the whole record says who founded the club: the member's view shows the founder's own head with the founder's
+// mark, and a visitor's shows the name alone in their place rather than a default head that would pass for the
+// founder's picture.
+TEST_F(ClubInfoLayerTest, OnlyTheMembersViewShowsTheFoundersHead) {
+    const auto founderRow = [] { return screen()->descendantByName("imgCreater"); };
+    const auto heads = [&founderRow] {
+        std::vector<int> ids;
+        for (const RefPtr<Node>& each : founderRow()->children()) {
+            if (const auto* head = dynamic_cast<const clubMemberHeadItem*>(each.get()))
+                ids.push_back(head->getUserID());
+        }
+        return ids;
+    };
+    for (const char* type : {"SearchClub", "MyClub", "FriendClub"}) {
+        SCOPED_TRACE(type);
+        const bool own = std::string(type) == "MyClub";
+        open(type);
+        if (own)
+            sendFull(fullRecord());
+        else
+            send(34, bytesOf(wire::CMD_SC_GetClubSimpleInfoBack{.clubID = kClub, .createrName = "Bruno"}),
+                 notification::kClubSimpleDataGetUpdate);
+        const Node* place = founderRow()->childByName("imgUserHead");
+        const Node* name = founderRow()->childByName("tfCreaterName");
+        EXPECT_FALSE(place->isVisible());
+        EXPECT_EQ(founderRow()->childByName("imgCreaterIcon")->isVisible(), own);
+        EXPECT_EQ(heads(), own ? std::vector<int>{kFounder} : std::vector<int>{});
+        const float headLeft = place->position().x - place->anchor().x * place->contentSize().width;
+        if (own)
+            EXPECT_GT(name->position().x, place->position().x) << "beside the head";
+        else
+            EXPECT_EQ(name->position().x, headLeft) << "in the head's place";
+        views().Back(ViewManager::Default, 0);
+        settle();
+    }
 }
 
 // The count of the club line moves with joins and removals within what the count can hold, whatever the server
