@@ -402,7 +402,7 @@ void TableChair::setGameStart(int stack, int /*inHand*/) {
 }
 
 void TableChair::setGameEnd() {
-    if (m_seatState != Seated)
+    if (m_seatState == Free)
         return;
     m_inHand = NotInHand;
     updateViewOptType(OptType::None);
@@ -748,7 +748,7 @@ float TableChair::setGameEndPoker(const GameEndPoker& record) {
 }
 
 void TableChair::setGameEndScore(int win, int stack) {
-    if (m_seatState != Seated)
+    if (m_seatState == Free)
         return;
     m_imgWinScoreBg->setVisible(true);
     m_txtWinScore->setVisible(true);

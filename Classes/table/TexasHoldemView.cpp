@@ -177,6 +177,8 @@ TexasHoldemView* TexasHoldemView::create(GameConfig* config) {
 }
 
 TexasHoldemView::TexasHoldemView() {
+    m_leaving.fill(-1);
+    m_handPlayers.fill(-1);
     observe(notification::kGameSharePoker, [this](const Payload& payload) { onShareHandPoker(payload); });
     observe(notification::kAutoReconnect, [this] { onUpdateAutoReconnect(); });
     observe(notification::kRelogonBack, [this] { onNetworkReConnectBack(); });
@@ -604,6 +606,8 @@ void TexasHoldemView::updateGameData(GameDataBase* record) {
     state->setEnter(this, route->handler);
     state->setAfterEarlierQueue(route->afterEarlierQueue);
     states->addState(state.get(), route->queue);
+    if (auto* leave = recordAs<GameLeave>(record); leave && isChair(leave->getChairNum()))
+        m_leaving[leave->getChairNum()] = leave->getPlayerID();
 }
 
 // Seats
@@ -725,6 +729,7 @@ void TexasHoldemView::onPlayerSetUp(GameState* state) {
     TableChair* chair = record ? getChair(record->getChairNum()) : nullptr;
     if (!chair)
         return;
+    standLeavingPlayer(record->getChairNum());
     TexasHoldemManager::getInstance()->updatePlayerScore(gameCode(), chair->getPlayerID(), chair->getTotalScore());
     if (record->getPlayerID() != ownUserID()) {
         chair->setUP(record, false);
@@ -749,6 +754,7 @@ void TexasHoldemView::onPlayerSitDown(GameState* state) {
     TableChair* chair = record ? getChair(record->getChairNum()) : nullptr;
     if (!chair)
         return;
+    standLeavingPlayer(record->getChairNum());
     int site = chair->getSiteIndex();
     if (record->getPlayerID() != ownUserID()) {
         // The foot of the table is the player's own place; before the player sits, chair 0 takes the next one.
@@ -779,6 +785,8 @@ void TexasHoldemView::onPlayerSitDown(GameState* state) {
 void TexasHoldemView::onPlayerLookOn(GameState* state) {
     auto* record = recordOf<GameLookOn>(state);
     TableChair* chair = record ? getChair(record->getChairNum()) : nullptr;
+    if (chair)
+        standLeavingPlayer(record->getChairNum());
     if (!chair || chair->getPlayerID() != record->getPlayerID())
         return;
     TexasHoldemManager::getInstance()->updatePlayerScore(gameCode(), record->getPlayerID(), chair->getTotalScore());
@@ -800,8 +808,21 @@ void TexasHoldemView::onPlayerLookOn(GameState* state) {
 void TexasHoldemView::onPlayerLeave(GameState* state) {
     auto* record = recordOf<GameLeave>(state);
     TableChair* chair = record ? getChair(record->getChairNum()) : nullptr;
-    if (chair && chair->getPlayerID() == record->getPlayerID())
+    if (!chair)
+        return;
+    if (m_leaving[record->getChairNum()] == record->getPlayerID())
+        m_leaving[record->getChairNum()] = -1;
+    if (chair->getPlayerID() == record->getPlayerID())
         chair->stand(record->getPlayerID());
+}
+
+void TexasHoldemView::standLeavingPlayer(int chair) {
+    TableChair* seat = getChair(chair);
+    if (!seat || m_leaving[chair] < 0)
+        return;
+    if (seat->getPlayerID() == m_leaving[chair])
+        seat->stand(m_leaving[chair]);
+    m_leaving[chair] = -1;
 }
 
 void TexasHoldemView::onStateStart(GameState* state) {
@@ -871,6 +892,7 @@ void TexasHoldemView::onGameStart(GameState* state) {
     setMessage("");
     cleanGameEnd();
 
+    noteHandPlayers(record->m_chairState);
     int dealt = 0;
     for (int i = 0; i < kChairCount; ++i) {
         if (m_chairs[i])
@@ -1248,10 +1270,16 @@ void TexasHoldemView::tintShowdownBoard(const int* best) {
     }
 }
 
+void TexasHoldemView::noteHandPlayers(const int (&inHand)[kChairCount]) {
+    for (int i = 0; i < kChairCount; ++i)
+        m_handPlayers[i] =
+            inHand[i] != 0 && m_chairs[i] && m_chairs[i]->getIsSitDown() ? m_chairs[i]->getPlayerID() : -1;
+}
+
 void TexasHoldemView::settleHand(const GameEnd& record) {
     m_handSettled = true;
     for (int i = 0; i < kChairCount; ++i) {
-        if (m_chairs[i])
+        if (m_chairs[i] && m_handPlayers[i] >= 0 && m_chairs[i]->getPlayerID() == m_handPlayers[i])
             m_chairs[i]->setGameEndScore(addChips(record.m_chairWinScore[i], record.m_chairInsureScore[i]),
                                          addChips(record.m_chairBackScore[i], record.m_chairInsureScore[i]));
     }
@@ -1318,6 +1346,7 @@ void TexasHoldemView::onGameScene(GameState* state) {
     // have seen, goes first.
     if (std::ranges::none_of(record->m_chairState, [](int inHand) { return inHand == 1; }))
         cleanGameEnd();
+    noteHandPlayers(record->m_chairState);
     // The player's own bar stays open only when the turn is the player's.
     if (m_myOperate && !(getChair(record->getActionPlayer()) && getChair(record->getActionPlayer())->getIsMySite()))
         m_myOperate->closeWaitOperate();

@@ -10,6 +10,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "hall/data/message/ChatMsgGameExpression.h"
+#include "protocol/records/GameBuyScoreApply.h"
+#include "protocol/records/GameBuyScoreWait.h"
 #include "protocol/records/GameLeave.h"
 #include "protocol/records/GameLookOn.h"
 #include "protocol/records/GameSetUp.h"
@@ -735,6 +737,7 @@ TEST_F(TableView, APlayerWhoLeavesAfterLosingEverythingKeepsTheSeatUntilTheShowd
     openTable();
     seatThreePlayers();
     give(handStart({2, 4, 6}, 2));
+    secondsUntilIdle();
     give(move(2, Opt::Fold, 0, 1000, 15, 4));
     give(move(4, Opt::AllIn, 995, 0, 1010, 6, 1000));
     give(move(6, Opt::Call, 990, 0, 2000, GameDataBase::kNoChair, 1000));
@@ -776,17 +779,153 @@ TEST_F(TableView, APlayerWhoLeavesAfterLosingEverythingKeepsTheSeatUntilTheShowd
     ASSERT_TRUE(advanceUntil([&] { return result->isShown(); }, 20));
     EXPECT_TRUE(seat(6)->getIsSitDown()) << "the result shows on the seat of the player who lost it";
     EXPECT_EQ(seat(6)->getHandPoker(0), 0x02);
-    EXPECT_FALSE(seat(7)->getIsSitDown()) << "a sit-down after the leave waits with it";
+    EXPECT_TRUE(seat(7)->getIsSitDown()) << "a sit-down behind the leave does not wait with it";
     saveScreen("table_busted_showdown");
     secondsUntilIdle();
     step(3);
     EXPECT_EQ(seat(6)->getSeatState(), TableChair::Free);
     EXPECT_TRUE(seat(7)->getIsSitDown());
+    EXPECT_EQ(seat(7)->getTotalScore(), 1000) << "Nell sat down during the showdown of a hand that was not hers";
+    EXPECT_FALSE(seat(7)->descendantByName("img_winscorebg")->isShown());
     for (const char* part : {"img_poker", "img_poker1", "img_poker2", "img_winscorebg"})
         EXPECT_FALSE(seat(6)->descendantByName(part)->isShown()) << part;
     const Node* name = seat(6)->descendantByName("txt_name");
     EXPECT_TRUE(!name->isShown() || name->children().empty()) << "the hand's name ground stays on a free seat";
     saveScreen("table_busted_left");
+}
+
+// A player who goes all in and loses everything is set up by the server to buy in again while the showdown is still
+// being drawn: the seat still shows the hand's end, its result readable where the all-in mark was.
+struct Busted {
+    const char* who;
+    int loser;
+    int winner;
+};
+
+class BustedAtTheShowdown : public TableView, public testing::WithParamInterface<Busted> {};
+
+TEST_P(BustedAtTheShowdown, TheSeatSetUpAgainStillShowsTheResultOfTheHand) {
+    const Busted& c = GetParam();
+    const int loserID = c.loser == 4 ? kMe : 4004;
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4, 6}, 2));
+    secondsUntilIdle();
+    // The rest of the hand comes at once, and the set-up with its end: it is drawn before them.
+    give(move(2, Opt::Fold, 0, 1000, 15, 4));
+    give(move(4, Opt::AllIn, 995, 0, 1010, 6, 1000));
+    give(move(6, Opt::AllIn, 990, 0, 2000, GameDataBase::kNoChair, 1000));
+    auto* cards = board(0, 5, {0x01, 0x11, 0x21, 0x05, 0x09});
+    cards->setIsFlipHandPoker(true);
+    const int hands[9][2] = {{}, {}, {}, {}, {0x27, 0x38}, {}, {0x02, 0x03}};
+    for (const int chair : {4, 6})
+        std::ranges::copy(hands[chair], cards->m_chairHandPoker[chair]);
+    give(cards);
+    auto* pots = new GameSidePort();
+    GameSidePort::SidePort main;
+    main.m_chairFlag[4] = 1;
+    main.m_chairFlag[6] = 1;
+    main.m_score = 2000;
+    pots->m_sidePorts.push_back(main);
+    give(pots);
+    auto* end = new GameEnd();
+    for (const int chair : {4, 6}) {
+        end->m_chairShowdown[chair] = 1;
+        std::ranges::copy(hands[chair], end->m_chairHandPoker[chair]);
+        end->m_chairPatterns[chair] = 4;
+    }
+    std::ranges::fill(end->m_chairHandOrder, 255);
+    end->m_chairHandOrder[c.winner] = 0;
+    end->m_chairHandOrder[c.loser] = 1;
+    end->m_chairBackScore[2] = 1000;
+    end->m_chairBackScore[c.winner] = 2000;
+    end->m_chairWinScore[c.winner] = 1000;
+    end->m_chairWinScore[c.loser] = -1000;
+    give(end);
+    auto* setUp = new GameSetUp();
+    setUp->setChairNum(c.loser);
+    setUp->setPlayerID(loserID);
+    give(setUp);
+
+    ASSERT_TRUE(advanceUntil([&] { return seat(c.winner)->descendantByName("img_winscorebg")->isShown(); }, 20));
+    EXPECT_EQ(seat(c.loser)->getSeatState(), TableChair::SetUp) << "the set-up does not wait for the showdown";
+    auto* result = dynamic_cast<Text*>(seat(c.loser)->descendantByName("txt_winscore"));
+    EXPECT_TRUE(result->isShown());
+    EXPECT_EQ(result->string(), "-1000");
+    EXPECT_FALSE(seat(c.loser)->descendantByName("txt_opt_word")->isShown()) << "no all-in mark over the result";
+    EXPECT_EQ(seat(c.loser)->getTotalScore(), 0);
+    saveScreen(std::string("table_busted_set_up_") + c.who);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BustedAtTheShowdown, testing::Values(Busted{"Bram", 6, 4}, Busted{"Me", 4, 6}),
+                         [](const auto& info) { return std::string(info.param.who); });
+
+// Bram leaves as a hand starts. Only his leave waits for the deal queued before it; the seat and buy-in events that
+// come behind it show at once, also a sit-down at a chair whose player is leaving.
+TEST_F(TableView, OnlyALeaveWaitsForTheHandBeforeItWhileTheSeatAndBuyInEventsBehindItShowAtOnce) {
+    openTable(kMe);
+    seatThreePlayers();
+    const auto leaves = [&](int chair, int player) {
+        auto* leave = new GameLeave();
+        leave->setChairNum(chair);
+        leave->setPlayerID(player);
+        give(leave);
+    };
+    struct Event {
+        const char* name;
+        std::function<void()> give;
+        std::function<bool()> shown;
+    };
+    const Event events[] = {
+        {"a sit-down", [&] { sit(7, 5005, "Nell", 1000); }, [&] { return seat(7)->getIsSitDown(); }},
+        {"a buy-in request to the host",
+         [&] {
+             auto* request = new GameBuyScoreApply();
+             request->setPlayerID(5005);
+             request->setPlayerName("Nell");
+             request->setScore(1000);
+             request->setLeftTime(60);
+             give(request);
+         },
+         [&] { return find("btn_buy_chip_apply")->isShown(); }},
+        {"the wait for the host's approval",
+         [&] {
+             auto* wait = new GameBuyScoreWait();
+             wait->setLeftTime(60);
+             give(wait);
+         },
+         [&] { return view->getGameNotice()->getCurrentType() == UIGameNotice::WaitBuyScore; }},
+        {"a sit-down at the chair of a player who is leaving",
+         [&] {
+             leaves(2, 3003);
+             sit(2, 6006, "Ugo", 1000);
+         },
+         [&] { return seat(2)->getPlayerID() == 6006 && seat(2)->getIsSitDown(); }},
+    };
+    give(handStart({2, 4, 6}, 2));
+    step();
+    leaves(6, 4004);
+    for (const Event& event : events)
+        event.give();
+    std::vector<float> late(std::size(events), -1);
+    for (float seconds = 0; seconds < 1; seconds += kFrame) {
+        for (std::size_t i = 0; i < std::size(events); ++i) {
+            if (late[i] < 0 && events[i].shown())
+                late[i] = seconds;
+        }
+        step();
+    }
+    for (std::size_t i = 0; i < std::size(events); ++i) {
+        EXPECT_GE(late[i], 0) << events[i].name << " waits";
+        // The frame list takes two frames a step; the deal before the leave holds the queue for 1.9 s.
+        EXPECT_LT(late[i], 0.25F) << events[i].name << " shows after " << late[i] << " s";
+    }
+    EXPECT_EQ(seat(6)->getPlayerID(), 4004) << "the leave waits for the deal";
+    secondsUntilIdle();
+    step(2);
+    EXPECT_EQ(seat(6)->getSeatState(), TableChair::Free) << "and then frees Bram's seat";
+    EXPECT_EQ(seat(2)->getPlayerID(), 6006) << "Olga's late leave leaves Ugo seated";
+    EXPECT_TRUE(seat(2)->getIsSitDown());
 }
 
 }  // namespace
