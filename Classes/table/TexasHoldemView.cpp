@@ -112,6 +112,8 @@ constexpr float kBoardTail = 0.2F;
 constexpr float kAfterFlight = 0.2F;
 constexpr float kRoundEndWait = 1.0F;
 constexpr float kSidePortWait = 1.0F;
+// How long an offer restored by a scene waits for the side pots that follow the scene before it opens without them.
+constexpr float kRestoredOfferWait = 3.0F;
 constexpr float kBetFlightEach = 1.0F;
 constexpr float kBeforeAward = 0.5F;
 constexpr float kAfterAward = 0.5F;
@@ -1209,6 +1211,8 @@ void TexasHoldemView::onGameSidePortList(GameState* state) {
         }
         m_centerPort->updateSidePortData(std::move(pots));
     }
+    // Queued behind this list, the restored offer is built once its pots have reached their piles.
+    openRestoredOffer();
     state->pause(kHoldSeconds);
     const RefPtr<GameState> held(state);
     runAction(act::sequence({act::delay(kSidePortWait), act::call([held] { held->unPause(); })}));
@@ -1449,12 +1453,18 @@ void TexasHoldemView::restoreInsurance(const GameScene& record) {
                 if (i == m_ownChair) {
                     if (auto* insure = panelIn<UIInsure>(m_panels, TablePanel::Insure))
                         insure->setInsureWaitTime(record.getInsureWaitTime(), record.getInsureRemainWaitTime());
+                    // The offer is made of the pots, which the server sends after the scene: it waits for them.
                     auto* offer = new InsurePlayer();
                     offer->setGameCode(gameCode());
                     offer->setChairID(i);
                     offer->m_sidePortIndex[0] = record.m_chairInsurePort[i][0];
                     offer->m_sidePortIndex[1] = record.m_chairInsurePort[i][1];
-                    updateGameData(offer);
+                    m_restoredOffer = offer;
+                    runAction(act::sequence(
+                        {act::delay(kRestoredOfferWait), act::call([this, held = RefPtr<InsurePlayer>(offer)] {
+                             if (m_restoredOffer == held)
+                                 openRestoredOffer();
+                         })}));
                 } else {
                     chair->showInsureState(InsureStateData::createWaitTimeData(record.getInsureRemainWaitTime()));
                 }
@@ -1472,6 +1482,11 @@ void TexasHoldemView::restoreInsurance(const GameScene& record) {
                 break;
         }
     }
+}
+
+void TexasHoldemView::openRestoredOffer() {
+    if (const RefPtr<InsurePlayer> offer = std::move(m_restoredOffer))
+        updateGameData(offer.get());
 }
 
 void TexasHoldemView::onGameClosingData(GameState* state) {

@@ -294,6 +294,8 @@ private:
     bool m_built = false;
     // A pause that came before the table was built, applied once it is.
     RefPtr<StatePause> m_pendingPause;
+    // The player's insurance offer that a scene restored, waiting for the side pots the server sends after the scene.
+    RefPtr<InsurePlayer> m_restoredOffer;
 };
 
 }  // namespace zavolo

@@ -654,6 +654,81 @@ TEST_F(TableView, ASceneAfterAnAnsweredInsuranceOfferKeepsWhatWasBought) {
     EXPECT_EQ(sent(200, 8).size(), 1U);
 }
 
+// The player comes back to the table while deciding on insurance: the scene brings the offer back before the server
+// sends the pots again, and the offer counts its pot and break-even from those pots. Pots that never come do not lose
+// the offer.
+TEST_F(TableView, AnOfferThatASceneRestoresIsMadeOfThePotsThatFollowTheScene) {
+    openTable();
+    seatThreePlayers();
+    const auto sceneWithTheOffer = [&] {
+        auto* scene = new GameScene();
+        scene->setActionPlayer(GameDataBase::kNoChair);
+        scene->setOptTime(15);
+        scene->setInsureWaitTime(30);
+        scene->setInsureRemainWaitTime(20);
+        const int board[] = {0x02, 0x17, 0x29, 0x34};
+        std::ranges::copy(board, scene->m_centerPoker);
+        for (const auto& [chair, cards] : {std::pair{4, std::pair{0x0D, 0x1D}}, std::pair{2, std::pair{0x0C, 0x1C}}}) {
+            scene->m_chairState[chair] = 1;
+            scene->m_chairTotalScore[chair] = 700;
+            scene->m_chairHandPoker[chair][0] = cards.first;
+            scene->m_chairHandPoker[chair][1] = cards.second;
+        }
+        scene->m_chairInsureState[4] = InsureStateData::Deciding;
+        scene->m_chairInsurePort[4][0] = 0;
+        scene->m_chairInsurePort[4][1] = InsurePlayer::kNoPort;
+        give(scene);
+    };
+    struct Case {
+        bool potsFollow;
+        int outs;
+        int potValue;
+        int breakEven;
+    };
+    // Without the pots nobody is known to play for the pot; with them, Olga's two queens left are the outs.
+    for (const Case& c : {Case{false, 0, 0, 0}, Case{true, 2, 600, 19}}) {
+        SCOPED_TRACE(c.potsFollow ? "the pots follow" : "no pots follow");
+        sceneWithTheOffer();
+        advance(0.3F);
+        if (c.potsFollow) {
+            auto* pots = new GameSidePort();
+            GameSidePort::SidePort main;
+            main.m_chairFlag[2] = 1;
+            main.m_chairFlag[4] = 1;
+            main.m_chairScore[2] = 300;
+            main.m_chairScore[4] = 300;
+            main.m_score = 600;
+            pots->m_sidePorts.push_back(main);
+            give(pots);
+        }
+        ASSERT_TRUE(advanceUntil([&] { return panel<UIInsure>()->getInsureData() != nullptr; }, 10));
+        const UIInsure::InsureData* made = panel<UIInsure>()->getInsureData();
+        ASSERT_NE(made->sidePorts[0], nullptr);
+        EXPECT_EQ(made->sidePorts[0]->outsCount, c.outs);
+        EXPECT_EQ(made->sidePorts[0]->potValue, c.potValue);
+        EXPECT_EQ(made->sidePorts[0]->breakEven, c.breakEven);
+        if (c.potsFollow)
+            saveScreen("table_insurance_restored");
+        panel<UIInsure>()->withdraw(true);
+        step(2);
+    }
+}
+
+// The host pauses the table while the player decides on insurance: the offer leaves the strip with the resume button
+// free, and the host resumes without closing the offer.
+TEST_F(TableView, TheHostResumesTheTableWhileTheInsuranceOfferIsOpen) {
+    openTable(kMe);
+    offerInsuranceAgainstQueens();
+    ASSERT_TRUE(panel<UIInsure>()->getRootLayout()->isShown());
+    give(pause(true, 60));
+    step(2);
+    ASSERT_TRUE(find("btn_play")->isShown());
+    saveScreen("table_insurance_paused");
+    tap("btn_play");
+    EXPECT_EQ(sent(199, 30).size(), 1U) << "the resume button is not under the offer";
+    EXPECT_TRUE(panel<UIInsure>()->getRootLayout()->isShown());
+}
+
 TEST_F(TableView, ThePlayerWhoStandsUpBecomesASpectator) {
     openTable();
     seatThreePlayers();
