@@ -573,6 +573,40 @@ TEST_F(TableView, AnExpressionShowsOnlyOnTheSendersOwnSeat) {
     EXPECT_EQ(expressions(2), 1);
 }
 
+// The player's own expression comes up from the expression button in the corner, whole on the screen, as do those
+// of players at the sides of the table.
+TEST_F(TableView, EveryExpressionShowsWholeOnTheScreen) {
+    openTable();
+    sit(1, 3003, "Olga", 1000);
+    sit(5, 4004, "Bram", 1000);
+    sit(4, kMe, "Me", 1000);
+    step(2);
+    advance(0.6F);
+    const std::string picture = GameExpression::getInstance()->getExpressIcoUrl(3);
+    const Rect screen{{0, 0}, {750, 1334}};
+    for (const auto& [chair, sender] : {std::pair{4, kMe}, std::pair{1, 3003}, std::pair{5, 4004}}) {
+        auto* message = make<ChatMsgGameExpression>();
+        message->setGameCode(kCode);
+        message->setSenderChair(chair);
+        message->setSenderID(sender);
+        message->setExpressionID(3);
+        post(notification::kUpdateGameChatExpression, message);
+        step();
+        const ImageView* shown = nullptr;
+        for (const RefPtr<Node>& node : seat(chair)->children()) {
+            if (const auto* image = dynamic_cast<ImageView*>(node.get()); image && image->picture() == picture)
+                shown = image;
+        }
+        ASSERT_NE(shown, nullptr) << "chair " << chair;
+        const Rect box = shown->worldBox();
+        EXPECT_TRUE(box.minX() >= screen.minX() && box.maxX() <= screen.maxX() && box.minY() >= screen.minY() &&
+                    box.maxY() <= screen.maxY())
+            << "chair " << chair << " shows its expression at " << box.minX() << "," << box.minY() << " to "
+            << box.maxX() << "," << box.maxY();
+    }
+    saveScreen("table_expressions");
+}
+
 TEST_F(TableView, TheInsuranceOfferCountsTheOutsAndTheBreakEven) {
     openTable();
     offerInsuranceAgainstQueens();
