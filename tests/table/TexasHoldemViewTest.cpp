@@ -53,6 +53,19 @@ protected:
         advance(0.6F);
     }
 
+    // The main pot, to which each of `chairs` put in `each`.
+    void givePot(std::initializer_list<int> chairs, int each) {
+        auto* pots = new GameSidePort();
+        GameSidePort::SidePort main;
+        for (const int chair : chairs) {
+            main.m_chairFlag[chair] = 1;
+            main.m_chairScore[chair] = each;
+            main.m_score += each;
+        }
+        pots->m_sidePorts.push_back(main);
+        give(pots);
+    }
+
     // The player's kings against Olga's shown queens with the board out to the turn, and the offer on the one pot
     // of 600.
     void offerInsuranceAgainstQueens() {
@@ -67,15 +80,7 @@ protected:
         seat(2)->shareHandPoker(1, 0x1C);
         give(board(0, 4, {0x02, 0x17, 0x29, 0x34}));
         secondsUntilIdle();
-        auto* pots = new GameSidePort();
-        GameSidePort::SidePort main;
-        main.m_chairFlag[2] = 1;
-        main.m_chairFlag[4] = 1;
-        main.m_chairScore[2] = 300;
-        main.m_chairScore[4] = 300;
-        main.m_score = 600;
-        pots->m_sidePorts.push_back(main);
-        give(pots);
+        givePot({2, 4}, 300);
         secondsUntilIdle();
 
         auto* offer = new InsurePlayer();
@@ -84,6 +89,35 @@ protected:
         offer->m_sidePortIndex[1] = InsurePlayer::kNoPort;
         give(offer);
         secondsUntilIdle();
+    }
+
+    // After the deal: Olga folds, the player at chair 4 goes all in and Bram at 6 answers with `bram`; the board runs
+    // out face up and `winner` takes the pot of 2000, the 1000 that `loser` had.
+    void allInShowdown(Opt bram, int winner, int loser) {
+        give(move(2, Opt::Fold, 0, 1000, 15, 4));
+        give(move(4, Opt::AllIn, 995, 0, 1010, 6, 1000));
+        give(move(6, bram, 990, 0, 2000, GameDataBase::kNoChair, 1000));
+        auto* cards = board(0, 5, {0x01, 0x11, 0x21, 0x05, 0x09});
+        cards->setIsFlipHandPoker(true);
+        const int hands[9][2] = {{}, {}, {}, {}, {0x27, 0x38}, {}, {0x02, 0x03}};
+        for (const int chair : {4, 6})
+            std::ranges::copy(hands[chair], cards->m_chairHandPoker[chair]);
+        give(cards);
+        givePot({4, 6}, 1000);
+        auto* end = new GameEnd();
+        for (const int chair : {4, 6}) {
+            end->m_chairShowdown[chair] = 1;
+            std::ranges::copy(hands[chair], end->m_chairHandPoker[chair]);
+            end->m_chairPatterns[chair] = 4;
+        }
+        std::ranges::fill(end->m_chairHandOrder, 255);
+        end->m_chairHandOrder[winner] = 0;
+        end->m_chairHandOrder[loser] = 1;
+        end->m_chairBackScore[2] = 1000;
+        end->m_chairBackScore[winner] = 2000;
+        end->m_chairWinScore[winner] = 1000;
+        end->m_chairWinScore[loser] = -1000;
+        give(end);
     }
 };
 
@@ -725,15 +759,7 @@ TEST_F(TableView, AnOfferThatASceneRestoresIsMadeOfThePotsThatFollowTheScene) {
         sceneWithTheOffer();
         advance(0.3F);
         if (c.potsFollow) {
-            auto* pots = new GameSidePort();
-            GameSidePort::SidePort main;
-            main.m_chairFlag[2] = 1;
-            main.m_chairFlag[4] = 1;
-            main.m_chairScore[2] = 300;
-            main.m_chairScore[4] = 300;
-            main.m_score = 600;
-            pots->m_sidePorts.push_back(main);
-            give(pots);
+            givePot({2, 4}, 300);
         }
         ASSERT_TRUE(advanceUntil([&] { return panel<UIInsure>()->getInsureData() != nullptr; }, 10));
         const UIInsure::InsureData* made = panel<UIInsure>()->getInsureData();
@@ -847,37 +873,7 @@ TEST_F(TableView, APlayerWhoLeavesAfterLosingEverythingKeepsTheSeatUntilTheShowd
     seatThreePlayers();
     give(handStart({2, 4, 6}, 2));
     secondsUntilIdle();
-    give(move(2, Opt::Fold, 0, 1000, 15, 4));
-    give(move(4, Opt::AllIn, 995, 0, 1010, 6, 1000));
-    give(move(6, Opt::Call, 990, 0, 2000, GameDataBase::kNoChair, 1000));
-    auto* cards = board(0, 5, {0x01, 0x11, 0x21, 0x05, 0x09});
-    cards->setIsFlipHandPoker(true);
-    cards->m_chairHandPoker[4][0] = 0x27;
-    cards->m_chairHandPoker[4][1] = 0x38;
-    cards->m_chairHandPoker[6][0] = 0x02;
-    cards->m_chairHandPoker[6][1] = 0x03;
-    give(cards);
-    auto* pots = new GameSidePort();
-    GameSidePort::SidePort main;
-    main.m_chairFlag[4] = 1;
-    main.m_chairFlag[6] = 1;
-    main.m_score = 2000;
-    pots->m_sidePorts.push_back(main);
-    give(pots);
-    auto* end = new GameEnd();
-    for (const int chair : {4, 6}) {
-        end->m_chairShowdown[chair] = 1;
-        end->m_chairHandPoker[chair][0] = cards->m_chairHandPoker[chair][0];
-        end->m_chairHandPoker[chair][1] = cards->m_chairHandPoker[chair][1];
-        end->m_chairPatterns[chair] = 4;
-    }
-    for (int chair = 0; chair < 9; ++chair)
-        end->m_chairHandOrder[chair] = chair == 4 ? 0 : chair == 6 ? 1 : 255;
-    end->m_chairBackScore[2] = 1000;
-    end->m_chairBackScore[4] = 2000;
-    end->m_chairWinScore[4] = 1000;
-    end->m_chairWinScore[6] = -1000;
-    give(end);
+    allInShowdown(Opt::Call, 4, 6);
     auto* leave = new GameLeave();
     leave->setChairNum(6);
     leave->setPlayerID(4004);
@@ -921,36 +917,7 @@ TEST_P(BustedAtTheShowdown, TheSeatSetUpAgainStillShowsTheResultOfTheHand) {
     give(handStart({2, 4, 6}, 2));
     secondsUntilIdle();
     // The rest of the hand comes at once, and the set-up with its end: it is drawn before them.
-    give(move(2, Opt::Fold, 0, 1000, 15, 4));
-    give(move(4, Opt::AllIn, 995, 0, 1010, 6, 1000));
-    give(move(6, Opt::AllIn, 990, 0, 2000, GameDataBase::kNoChair, 1000));
-    auto* cards = board(0, 5, {0x01, 0x11, 0x21, 0x05, 0x09});
-    cards->setIsFlipHandPoker(true);
-    const int hands[9][2] = {{}, {}, {}, {}, {0x27, 0x38}, {}, {0x02, 0x03}};
-    for (const int chair : {4, 6})
-        std::ranges::copy(hands[chair], cards->m_chairHandPoker[chair]);
-    give(cards);
-    auto* pots = new GameSidePort();
-    GameSidePort::SidePort main;
-    main.m_chairFlag[4] = 1;
-    main.m_chairFlag[6] = 1;
-    main.m_score = 2000;
-    pots->m_sidePorts.push_back(main);
-    give(pots);
-    auto* end = new GameEnd();
-    for (const int chair : {4, 6}) {
-        end->m_chairShowdown[chair] = 1;
-        std::ranges::copy(hands[chair], end->m_chairHandPoker[chair]);
-        end->m_chairPatterns[chair] = 4;
-    }
-    std::ranges::fill(end->m_chairHandOrder, 255);
-    end->m_chairHandOrder[c.winner] = 0;
-    end->m_chairHandOrder[c.loser] = 1;
-    end->m_chairBackScore[2] = 1000;
-    end->m_chairBackScore[c.winner] = 2000;
-    end->m_chairWinScore[c.winner] = 1000;
-    end->m_chairWinScore[c.loser] = -1000;
-    give(end);
+    allInShowdown(Opt::AllIn, c.winner, c.loser);
     auto* setUp = new GameSetUp();
     setUp->setChairNum(c.loser);
     setUp->setPlayerID(loserID);
@@ -1030,6 +997,7 @@ TEST_F(TableView, OnlyALeaveWaitsForTheHandBeforeItWhileTheSeatAndBuyInEventsBeh
         EXPECT_LT(late[i], 0.25F) << events[i].name << " shows after " << late[i] << " s";
     }
     EXPECT_EQ(seat(6)->getPlayerID(), 4004) << "the leave waits for the deal";
+    saveScreen("table_seats_behind_a_leave");
     secondsUntilIdle();
     step(2);
     EXPECT_EQ(seat(6)->getSeatState(), TableChair::Free) << "and then frees Bram's seat";
