@@ -179,8 +179,6 @@ TexasHoldemView* TexasHoldemView::create(GameConfig* config) {
 }
 
 TexasHoldemView::TexasHoldemView() {
-    m_leaving.fill(-1);
-    m_handPlayers.fill(-1);
     observe(notification::kGameSharePoker, [this](const Payload& payload) { onShareHandPoker(payload); });
     observe(notification::kAutoReconnect, [this] { onUpdateAutoReconnect(); });
     observe(notification::kRelogonBack, [this] { onNetworkReConnectBack(); });
@@ -813,18 +811,18 @@ void TexasHoldemView::onPlayerLeave(GameState* state) {
     if (!chair)
         return;
     if (m_leaving[record->getChairNum()] == record->getPlayerID())
-        m_leaving[record->getChairNum()] = -1;
+        m_leaving[record->getChairNum()].reset();
     if (chair->getPlayerID() == record->getPlayerID())
         chair->stand(record->getPlayerID());
 }
 
 void TexasHoldemView::standLeavingPlayer(int chair) {
     TableChair* seat = getChair(chair);
-    if (!seat || m_leaving[chair] < 0)
+    if (!seat || !m_leaving[chair])
         return;
-    if (seat->getPlayerID() == m_leaving[chair])
-        seat->stand(m_leaving[chair]);
-    m_leaving[chair] = -1;
+    if (seat->getPlayerID() == *m_leaving[chair])
+        seat->stand(*m_leaving[chair]);
+    m_leaving[chair].reset();
 }
 
 void TexasHoldemView::onStateStart(GameState* state) {
@@ -1276,14 +1274,15 @@ void TexasHoldemView::tintShowdownBoard(const int* best) {
 
 void TexasHoldemView::noteHandPlayers(const int (&inHand)[kChairCount]) {
     for (int i = 0; i < kChairCount; ++i)
-        m_handPlayers[i] =
-            inHand[i] != 0 && m_chairs[i] && m_chairs[i]->getIsSitDown() ? m_chairs[i]->getPlayerID() : -1;
+        m_handPlayers[i] = inHand[i] != 0 && m_chairs[i] && m_chairs[i]->getIsSitDown()
+                               ? std::optional<int>(m_chairs[i]->getPlayerID())
+                               : std::nullopt;
 }
 
 void TexasHoldemView::settleHand(const GameEnd& record) {
     m_handSettled = true;
     for (int i = 0; i < kChairCount; ++i) {
-        if (m_chairs[i] && m_handPlayers[i] >= 0 && m_chairs[i]->getPlayerID() == m_handPlayers[i])
+        if (m_chairs[i] && m_handPlayers[i] == m_chairs[i]->getPlayerID())
             m_chairs[i]->setGameEndScore(addChips(record.m_chairWinScore[i], record.m_chairInsureScore[i]),
                                          addChips(record.m_chairBackScore[i], record.m_chairInsureScore[i]));
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -272,8 +273,8 @@ private:
 
     std::array<Layout*, kChairCount> m_sites{};
     std::array<TableChair*, kChairCount> m_chairs{};
-    // By chair, the player whose leave waits for the hand shown before it; -1 for none.
-    std::array<int, kChairCount> m_leaving{};
+    // By chair, the player whose leave waits for the hand shown before it. Ids are the server's, any number.
+    std::array<std::optional<int>, kChairCount> m_leaving{};
 
     int m_ownChair = -1;
     bool m_inHand = false;
@@ -281,9 +282,9 @@ private:
     bool m_handEnded = false;
     // The stacks of the last hand's end have been set.
     bool m_handSettled = false;
-    // By chair, who plays the hand there (-1 nobody): a player seated since it began was not in it, and its result is
+    // By chair, who plays the hand there, if anybody: a player seated since it began was not in it, and its result is
     // not his.
-    std::array<int, kChairCount> m_handPlayers{};
+    std::array<std::optional<int>, kChairCount> m_handPlayers{};
     int m_smallBlind = 0;
     int m_turnSeconds = 0;
     int m_currentActor = -1;
