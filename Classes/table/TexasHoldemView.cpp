@@ -818,11 +818,11 @@ void TexasHoldemView::onPlayerLeave(GameState* state) {
 
 void TexasHoldemView::standLeavingPlayer(int chair) {
     TableChair* seat = getChair(chair);
-    if (!seat || !m_leaving[chair])
+    if (!seat)
         return;
-    if (seat->getPlayerID() == *m_leaving[chair])
-        seat->stand(*m_leaving[chair]);
-    m_leaving[chair].reset();
+    if (const std::optional<int> leaving = std::exchange(m_leaving[chair], std::nullopt);
+        leaving && seat->getPlayerID() == *leaving)
+        seat->stand(*leaving);
 }
 
 void TexasHoldemView::onStateStart(GameState* state) {
