@@ -10,6 +10,7 @@
 #include "core/util/Format.h"
 #include "core/util/Util.h"
 #include "engine/action/Action.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/ProgressRing.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -98,6 +99,16 @@ bool isCard(int value) {
 // One of the 52 card bytes: colour 0 to 3 in the high nibble, value 1 to 13 in the low one.
 bool isCardByte(int value) {
     return value >= 0 && value <= 0x3F && (value & 0x0F) >= 1 && (value & 0x0F) <= 13;
+}
+
+// The point moved only as far as a picture of `size` centred on it needs to lie whole on the screen.
+Vec2 keptOnScreen(Vec2 point, Size size) {
+    const Vec2 low = director().visibleOrigin();
+    const Size room = director().visibleSize();
+    const auto within = [](float value, float from, float length, float extent) {
+        return std::max(from + extent / 2, std::min(value, from + length - extent / 2));
+    };
+    return {within(point.x, low.x, room.width, size.width), within(point.y, low.y, room.height, size.height)};
 }
 
 }  // namespace
@@ -402,7 +413,7 @@ void TableChair::setGameStart(int stack, int /*inHand*/) {
 }
 
 void TableChair::setGameEnd() {
-    if (m_seatState != Seated)
+    if (m_seatState == Free)
         return;
     m_inHand = NotInHand;
     updateViewOptType(OptType::None);
@@ -748,7 +759,7 @@ float TableChair::setGameEndPoker(const GameEndPoker& record) {
 }
 
 void TableChair::setGameEndScore(int win, int stack) {
-    if (m_seatState != Seated)
+    if (m_seatState == Free)
         return;
     m_imgWinScoreBg->setVisible(true);
     m_txtWinScore->setVisible(true);
@@ -901,7 +912,8 @@ void TableChair::showExpression(int id, Vec2 worldPoint) {
     auto* picture = make<ImageView>(GameExpression::getInstance()->getExpressIcoUrl(id));
     float seconds = kExpressionSeconds;
     if (m_mine) {
-        picture->setPosition(toLocal(worldPoint));
+        // The expression button sits in a corner of the screen; the picture comes up over it, whole.
+        picture->setPosition(toLocal(keptOnScreen(worldPoint, picture->contentSize())));
         seconds = kOwnExpressionSeconds;
     } else {
         picture->setScale(kExpressionScale);

@@ -97,6 +97,8 @@ public:
     void resetTotalScore(int value);
     void setBuyScore(int amount);
     void setGameStart(int stack, int inHand);
+    // The seat's part in the hand ends, also on a seat whose player the server has set up since, as one who lost
+    // everything and has to buy in again: the hand is still his to the end of its showdown.
     void setGameEnd();
     void setCleanGameEnd();
     void setBlind(int amount, bool small);
@@ -121,6 +123,7 @@ public:
     void setCardsDown(bool held);
     bool setMyHandPatternsAtSendPoker(const int* board, int* best);
     float setGameEndPoker(const GameEndPoker& record);
+    // The hand's result and the stack after it, on a seated seat or on one set up since the hand (see setGameEnd).
     void setGameEndScore(int win, int stack);
 
     // Turn ring, actions and marks.

@@ -112,6 +112,8 @@ constexpr float kBoardTail = 0.2F;
 constexpr float kAfterFlight = 0.2F;
 constexpr float kRoundEndWait = 1.0F;
 constexpr float kSidePortWait = 1.0F;
+// How long an offer restored by a scene waits for the side pots that follow the scene before it opens without them.
+constexpr float kRestoredOfferWait = 3.0F;
 constexpr float kBetFlightEach = 1.0F;
 constexpr float kBeforeAward = 0.5F;
 constexpr float kAfterAward = 0.5F;
@@ -604,6 +606,8 @@ void TexasHoldemView::updateGameData(GameDataBase* record) {
     state->setEnter(this, route->handler);
     state->setAfterEarlierQueue(route->afterEarlierQueue);
     states->addState(state.get(), route->queue);
+    if (auto* leave = recordAs<GameLeave>(record); leave && isChair(leave->getChairNum()))
+        m_leaving[leave->getChairNum()] = leave->getPlayerID();
 }
 
 // Seats
@@ -725,6 +729,7 @@ void TexasHoldemView::onPlayerSetUp(GameState* state) {
     TableChair* chair = record ? getChair(record->getChairNum()) : nullptr;
     if (!chair)
         return;
+    standLeavingPlayer(record->getChairNum());
     TexasHoldemManager::getInstance()->updatePlayerScore(gameCode(), chair->getPlayerID(), chair->getTotalScore());
     if (record->getPlayerID() != ownUserID()) {
         chair->setUP(record, false);
@@ -749,6 +754,7 @@ void TexasHoldemView::onPlayerSitDown(GameState* state) {
     TableChair* chair = record ? getChair(record->getChairNum()) : nullptr;
     if (!chair)
         return;
+    standLeavingPlayer(record->getChairNum());
     int site = chair->getSiteIndex();
     if (record->getPlayerID() != ownUserID()) {
         // The foot of the table is the player's own place; before the player sits, chair 0 takes the next one.
@@ -779,6 +785,8 @@ void TexasHoldemView::onPlayerSitDown(GameState* state) {
 void TexasHoldemView::onPlayerLookOn(GameState* state) {
     auto* record = recordOf<GameLookOn>(state);
     TableChair* chair = record ? getChair(record->getChairNum()) : nullptr;
+    if (chair)
+        standLeavingPlayer(record->getChairNum());
     if (!chair || chair->getPlayerID() != record->getPlayerID())
         return;
     TexasHoldemManager::getInstance()->updatePlayerScore(gameCode(), record->getPlayerID(), chair->getTotalScore());
@@ -800,8 +808,21 @@ void TexasHoldemView::onPlayerLookOn(GameState* state) {
 void TexasHoldemView::onPlayerLeave(GameState* state) {
     auto* record = recordOf<GameLeave>(state);
     TableChair* chair = record ? getChair(record->getChairNum()) : nullptr;
-    if (chair && chair->getPlayerID() == record->getPlayerID())
+    if (!chair)
+        return;
+    if (m_leaving[record->getChairNum()] == record->getPlayerID())
+        m_leaving[record->getChairNum()].reset();
+    if (chair->getPlayerID() == record->getPlayerID())
         chair->stand(record->getPlayerID());
+}
+
+void TexasHoldemView::standLeavingPlayer(int chair) {
+    TableChair* seat = getChair(chair);
+    if (!seat)
+        return;
+    if (const std::optional<int> leaving = std::exchange(m_leaving[chair], std::nullopt);
+        leaving && seat->getPlayerID() == *leaving)
+        seat->stand(*leaving);
 }
 
 void TexasHoldemView::onStateStart(GameState* state) {
@@ -871,6 +892,7 @@ void TexasHoldemView::onGameStart(GameState* state) {
     setMessage("");
     cleanGameEnd();
 
+    noteHandPlayers(record->m_chairState);
     int dealt = 0;
     for (int i = 0; i < kChairCount; ++i) {
         if (m_chairs[i])
@@ -1187,6 +1209,8 @@ void TexasHoldemView::onGameSidePortList(GameState* state) {
         }
         m_centerPort->updateSidePortData(std::move(pots));
     }
+    // Queued behind this list, the restored offer is built once its pots have reached their piles.
+    openRestoredOffer();
     state->pause(kHoldSeconds);
     const RefPtr<GameState> held(state);
     runAction(act::sequence({act::delay(kSidePortWait), act::call([held] { held->unPause(); })}));
@@ -1248,10 +1272,17 @@ void TexasHoldemView::tintShowdownBoard(const int* best) {
     }
 }
 
+void TexasHoldemView::noteHandPlayers(const int (&inHand)[kChairCount]) {
+    for (int i = 0; i < kChairCount; ++i)
+        m_handPlayers[i] = inHand[i] != 0 && m_chairs[i] && m_chairs[i]->getIsSitDown()
+                               ? std::optional<int>(m_chairs[i]->getPlayerID())
+                               : std::nullopt;
+}
+
 void TexasHoldemView::settleHand(const GameEnd& record) {
     m_handSettled = true;
     for (int i = 0; i < kChairCount; ++i) {
-        if (m_chairs[i])
+        if (m_chairs[i] && m_handPlayers[i] == m_chairs[i]->getPlayerID())
             m_chairs[i]->setGameEndScore(addChips(record.m_chairWinScore[i], record.m_chairInsureScore[i]),
                                          addChips(record.m_chairBackScore[i], record.m_chairInsureScore[i]));
     }
@@ -1318,6 +1349,7 @@ void TexasHoldemView::onGameScene(GameState* state) {
     // have seen, goes first.
     if (std::ranges::none_of(record->m_chairState, [](int inHand) { return inHand == 1; }))
         cleanGameEnd();
+    noteHandPlayers(record->m_chairState);
     // The player's own bar stays open only when the turn is the player's.
     if (m_myOperate && !(getChair(record->getActionPlayer()) && getChair(record->getActionPlayer())->getIsMySite()))
         m_myOperate->closeWaitOperate();
@@ -1420,12 +1452,18 @@ void TexasHoldemView::restoreInsurance(const GameScene& record) {
                 if (i == m_ownChair) {
                     if (auto* insure = panelIn<UIInsure>(m_panels, TablePanel::Insure))
                         insure->setInsureWaitTime(record.getInsureWaitTime(), record.getInsureRemainWaitTime());
+                    // The offer is made of the pots, which the server sends after the scene: it waits for them.
                     auto* offer = new InsurePlayer();
                     offer->setGameCode(gameCode());
                     offer->setChairID(i);
                     offer->m_sidePortIndex[0] = record.m_chairInsurePort[i][0];
                     offer->m_sidePortIndex[1] = record.m_chairInsurePort[i][1];
-                    updateGameData(offer);
+                    m_restoredOffer = offer;
+                    runAction(act::sequence(
+                        {act::delay(kRestoredOfferWait), act::call([this, held = RefPtr<InsurePlayer>(offer)] {
+                             if (m_restoredOffer == held)
+                                 openRestoredOffer();
+                         })}));
                 } else {
                     chair->showInsureState(InsureStateData::createWaitTimeData(record.getInsureRemainWaitTime()));
                 }
@@ -1443,6 +1481,11 @@ void TexasHoldemView::restoreInsurance(const GameScene& record) {
                 break;
         }
     }
+}
+
+void TexasHoldemView::openRestoredOffer() {
+    if (const RefPtr<InsurePlayer> offer = std::move(m_restoredOffer))
+        updateGameData(offer.get());
 }
 
 void TexasHoldemView::onGameClosingData(GameState* state) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -188,6 +189,8 @@ private:
     void onPlayerSitDown(GameState* state);
     void onPlayerLookOn(GameState* state);
     void onPlayerLeave(GameState* state);
+    // A seat event for `chair` comes before the leave that waits there: the leaving player goes first.
+    void standLeavingPlayer(int chair);
     void onStateStart(GameState* state);
     void onStatePause(StatePause* record);
 
@@ -216,10 +219,14 @@ private:
     int collectBets();
     void tintShowdownBoard(const int* best);
     void awardPots(const RefPtr<GameEnd>& record);
-    // Every seat shows its result of the hand and takes the stack the server gave it.
+    // Keeps who plays the hand on each seat, by the record that begins the hand or rebuilds the table in one.
+    void noteHandPlayers(const int (&inHand)[kChairCount]);
+    // Every seat of the hand's players shows its result of the hand and takes the stack the server gave it.
     void settleHand(const GameEnd& record);
     void showVictory(const RefPtr<GameEnd>& record);
     void restoreInsurance(const GameScene& record);
+    // Queues the offer that a scene restored, once the pots it is made of are known.
+    void openRestoredOffer();
     std::unique_ptr<UIInsure::InsureData> buildInsureOffer(const InsurePlayer& record) const;
 
     // Notifications.
@@ -266,6 +273,8 @@ private:
 
     std::array<Layout*, kChairCount> m_sites{};
     std::array<TableChair*, kChairCount> m_chairs{};
+    // By chair, the player whose leave waits for the hand shown before it. Ids are the server's, any number.
+    std::array<std::optional<int>, kChairCount> m_leaving{};
 
     int m_ownChair = -1;
     bool m_inHand = false;
@@ -273,6 +282,9 @@ private:
     bool m_handEnded = false;
     // The stacks of the last hand's end have been set.
     bool m_handSettled = false;
+    // By chair, who plays the hand there, if anybody: a player seated since it began was not in it, and its result is
+    // not his.
+    std::array<std::optional<int>, kChairCount> m_handPlayers{};
     int m_smallBlind = 0;
     int m_turnSeconds = 0;
     int m_currentActor = -1;
@@ -283,6 +295,8 @@ private:
     bool m_built = false;
     // A pause that came before the table was built, applied once it is.
     RefPtr<StatePause> m_pendingPause;
+    // The player's insurance offer that a scene restored, waiting for the side pots the server sends after the scene.
+    RefPtr<InsurePlayer> m_restoredOffer;
 };
 
 }  // namespace zavolo

@@ -117,15 +117,20 @@ TEST_F(Queues, AFrameStepMarkedToFollowTheQueueWaitsForTheOrderedStepsAddedBefor
     const RefPtr<GameState> leave = add("leave", Channel::FrameList);
     leave->setAfterEarlierQueue(true);
     add("sit", Channel::FrameList);
+    add("buy-in", Channel::FrameList);
     add("next hand", Channel::OrderedQueue, 5);
+    const auto names = [&] {
+        std::vector<std::string> played;
+        for (const std::string& step : entered)
+            played.push_back(step.substr(0, step.find('@')));
+        return played;
+    };
     advance(1.3F);
-    ASSERT_EQ(entered.size(), 2U) << "the leave and the sit-down behind it wait";
-    EXPECT_EQ(entered[1].substr(0, 3), "end");
+    EXPECT_THAT(names(), ElementsAre("sit", "hand", "buy-in", "end"))
+        << "only the leave waits: the frame list behind it goes on at once";
     advance(0.5F);
-    ASSERT_EQ(entered.size(), 5U);
-    EXPECT_EQ(entered[2].substr(0, 5), "leave") << "once the end has played";
-    EXPECT_EQ(entered[3].substr(0, 3), "sit");
-    EXPECT_EQ(entered[4].substr(0, 9), "next hand") << "a later ordered step does not hold the leave";
+    EXPECT_THAT(names(), ElementsAre("sit", "hand", "buy-in", "end", "leave", "next hand"))
+        << "the leave once the end has played; a later ordered step waits for it, not it for that";
 }
 
 TEST_F(Queues, ResetDropsEveryStepTheOnePlayingToo) {

@@ -10,6 +10,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "hall/data/message/ChatMsgGameExpression.h"
+#include "protocol/records/GameBuyScoreApply.h"
+#include "protocol/records/GameBuyScoreWait.h"
 #include "protocol/records/GameLeave.h"
 #include "protocol/records/GameLookOn.h"
 #include "protocol/records/GameSetUp.h"
@@ -51,6 +53,19 @@ protected:
         advance(0.6F);
     }
 
+    // The main pot, to which each of `chairs` put in `each`.
+    void givePot(std::initializer_list<int> chairs, int each) {
+        auto* pots = new GameSidePort();
+        GameSidePort::SidePort main;
+        for (const int chair : chairs) {
+            main.m_chairFlag[chair] = 1;
+            main.m_chairScore[chair] = each;
+            main.m_score += each;
+        }
+        pots->m_sidePorts.push_back(main);
+        give(pots);
+    }
+
     // The player's kings against Olga's shown queens with the board out to the turn, and the offer on the one pot
     // of 600.
     void offerInsuranceAgainstQueens() {
@@ -65,15 +80,7 @@ protected:
         seat(2)->shareHandPoker(1, 0x1C);
         give(board(0, 4, {0x02, 0x17, 0x29, 0x34}));
         secondsUntilIdle();
-        auto* pots = new GameSidePort();
-        GameSidePort::SidePort main;
-        main.m_chairFlag[2] = 1;
-        main.m_chairFlag[4] = 1;
-        main.m_chairScore[2] = 300;
-        main.m_chairScore[4] = 300;
-        main.m_score = 600;
-        pots->m_sidePorts.push_back(main);
-        give(pots);
+        givePot({2, 4}, 300);
         secondsUntilIdle();
 
         auto* offer = new InsurePlayer();
@@ -82,6 +89,35 @@ protected:
         offer->m_sidePortIndex[1] = InsurePlayer::kNoPort;
         give(offer);
         secondsUntilIdle();
+    }
+
+    // After the deal: Olga folds, the player at chair 4 goes all in and Bram at 6 answers with `bram`; the board runs
+    // out face up and `winner` takes the pot of 2000, the 1000 that `loser` had.
+    void allInShowdown(Opt bram, int winner, int loser) {
+        give(move(2, Opt::Fold, 0, 1000, 15, 4));
+        give(move(4, Opt::AllIn, 995, 0, 1010, 6, 1000));
+        give(move(6, bram, 990, 0, 2000, GameDataBase::kNoChair, 1000));
+        auto* cards = board(0, 5, {0x01, 0x11, 0x21, 0x05, 0x09});
+        cards->setIsFlipHandPoker(true);
+        const int hands[9][2] = {{}, {}, {}, {}, {0x27, 0x38}, {}, {0x02, 0x03}};
+        for (const int chair : {4, 6})
+            std::ranges::copy(hands[chair], cards->m_chairHandPoker[chair]);
+        give(cards);
+        givePot({4, 6}, 1000);
+        auto* end = new GameEnd();
+        for (const int chair : {4, 6}) {
+            end->m_chairShowdown[chair] = 1;
+            std::ranges::copy(hands[chair], end->m_chairHandPoker[chair]);
+            end->m_chairPatterns[chair] = 4;
+        }
+        std::ranges::fill(end->m_chairHandOrder, 255);
+        end->m_chairHandOrder[winner] = 0;
+        end->m_chairHandOrder[loser] = 1;
+        end->m_chairBackScore[2] = 1000;
+        end->m_chairBackScore[winner] = 2000;
+        end->m_chairWinScore[winner] = 1000;
+        end->m_chairWinScore[loser] = -1000;
+        give(end);
     }
 };
 
@@ -571,6 +607,40 @@ TEST_F(TableView, AnExpressionShowsOnlyOnTheSendersOwnSeat) {
     EXPECT_EQ(expressions(2), 1);
 }
 
+// The player's own expression comes up from the expression button in the corner, whole on the screen, as do those
+// of players at the sides of the table.
+TEST_F(TableView, EveryExpressionShowsWholeOnTheScreen) {
+    openTable();
+    sit(1, 3003, "Olga", 1000);
+    sit(5, 4004, "Bram", 1000);
+    sit(4, kMe, "Me", 1000);
+    step(2);
+    advance(0.6F);
+    const std::string picture = GameExpression::getInstance()->getExpressIcoUrl(3);
+    const Rect screen{{0, 0}, {750, 1334}};
+    for (const auto& [chair, sender] : {std::pair{4, kMe}, std::pair{1, 3003}, std::pair{5, 4004}}) {
+        auto* message = make<ChatMsgGameExpression>();
+        message->setGameCode(kCode);
+        message->setSenderChair(chair);
+        message->setSenderID(sender);
+        message->setExpressionID(3);
+        post(notification::kUpdateGameChatExpression, message);
+        step();
+        const ImageView* shown = nullptr;
+        for (const RefPtr<Node>& node : seat(chair)->children()) {
+            if (const auto* image = dynamic_cast<ImageView*>(node.get()); image && image->picture() == picture)
+                shown = image;
+        }
+        ASSERT_NE(shown, nullptr) << "chair " << chair;
+        const Rect box = shown->worldBox();
+        EXPECT_TRUE(box.minX() >= screen.minX() && box.maxX() <= screen.maxX() && box.minY() >= screen.minY() &&
+                    box.maxY() <= screen.maxY())
+            << "chair " << chair << " shows its expression at " << box.minX() << "," << box.minY() << " to "
+            << box.maxX() << "," << box.maxY();
+    }
+    saveScreen("table_expressions");
+}
+
 TEST_F(TableView, TheInsuranceOfferCountsTheOutsAndTheBreakEven) {
     openTable();
     offerInsuranceAgainstQueens();
@@ -650,6 +720,73 @@ TEST_F(TableView, ASceneAfterAnAnsweredInsuranceOfferKeepsWhatWasBought) {
     advance(1);
     EXPECT_EQ(insure->getPreBuyScore(0), 0);
     EXPECT_EQ(sent(200, 8).size(), 1U);
+}
+
+// The player comes back to the table while deciding on insurance: the scene brings the offer back before the server
+// sends the pots again, and the offer counts its pot and break-even from those pots. Pots that never come do not lose
+// the offer.
+TEST_F(TableView, AnOfferThatASceneRestoresIsMadeOfThePotsThatFollowTheScene) {
+    openTable();
+    seatThreePlayers();
+    const auto sceneWithTheOffer = [&] {
+        auto* scene = new GameScene();
+        scene->setActionPlayer(GameDataBase::kNoChair);
+        scene->setOptTime(15);
+        scene->setInsureWaitTime(30);
+        scene->setInsureRemainWaitTime(20);
+        const int board[] = {0x02, 0x17, 0x29, 0x34};
+        std::ranges::copy(board, scene->m_centerPoker);
+        for (const auto& [chair, cards] : {std::pair{4, std::pair{0x0D, 0x1D}}, std::pair{2, std::pair{0x0C, 0x1C}}}) {
+            scene->m_chairState[chair] = 1;
+            scene->m_chairTotalScore[chair] = 700;
+            scene->m_chairHandPoker[chair][0] = cards.first;
+            scene->m_chairHandPoker[chair][1] = cards.second;
+        }
+        scene->m_chairInsureState[4] = InsureStateData::Deciding;
+        scene->m_chairInsurePort[4][0] = 0;
+        scene->m_chairInsurePort[4][1] = InsurePlayer::kNoPort;
+        give(scene);
+    };
+    struct Case {
+        bool potsFollow;
+        int outs;
+        int potValue;
+        int breakEven;
+    };
+    // Without the pots nobody is known to play for the pot; with them, Olga's two queens left are the outs.
+    for (const Case& c : {Case{false, 0, 0, 0}, Case{true, 2, 600, 19}}) {
+        SCOPED_TRACE(c.potsFollow ? "the pots follow" : "no pots follow");
+        sceneWithTheOffer();
+        advance(0.3F);
+        if (c.potsFollow) {
+            givePot({2, 4}, 300);
+        }
+        ASSERT_TRUE(advanceUntil([&] { return panel<UIInsure>()->getInsureData() != nullptr; }, 10));
+        const UIInsure::InsureData* made = panel<UIInsure>()->getInsureData();
+        ASSERT_NE(made->sidePorts[0], nullptr);
+        EXPECT_EQ(made->sidePorts[0]->outsCount, c.outs);
+        EXPECT_EQ(made->sidePorts[0]->potValue, c.potValue);
+        EXPECT_EQ(made->sidePorts[0]->breakEven, c.breakEven);
+        if (c.potsFollow)
+            saveScreen("table_insurance_restored");
+        panel<UIInsure>()->withdraw(true);
+        step(2);
+    }
+}
+
+// The host pauses the table while the player decides on insurance: the offer leaves the strip with the resume button
+// free, and the host resumes without closing the offer.
+TEST_F(TableView, TheHostResumesTheTableWhileTheInsuranceOfferIsOpen) {
+    openTable(kMe);
+    offerInsuranceAgainstQueens();
+    ASSERT_TRUE(panel<UIInsure>()->getRootLayout()->isShown());
+    give(pause(true, 60));
+    step(2);
+    ASSERT_TRUE(find("btn_play")->isShown());
+    saveScreen("table_insurance_paused");
+    tap("btn_play");
+    EXPECT_EQ(sent(199, 30).size(), 1U) << "the resume button is not under the offer";
+    EXPECT_TRUE(panel<UIInsure>()->getRootLayout()->isShown());
 }
 
 TEST_F(TableView, ThePlayerWhoStandsUpBecomesASpectator) {
@@ -735,37 +872,8 @@ TEST_F(TableView, APlayerWhoLeavesAfterLosingEverythingKeepsTheSeatUntilTheShowd
     openTable();
     seatThreePlayers();
     give(handStart({2, 4, 6}, 2));
-    give(move(2, Opt::Fold, 0, 1000, 15, 4));
-    give(move(4, Opt::AllIn, 995, 0, 1010, 6, 1000));
-    give(move(6, Opt::Call, 990, 0, 2000, GameDataBase::kNoChair, 1000));
-    auto* cards = board(0, 5, {0x01, 0x11, 0x21, 0x05, 0x09});
-    cards->setIsFlipHandPoker(true);
-    cards->m_chairHandPoker[4][0] = 0x27;
-    cards->m_chairHandPoker[4][1] = 0x38;
-    cards->m_chairHandPoker[6][0] = 0x02;
-    cards->m_chairHandPoker[6][1] = 0x03;
-    give(cards);
-    auto* pots = new GameSidePort();
-    GameSidePort::SidePort main;
-    main.m_chairFlag[4] = 1;
-    main.m_chairFlag[6] = 1;
-    main.m_score = 2000;
-    pots->m_sidePorts.push_back(main);
-    give(pots);
-    auto* end = new GameEnd();
-    for (const int chair : {4, 6}) {
-        end->m_chairShowdown[chair] = 1;
-        end->m_chairHandPoker[chair][0] = cards->m_chairHandPoker[chair][0];
-        end->m_chairHandPoker[chair][1] = cards->m_chairHandPoker[chair][1];
-        end->m_chairPatterns[chair] = 4;
-    }
-    for (int chair = 0; chair < 9; ++chair)
-        end->m_chairHandOrder[chair] = chair == 4 ? 0 : chair == 6 ? 1 : 255;
-    end->m_chairBackScore[2] = 1000;
-    end->m_chairBackScore[4] = 2000;
-    end->m_chairWinScore[4] = 1000;
-    end->m_chairWinScore[6] = -1000;
-    give(end);
+    secondsUntilIdle();
+    allInShowdown(Opt::Call, 4, 6);
     auto* leave = new GameLeave();
     leave->setChairNum(6);
     leave->setPlayerID(4004);
@@ -776,17 +884,125 @@ TEST_F(TableView, APlayerWhoLeavesAfterLosingEverythingKeepsTheSeatUntilTheShowd
     ASSERT_TRUE(advanceUntil([&] { return result->isShown(); }, 20));
     EXPECT_TRUE(seat(6)->getIsSitDown()) << "the result shows on the seat of the player who lost it";
     EXPECT_EQ(seat(6)->getHandPoker(0), 0x02);
-    EXPECT_FALSE(seat(7)->getIsSitDown()) << "a sit-down after the leave waits with it";
+    EXPECT_TRUE(seat(7)->getIsSitDown()) << "a sit-down behind the leave does not wait with it";
     saveScreen("table_busted_showdown");
     secondsUntilIdle();
     step(3);
     EXPECT_EQ(seat(6)->getSeatState(), TableChair::Free);
     EXPECT_TRUE(seat(7)->getIsSitDown());
+    EXPECT_EQ(seat(7)->getTotalScore(), 1000) << "Nell sat down during the showdown of a hand that was not hers";
+    EXPECT_FALSE(seat(7)->descendantByName("img_winscorebg")->isShown());
     for (const char* part : {"img_poker", "img_poker1", "img_poker2", "img_winscorebg"})
         EXPECT_FALSE(seat(6)->descendantByName(part)->isShown()) << part;
     const Node* name = seat(6)->descendantByName("txt_name");
     EXPECT_TRUE(!name->isShown() || name->children().empty()) << "the hand's name ground stays on a free seat";
     saveScreen("table_busted_left");
+}
+
+// A player who goes all in and loses everything is set up by the server to buy in again while the showdown is still
+// being drawn: the seat still shows the hand's end, its result readable where the all-in mark was.
+struct Busted {
+    const char* who;
+    int loser;
+    int winner;
+};
+
+class BustedAtTheShowdown : public TableView, public testing::WithParamInterface<Busted> {};
+
+TEST_P(BustedAtTheShowdown, TheSeatSetUpAgainStillShowsTheResultOfTheHand) {
+    const Busted& c = GetParam();
+    const int loserID = c.loser == 4 ? kMe : 4004;
+    openTable();
+    seatThreePlayers();
+    give(handStart({2, 4, 6}, 2));
+    secondsUntilIdle();
+    // The rest of the hand comes at once, and the set-up with its end: it is drawn before them.
+    allInShowdown(Opt::AllIn, c.winner, c.loser);
+    auto* setUp = new GameSetUp();
+    setUp->setChairNum(c.loser);
+    setUp->setPlayerID(loserID);
+    give(setUp);
+
+    ASSERT_TRUE(advanceUntil([&] { return seat(c.winner)->descendantByName("img_winscorebg")->isShown(); }, 20));
+    EXPECT_EQ(seat(c.loser)->getSeatState(), TableChair::SetUp) << "the set-up does not wait for the showdown";
+    auto* result = dynamic_cast<Text*>(seat(c.loser)->descendantByName("txt_winscore"));
+    EXPECT_TRUE(result->isShown());
+    EXPECT_EQ(result->string(), "-1000");
+    EXPECT_FALSE(seat(c.loser)->descendantByName("txt_opt_word")->isShown()) << "no all-in mark over the result";
+    EXPECT_EQ(seat(c.loser)->getTotalScore(), 0);
+    saveScreen(std::string("table_busted_set_up_") + c.who);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BustedAtTheShowdown, testing::Values(Busted{"Bram", 6, 4}, Busted{"Me", 4, 6}),
+                         [](const auto& info) { return std::string(info.param.who); });
+
+// Bram leaves as a hand starts. Only his leave waits for the deal queued before it; the seat and buy-in events that
+// come behind it show at once, also a sit-down at a chair whose player is leaving.
+TEST_F(TableView, OnlyALeaveWaitsForTheHandBeforeItWhileTheSeatAndBuyInEventsBehindItShowAtOnce) {
+    openTable(kMe);
+    seatThreePlayers();
+    const auto leaves = [&](int chair, int player) {
+        auto* leave = new GameLeave();
+        leave->setChairNum(chair);
+        leave->setPlayerID(player);
+        give(leave);
+    };
+    struct Event {
+        const char* name;
+        std::function<void()> give;
+        std::function<bool()> shown;
+    };
+    const Event events[] = {
+        {"a sit-down", [&] { sit(7, 5005, "Nell", 1000); }, [&] { return seat(7)->getIsSitDown(); }},
+        {"a buy-in request to the host",
+         [&] {
+             auto* request = new GameBuyScoreApply();
+             request->setPlayerID(5005);
+             request->setPlayerName("Nell");
+             request->setScore(1000);
+             request->setLeftTime(60);
+             give(request);
+         },
+         [&] { return find("btn_buy_chip_apply")->isShown(); }},
+        {"the wait for the host's approval",
+         [&] {
+             auto* wait = new GameBuyScoreWait();
+             wait->setLeftTime(60);
+             give(wait);
+         },
+         [&] { return view->getGameNotice()->getCurrentType() == UIGameNotice::WaitBuyScore; }},
+        {"a sit-down at the chair of a player who is leaving",
+         [&] {
+             leaves(2, 3003);
+             sit(2, 6006, "Ugo", 1000);
+         },
+         [&] { return seat(2)->getPlayerID() == 6006 && seat(2)->getIsSitDown(); }},
+    };
+    give(handStart({2, 4, 6}, 2));
+    step();
+    leaves(6, 4004);
+    for (const Event& event : events)
+        event.give();
+    std::vector<float> late(std::size(events), -1);
+    for (float seconds = 0; seconds < 1; seconds += kFrame) {
+        for (std::size_t i = 0; i < std::size(events); ++i) {
+            if (late[i] < 0 && events[i].shown())
+                late[i] = seconds;
+        }
+        step();
+    }
+    for (std::size_t i = 0; i < std::size(events); ++i) {
+        EXPECT_GE(late[i], 0) << events[i].name << " waits";
+        // The frame list takes two frames a step; the deal before the leave holds the queue for 1.9 s.
+        EXPECT_LT(late[i], 0.25F) << events[i].name << " shows after " << late[i] << " s";
+    }
+    EXPECT_EQ(seat(6)->getPlayerID(), 4004) << "the leave waits for the deal";
+    saveScreen("table_seats_behind_a_leave");
+    secondsUntilIdle();
+    step(2);
+    EXPECT_EQ(seat(6)->getSeatState(), TableChair::Free) << "and then frees Bram's seat";
+    EXPECT_EQ(seat(2)->getPlayerID(), 6006) << "Olga's late leave leaves Ugo seated";
+    EXPECT_TRUE(seat(2)->getIsSitDown());
 }
 
 }  // namespace

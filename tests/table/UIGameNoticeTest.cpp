@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "table/GameTutorialLayer.h"
 #include "table/UIGameNotice.h"
 #include "table/UIGameTooltip.h"
 #include "tests/table/TableLayoutFixture.h"
@@ -136,6 +137,14 @@ TEST_F(Tooltip, StaysThreeSecondsAfterTheLastMessage) {
     EXPECT_EQ(child<Text>(*tooltip->getRootLayout(), "txt_content")->string(), "The host now approves every buy-in.");
     advance(0.6F);
     EXPECT_FALSE(isShown());
+}
+
+// The guide's layer is kept with nothing on it: as large as the table and as empty as any new layer.
+TEST_F(NoticeStrip, TheTutorialLayerIsAnEmptyLayerAsLargeAsTheTable) {
+    const RefPtr<GameTutorialLayer> layer = makeRef<GameTutorialLayer>();
+    EXPECT_EQ(layer->contentSize(), root->contentSize());
+    EXPECT_TRUE(layer->children().empty());
+    EXPECT_EQ(layer->referenceCount(), 1);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ public:
     State getState() const { return m_state; }
 
     // A frame-list step that must not overtake the ordered-queue steps added before it, as a player leaving after the
-    // end of a hand that is still being shown: it, and the frame list behind it, wait until they have played.
+    // end of a hand that is still being shown: it waits until they have played, and the frame list behind it goes on.
     void setAfterEarlierQueue(bool after) { m_afterEarlierQueue = after; }
 
 private:

@@ -1,5 +1,7 @@
 #include "protocol/table/GameStateManager.h"
 
+#include <algorithm>
+
 namespace zavolo {
 
 GameStateManager::GameStateManager() {
@@ -31,13 +33,24 @@ void GameStateManager::update(float dt) {
 }
 
 void GameStateManager::updateFrameList(float dt) {
-    if (m_frameList.empty())
+    // The step under way goes on; else the first that need not wait for the ordered queue starts, so a step that
+    // waits holds up nobody behind it.
+    auto next =
+        std::ranges::find_if(m_frameList, [](const auto& step) { return step->getState() != GameState::Waiting; });
+    if (next == m_frameList.end())
+        next = std::ranges::find_if(m_frameList, [this](const auto& step) { return !waitsForOrderedQueue(*step); });
+    if (next == m_frameList.end())
         return;
-    const RefPtr<GameState> front = m_frameList.front();
-    if (front->m_afterEarlierQueue && front->getState() == GameState::Waiting && orderedBefore(front->m_order))
+    const RefPtr<GameState> step = *next;
+    if (step->checkLive(dt))
         return;
-    if (!front->checkLive(dt) && !m_frameList.empty() && m_frameList.front() == front)
-        m_frameList.pop_front();
+    // The step may have reset the manager or added steps while it played.
+    if (const auto played = std::ranges::find(m_frameList, step); played != m_frameList.end())
+        m_frameList.erase(played);
+}
+
+bool GameStateManager::waitsForOrderedQueue(const GameState& step) const {
+    return step.m_afterEarlierQueue && step.getState() == GameState::Waiting && orderedBefore(step.m_order);
 }
 
 bool GameStateManager::orderedBefore(long long order) const {

@@ -11,8 +11,8 @@ namespace zavolo {
 // the frame list (seat and buy-in changes) and the ordered queue (hands, actions, scenes, insurance). The channels
 // advance side by side, except that a step of the ordered queue waits until the frame-list steps added before it have
 // finished, so a scene or a hand never overtakes the sit-downs that came before it; and a frame-list step marked
-// GameState::setAfterEarlierQueue waits, with the frame list behind it, for the ordered-queue steps added before it.
-// GL thread only.
+// GameState::setAfterEarlierQueue waits for the ordered-queue steps added before it, while the frame-list steps behind
+// it go on past it. GL thread only.
 class GameStateManager : public Singleton<GameStateManager> {
 public:
     enum StateType : int { FrameList = 0, OrderedQueue = 1 };
@@ -37,6 +37,8 @@ private:
     void updateOrderedQueue(float dt);
     // Whether a step of the ordered queue added before `order` is still to play or playing.
     bool orderedBefore(long long order) const;
+    // Whether a frame-list step still waits for the ordered-queue steps added before it.
+    bool waitsForOrderedQueue(const GameState& step) const;
 
     Owner m_owner;
     bool m_paused = false;

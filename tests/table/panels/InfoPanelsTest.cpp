@@ -76,6 +76,7 @@ TEST_F(InfoPanels, TheLiveRecordSlidesInAsksTheServerAndListsTheBiggestWinnerFir
     // Header, insurance, three players, the onlookers' header and two rows of three.
     ASSERT_EQ(list.itemCount(), 8);
     EXPECT_EQ(text(*list.item(0), "txtname")->string(), "Nickname");
+    EXPECT_EQ(text(*list.item(0), "txtwinscore")->string(), "Win/Loss") << "the column holds losses too";
     EXPECT_EQ(text(*list.item(1), "txtname")->string(), "Insurance");
     EXPECT_EQ(text(*list.item(1), "txtwinscore")->string(), "-35");
     EXPECT_EQ(text(*list.item(1), "txtwinscore")->textColor(), kRed);

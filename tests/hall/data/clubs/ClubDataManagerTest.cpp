@@ -5,6 +5,7 @@
 #include "hall/data/UserData.h"
 #include "hall/data/clubs/ClubDataManager.h"
 #include "hall/data/clubs/ClubMessages.h"
+#include "hall/data/clubs/ClubVerify.h"
 #include "tests/hall/data/PostLog.h"
 #include "tests/protocol/TableTestSupport.h"
 #include "tests/protocol/WireBytes.h"
@@ -386,6 +387,19 @@ TEST_F(ClubList, ReadsNoReplyPastItsEndWhateverItsLengthAndContent) {
     }
     // The last join left its one club, named by all 64 bytes of its name, in the region of its 12-byte code.
     EXPECT_THAT(filed(), ElementsAre("AAAAAA000 " + std::string(64, 'A')));
+}
+
+// A join request's verification as the founder would read it: three texts, empty until filled, and counted like the
+// other club payloads.
+TEST_F(ClubList, AVerificationCarriesItsThreeTexts) {
+    const RefPtr<ClubVerify> verify = ClubVerify::create();
+    EXPECT_EQ(verify->m_clubName + verify->m_userName + verify->m_message, "");
+    verify->m_clubName = "Night Owls";
+    verify->m_userName = "Nadia";
+    verify->m_message = "Let me in";
+    step();
+    EXPECT_EQ(verify->referenceCount(), 1) << "the frame let go of the one it made; the holder keeps it";
+    EXPECT_EQ(verify->m_clubName + "|" + verify->m_userName + "|" + verify->m_message, "Night Owls|Nadia|Let me in");
 }
 
 }  // namespace

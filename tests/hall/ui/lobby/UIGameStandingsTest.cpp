@@ -1,6 +1,9 @@
 #include "core/Languages.h"
+#include "core/view/ViewFactory.h"
+#include "core/view/ViewManager.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "hall/ui/lobby/standings/GameResultView.h"
 #include "hall/ui/lobby/standings/UIGameStandings.h"
 #include "protocol/wire/HallCommands.h"
 #include "protocol/wire/HallMessages.h"
@@ -16,6 +19,7 @@ protected:
         DateTime created;
         std::string name;
         int winScore;
+        std::string from;
     };
 
     UIGameStandingsTest() {
@@ -32,6 +36,7 @@ protected:
             head.playerID = kMember;
             head.winScore = game.winScore;
             head.gameName = game.name;
+            head.targetName = game.from;
             head.gameTime = 60;
             head.createTime = game.created.TimeSeconds();
             head.endTime = game.created.TimeSeconds() + 3600;
@@ -111,6 +116,41 @@ TEST_F(UIGameStandingsTest, TheTotalsShowRatesInWholePercent) {
     hall.sendFrame(0, 107, 1, bytesOf(totals));
     ASSERT_TRUE(waitUntil([this] { return dynamic_cast<Text*>(find("txt_data_2"))->string() == "75%"; }));
     EXPECT_EQ(dynamic_cast<Text*>(find("txt_data_3"))->string(), "83%");
+}
+
+// A game of a club says where it came from on its result; a game made in the hall came from nowhere and says nothing
+// of it, instead of "From:" over an empty place.
+TEST_F(UIGameStandingsTest, AResultSaysWhereItsGameCameFromOnlyWhenItCameFromAClub) {
+    const DateTime evening(2025, 4, 5, 20, 0, 0);
+    sendGames(true,
+              {{evening, "Club Game", 120, "River Rats"}, {DateTime(2025, 4, 5, 21, 0, 0), "Hall Game", -30, ""}});
+    ASSERT_TRUE(waitUntil([this] { return page()->listView()->itemCount() == 3; }));
+    tap("chb_switch");
+    // The result opens as the program builds it.
+    ViewManager::getInstance()->SetViewFactory(new ViewFactory);
+    struct Case {
+        int row;
+        const char* game;
+        bool fromShown;
+    };
+    for (const Case& c : {Case{1, "Hall Game", false}, Case{2, "Club Game", true}}) {
+        SCOPED_TRACE(c.game);
+        advance(1);
+        tapAt(page()->listView()->item(c.row)->worldBox().centre());
+        ASSERT_TRUE(waitUntil([] { return ViewManager::getInstance()->IsCurrentView("GameResultView"); }));
+        advance(1);
+        auto* result = dynamic_cast<GameResultView*>(ViewManager::getInstance()->GetCurrentView());
+        ASSERT_NE(result, nullptr);
+        Node* card = result->listView()->item(0);
+        EXPECT_EQ(dynamic_cast<Text*>(card->childByName("txt_data_gamename"))->string(), c.game);
+        for (const char* part : {"txt_word_from", "txt_data_from"})
+            EXPECT_EQ(card->childByName(part)->isShown(), c.fromShown) << part;
+        if (c.fromShown)
+            EXPECT_EQ(dynamic_cast<Text*>(card->childByName("txt_data_from"))->string(), "River Rats");
+        saveScreen(c.fromShown ? "GameResult_club_game_en" : "GameResult_hall_game_en");
+        ViewManager::getInstance()->Back(ViewManager::Default, 0);
+        ASSERT_TRUE(waitUntil([] { return !ViewManager::getInstance()->IsCurrentView("GameResultView"); }));
+    }
 }
 
 }  // namespace

@@ -149,8 +149,13 @@ Layout* GameResultView::getContent1(GameStandingsData* game) {
     copyText(*row, templ, "txt_time", created.ToString("%H:%M"));
     copyText(*row, templ, "txt_word_gamename", text("WordTableGameName") + ":");
     copyText(*row, templ, "txt_data_gamename", game->getGameName());
-    copyText(*row, templ, "txt_word_from", text("WordTableGameFrom") + ":");
-    copyText(*row, templ, "txt_data_from", game->getTargetName());
+    // A game made in the hall came from no club or group: its origin is left out rather than shown empty.
+    const bool fromSomewhere = !game->getTargetName().empty();
+    for (Text* origin : {copyText(*row, templ, "txt_word_from", text("WordTableGameFrom") + ":"),
+                         copyText(*row, templ, "txt_data_from", game->getTargetName())}) {
+        if (origin)
+            origin->setVisible(fromSomewhere);
+    }
     copyText(*row, templ, "txt_word_blinds", text("Blinds") + ":");
     copyText(*row, templ, "txt_data_blinds",
              std::to_string(game->getSmallBlind()) + "/" + std::to_string(game->getSmallBlind() * 2));

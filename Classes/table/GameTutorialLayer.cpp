@@ -1,0 +1,9 @@
+#include "table/GameTutorialLayer.h"
+
+namespace zavolo {
+
+GameTutorialLayer::GameTutorialLayer() = default;
+
+GameTutorialLayer::~GameTutorialLayer() = default;
+
+}  // namespace zavolo
