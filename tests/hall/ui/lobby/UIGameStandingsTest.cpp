@@ -147,6 +147,15 @@ TEST_F(UIGameStandingsTest, AResultSaysWhereItsGameCameFromOnlyWhenItCameFromACl
             EXPECT_EQ(card->childByName(part)->isShown(), c.fromShown) << part;
         if (c.fromShown)
             EXPECT_EQ(dynamic_cast<Text*>(card->childByName("txt_data_from"))->string(), "River Rats");
+        // The players' last column holds losses as well as wins.
+        std::vector<std::string> heads;
+        for (int i = 0; i < result->listView()->itemCount(); ++i) {
+            Node* row = result->listView()->item(i);
+            auto* first = dynamic_cast<Text*>(row->childByName("txt_word_1"));
+            if (first && first->string() == "Player")
+                heads.push_back(dynamic_cast<Text*>(row->childByName("txt_word_3"))->string());
+        }
+        EXPECT_THAT(heads, testing::ElementsAre("Win/Loss"));
         saveScreen(c.fromShown ? "GameResult_club_game_en" : "GameResult_hall_game_en");
         ViewManager::getInstance()->Back(ViewManager::Default, 0);
         ASSERT_TRUE(waitUntil([] { return !ViewManager::getInstance()->IsCurrentView("GameResultView"); }));
