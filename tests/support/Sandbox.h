@@ -52,10 +52,13 @@ public:
     void tap(std::string_view name);
     // The first node named `name` in the running scene, or null.
     Node* find(std::string_view name) const;
-    // Types into the text field that has the keyboard, and presses keys.
+    // Types into the text field that has the keyboard, and presses keys: press() is a whole keystroke, down and up
+    // with a frame after each; holdKey() and releaseKey() are its halves.
     void type(std::string_view text);
     void backspace(int times = 1);
     void press(Key key);
+    void holdKey(Key key);
+    void releaseKey(Key key);
 
     // Draws the running scene and saves it as build/screens/<name>.png, for people to look at.
     void saveScreen(const std::string& name);

@@ -197,8 +197,8 @@ bool UIChatBox::initWithNormalChatBox(ChatMsgData::ChatMsgFrom from, int targetI
     bindVoiceButton();
     initTextField();
     initChatList();
-    onKey([this](Key key) {
-        if (key == Key::Enter)
+    onKey([this](Key key, KeyPhase phase) {
+        if (key == Key::Enter && phase == KeyPhase::Released)
             sendChatMsg();
     });
     initExpressionLayer();

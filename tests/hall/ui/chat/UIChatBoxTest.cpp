@@ -74,6 +74,18 @@ TEST_F(ChatBox, TypedTextGoesToTheOwnerTrimmedAndTheFieldEmpties) {
     EXPECT_FALSE(field()->isAttached());
 }
 
+TEST_F(ChatBox, TheEnterKeySendsAsItComesUp) {
+    openBox(ChatMsgData::FromFriend, kFriend);
+    typeIn("see you there");
+    holdKey(Key::Enter);
+    EXPECT_TRUE(handed.empty()) << "not while the key is down";
+    releaseKey(Key::Enter);
+    ASSERT_EQ(handed.size(), 1U);
+    EXPECT_EQ(lastContent(), "see you there");
+    releaseKey(Key::Back);
+    EXPECT_EQ(handed.size(), 1U);
+}
+
 TEST_F(ChatBox, EachKindOfConversationMarksItsMessagesWithItsPicture) {
     const std::vector<std::pair<ChatMsgData::ChatMsgFrom, std::string>> kinds{
         {ChatMsgData::FromGroup, "res/ui/common/group_ico@2x.png"},
