@@ -615,7 +615,7 @@ void UIChatBox::startSoundRecord() {
     }
     m_recorderBusy = true;
     QzSoundRecord::getInstance()->startRecord(m_soundRecordPath,
-                                              guarded([this](const char* /*path*/) { soundRecordFinished(); }));
+                                              guarded([this](const char* path) { soundRecordFinished(path); }));
     m_soundRecordTime = 0;
     schedule(kSoundRecordTimer, {.interval = 1.0F}, [this](float elapsed) { updateSoundRecord(elapsed); });
     m_btnVoice->setTitleText(text("ReleaseToSend"));
@@ -665,12 +665,31 @@ void UIChatBox::restVoiceButton() {
         {actions::delay(kVoiceButtonRestSeconds), actions::call([this] { m_btnVoice->setEnabled(true); })}));
 }
 
-void UIChatBox::soundRecordFinished() {
+// A recording that ends with no file while the finger is still down, or after it was long enough to send, could not
+// be recorded (a device with no microphone ends each one so, at once). One under a second is only too short.
+void UIChatBox::soundRecordFinished(std::string_view path) {
     m_recorderBusy = false;
     logInfo("sendSoundChatMsg  m_soundRecordTime = {:f}", m_soundRecordTime);
+    const bool recording = isScheduled(kSoundRecordTimer);
+    if (path.empty() && (recording || m_soundRecordTime >= kRecordShortestSeconds)) {
+        soundRecordFailed();
+        return;
+    }
     if (m_soundRecordTime < kRecordShortestSeconds)
         return;
     sendSoundChatMsg();
+}
+
+// Ends what the button shows of a recording still held, since nothing is being recorded any more, and says so; the
+// finger's lift then only rests the button.
+void UIChatBox::soundRecordFailed() {
+    if (isScheduled(kSoundRecordTimer)) {
+        unschedule(kSoundRecordTimer);
+        m_voiceOpt->setVisible(false);
+        m_btnVoice->setTitleText(text("HoldToTalk"));
+    }
+    m_soundRecordTime = 0;
+    MessageTip::Show(text("SoundRecordFailed"));
 }
 
 void UIChatBox::sendSoundChatMsg() {
@@ -681,7 +700,7 @@ void UIChatBox::sendSoundChatMsg() {
     m_soundRecordTime = 0;
     if (clip.empty()) {
         logWarning("UIChatBox::sendSoundChatMsg the recording could not be read; nothing is sent");
-        MessageTip::Show(text("SoundRecordFailed"));
+        soundRecordFailed();
         return;
     }
     auto* msg = make<ChatMsgSound>();

@@ -425,6 +425,35 @@ TEST_F(HoldToTalk, ARecordingThatCannotBeReadIsNotSent) {
     advance(8);
 }
 
+// Without a microphone the recorder ends as soon as it starts, with no file: the player is told at once, and neither
+// the press nor an older clip left in the recording file goes out.
+TEST_F(HoldToTalk, ARecorderThatEndsWithNoFileSaysThatRecordingFailed) {
+    hold(2);
+    recorder->finish();
+    ASSERT_EQ(handed.size(), 1U) << "a clip is left in the recording file";
+    advance(8);
+
+    press();
+    recorder->finishWithNothing();
+    step();
+    EXPECT_TRUE(MessageTip::IsShow());
+    EXPECT_EQ(shown("ly_voice_opt"), nullptr) << "nothing is being recorded any more";
+    EXPECT_EQ(title(), text("HoldToTalk"));
+    advance(2);
+    saveScreen("chatbox_recording_failed_en");
+    m_finger = m_button;
+    lift();
+    EXPECT_EQ(handed.size(), 1U);
+    ASSERT_TRUE(advanceUntil([] { return !MessageTip::IsShow(); }));
+
+    // A release before anything was heard ends with no file too, and is only too short.
+    hold(0.2F);
+    recorder->finishWithNothing();
+    step();
+    EXPECT_FALSE(MessageTip::IsShow());
+    EXPECT_EQ(handed.size(), 1U);
+}
+
 TEST_F(HoldToTalk, ABoxThatGoesMidRecordingStopsTheRecorderAndHearsNothingMore) {
     press();
     advance(2);
