@@ -25,6 +25,8 @@ public:
     void restartEngine(const std::string& locale = "en_US");
 
     void step(int frames = 1);
+    // Steps one frame that took `elapsed` seconds, as the window steps by the time a frame really took.
+    void stepBy(float elapsed);
     // Steps frames until `seconds` have passed on the manual clock.
     void advance(float seconds);
     // Steps frames, with the clock standing still, until other threads have made `condition` true. False when they
@@ -73,7 +75,6 @@ protected:
 
 private:
     void startEngine(const std::string& locale);
-    void stepBy(float elapsed);
 
     std::string m_folder;
     mutable std::mutex m_logMutex;

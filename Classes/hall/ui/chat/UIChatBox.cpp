@@ -62,8 +62,15 @@ constexpr int kDeleteColumn = 6;
 constexpr int kDeleteRow = 2;
 
 constexpr float kRecordLongestSeconds = 15;
-constexpr float kRecordShortestSeconds = 1;
+constexpr int kRecordShortestSeconds = 1;
 constexpr float kVoiceButtonRestSeconds = 1.5F;
+// Each tick of the recording clock adds the time since the last one: the frames' times summed in floats, which can
+// fall a hair short of the second for which the scheduler ticks. Whole seconds are counted with this much to spare.
+constexpr float kTickSlack = 1e-3F;
+
+int wholeSeconds(float recorded) {
+    return static_cast<int>(recorded + kTickSlack);
+}
 
 // The picture a conversation's kind puts on the messages it sends, for the receiver's lists.
 std::string receiverIcon(ChatMsgData::ChatMsgFrom from) {
@@ -671,11 +678,12 @@ void UIChatBox::soundRecordFinished(std::string_view path) {
     m_recorderBusy = false;
     logInfo("sendSoundChatMsg  m_soundRecordTime = {:f}", m_soundRecordTime);
     const bool recording = isScheduled(kSoundRecordTimer);
-    if (path.empty() && (recording || m_soundRecordTime >= kRecordShortestSeconds)) {
+    const bool longEnough = wholeSeconds(m_soundRecordTime) >= kRecordShortestSeconds;
+    if (path.empty() && (recording || longEnough)) {
         soundRecordFailed();
         return;
     }
-    if (m_soundRecordTime < kRecordShortestSeconds)
+    if (!longEnough)
         return;
     sendSoundChatMsg();
 }
@@ -696,7 +704,7 @@ void UIChatBox::sendSoundChatMsg() {
     logInfo("sendSoundChatMsg  begin");
     Bytes clip = QzSoundRecord::readFromStreamFile(m_soundRecordPath.c_str());
     logInfo("sendSoundChatMsg  soundSize = {}", clip.size());
-    const int seconds = static_cast<int>(m_soundRecordTime);
+    const int seconds = wholeSeconds(m_soundRecordTime);
     m_soundRecordTime = 0;
     if (clip.empty()) {
         logWarning("UIChatBox::sendSoundChatMsg the recording could not be read; nothing is sent");

@@ -372,6 +372,25 @@ TEST_F(HoldToTalk, HoldingAndLettingGoOnTheButtonSendsTheClipOnceTheRecorderHasI
     EXPECT_TRUE(button("btn_voice")->isEnabled());
 }
 
+// The window steps by the time each frame really took, in floats whose sum over a second can fall a hair short of it;
+// the clock ticks all the same, and a tick counts a second.
+TEST_F(HoldToTalk, EachTickOfTheClockCountsAWholeSecondThoughTheFramesFallAHairShort) {
+    constexpr float kFrameTook = 0.0166666F;
+    for (const auto& [held, length] : std::vector<std::pair<float, int>>{{1.5F, 1}, {2.7F, 2}, {3.2F, 3}}) {
+        SCOPED_TRACE(held);
+        const std::size_t before = handed.size();
+        press();
+        for (int frame = 0; frame * kFrameTook < held; ++frame)
+            stepBy(kFrameTook);
+        m_finger = m_button;
+        lift();
+        recorder->finish();
+        ASSERT_EQ(handed.size(), before + 1);
+        EXPECT_EQ(dynamic_cast<ChatMsgSound*>(handed.back().msg.get())->getSoundLength(), length);
+        advance(1.6F);
+    }
+}
+
 TEST_F(HoldToTalk, APressUnderASecondSendsNothingAndTheButtonRestsAllTheSame) {
     hold(0.5F);
     recorder->finish();
