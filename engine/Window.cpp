@@ -197,6 +197,7 @@ struct OpenWindow {
 
     void handle(const SDL_Event& event, Events& events);
     void handleWindow(const SDL_WindowEvent& event, Events& events);
+    static void handleKey(SDL_Keycode code, KeyPhase phase);
 };
 
 int& lastDraws() {
@@ -237,29 +238,34 @@ void OpenWindow::handle(const SDL_Event& event, Events& events) {
             break;
         }
         case SDL_KEYDOWN:
-            switch (event.key.keysym.sym) {
-                case SDLK_RETURN:
-                case SDLK_KP_ENTER:
-                    if (!event.key.repeat)
-                        input::key(Key::Enter);
-                    break;
-                case SDLK_ESCAPE:
-                case SDLK_AC_BACK:
-                    if (!event.key.repeat)
-                        input::key(Key::Back);
-                    break;
-                case SDLK_BACKSPACE:
-                    input::backspace();
-                    break;
-                default:
-                    break;
-            }
+            if (event.key.keysym.sym == SDLK_BACKSPACE)
+                input::backspace();
+            else if (!event.key.repeat)
+                handleKey(event.key.keysym.sym, KeyPhase::Pressed);
+            break;
+        case SDL_KEYUP:
+            handleKey(event.key.keysym.sym, KeyPhase::Released);
             break;
         case SDL_TEXTINPUT:
             input::text(event.text.text);
             break;
         case SDL_WINDOWEVENT:
             handleWindow(event.window, events);
+            break;
+        default:
+            break;
+    }
+}
+
+void OpenWindow::handleKey(SDL_Keycode code, KeyPhase phase) {
+    switch (code) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            input::key(Key::Enter, phase);
+            break;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            input::key(Key::Back, phase);
             break;
         default:
             break;

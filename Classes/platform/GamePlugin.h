@@ -43,6 +43,9 @@ public:
 
     // Delivers one keyboard report.
     void didSoftKeyBoardVisibleFinish(bool visible, int keyHeight);
+    // Whether a report tells of a keyboard over the screen's lower part, which a form moves out of the way of. One
+    // shown with no height covers nothing: a form stays where it rests, as for a hidden one.
+    static bool covers(bool visible, int keyHeight) { return visible && keyHeight > 0; }
 
 protected:
     GamePlugin() = default;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <system_error>
 
 #include "core/VxRunLoop.h"
@@ -16,6 +17,18 @@ namespace zavolo {
 namespace {
 
 constexpr const char* kStringToVoid = "(Ljava/lang/String;)V";
+
+// The recorder that the hand-shake's answers reach, set and cleared under the lock that each answer holds while it
+// runs: a recorder that goes waits for an answer under way, and an answer after it finds none.
+std::mutex& handShakeMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+QzSoundRecordAndroid*& handShakeRecorder() {
+    static QzSoundRecordAndroid* recorder = nullptr;
+    return recorder;
+}
 
 }  // namespace
 
@@ -96,7 +109,22 @@ void QzSoundRecordRunLoopParams::operate() {
 }
 
 QzSoundRecordAndroid::QzSoundRecordAndroid()
-    : m_javaObject(javaSingleton(kClass, "()Lcom/vemlo/recorder/SpeexControl;")) {}
+    : m_javaObject(javaSingleton(kClass, "()Lcom/vemlo/recorder/SpeexControl;")) {
+    const std::lock_guard lock(handShakeMutex());
+    handShakeRecorder() = this;
+}
+
+QzSoundRecordAndroid::~QzSoundRecordAndroid() {
+    const std::lock_guard lock(handShakeMutex());
+    if (handShakeRecorder() == this)
+        handShakeRecorder() = nullptr;
+}
+
+void QzSoundRecordAndroid::answerHandShake(void (QzSoundRecordAndroid::*answer)()) {
+    const std::lock_guard lock(handShakeMutex());
+    if (QzSoundRecordAndroid* recorder = handShakeRecorder())
+        (recorder->*answer)();
+}
 
 void QzSoundRecordAndroid::startRecord(std::string path) {
     {
@@ -147,28 +175,17 @@ std::string QzSoundRecordAndroid::playPath() const {
 
 }  // namespace zavolo
 
-namespace {
-
-// The recorder that asked for the hand-shake; none when the engine has stopped since, or never made one.
-zavolo::QzSoundRecordAndroid* androidRecorder() {
-    return dynamic_cast<zavolo::QzSoundRecordAndroid*>(engine::Services::find<zavolo::QzSoundRecord>());
-}
-
-}  // namespace
-
 extern "C" {
 
 JNIEXPORT void JNICALL Java_com_vemlo_recorder_SpeexControl_noticeBeginStartRecord(JNIEnv*, jobject) {
     zavolo::runJavaExport("SpeexControl::noticeBeginStartRecord", [] {
-        if (zavolo::QzSoundRecordAndroid* recorder = androidRecorder())
-            recorder->beginStartRecord();
+        zavolo::QzSoundRecordAndroid::answerHandShake(&zavolo::QzSoundRecordAndroid::beginStartRecord);
     });
 }
 
 JNIEXPORT void JNICALL Java_com_vemlo_recorder_SpeexControl_noticeBeginPlayRecord(JNIEnv*, jobject) {
     zavolo::runJavaExport("SpeexControl::noticeBeginPlayRecord", [] {
-        if (zavolo::QzSoundRecordAndroid* recorder = androidRecorder())
-            recorder->beginPlayRecord();
+        zavolo::QzSoundRecordAndroid::answerHandShake(&zavolo::QzSoundRecordAndroid::beginPlayRecord);
     });
 }
 

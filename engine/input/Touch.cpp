@@ -183,14 +183,14 @@ void wheel(Vec2 designPoint, float amount) {
     }
 }
 
-void key(Key key) {
+void key(Key key, KeyPhase phase) {
     std::vector<RefPtr<Node>> onStage;
     collectOnStage(director().runningScene(), onStage);
     for (const RefPtr<Node>& node : onStage) {
         if (!node->isRunning() || !node->keyHandler())
             continue;
         const auto handler = node->keyHandler();
-        handler(key);
+        handler(key, phase);
     }
 }
 

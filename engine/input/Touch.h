@@ -33,6 +33,8 @@ public:
 };
 
 enum class Key { Enter, Back };
+// A key goes down, and comes up again: a listener that acts on a whole keystroke waits for Released.
+enum class KeyPhase { Pressed, Released };
 
 // What the window (or a test) feeds in. Locations are in window pixels for the window's events and in design points
 // for the rest. GL thread only.
@@ -44,7 +46,7 @@ void touchEnded(int id, Vec2 designPoint);
 void touchCancelled(int id);
 // The mouse wheel over a point; positive is away from the user, as content scrolls up.
 void wheel(Vec2 designPoint, float amount);
-void key(Key key);
+void key(Key key, KeyPhase phase);
 // Text typed or committed by an input method, in UTF-8; goes to the text field that has the keyboard.
 void text(std::string_view utf8);
 void backspace();

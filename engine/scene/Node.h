@@ -17,6 +17,7 @@ class Canvas;
 class Scene;
 class TouchListener;
 enum class Key;
+enum class KeyPhase;
 
 // What a node draws with, after its ancestors' opacity and tint: the tint's channels and the opacity as alpha.
 using Paint = Color;
@@ -141,9 +142,10 @@ public:
     void addTouchListener(TouchListener* listener, int fixedPriority);
     void removeTouchListeners();
     const std::vector<RefPtr<TouchListener>>& touchListeners() const { return m_touchListeners; }
-    // Enter and Back reach every on-stage node that listens, in the order of the scene.
-    void onKey(std::function<void(Key)> handler) { m_keyHandler = std::move(handler); }
-    const std::function<void(Key)>& keyHandler() const { return m_keyHandler; }
+    // Enter and Back reach every on-stage node that listens, in the order of the scene, as they go down and again as
+    // they come up.
+    void onKey(std::function<void(Key, KeyPhase)> handler) { m_keyHandler = std::move(handler); }
+    const std::function<void(Key, KeyPhase)>& keyHandler() const { return m_keyHandler; }
     // The mouse wheel reaches the topmost on-stage, shown node under the pointer that listens.
     void onWheel(std::function<void(float amount)> handler) { m_wheelHandler = std::move(handler); }
     const std::function<void(float)>& wheelHandler() const { return m_wheelHandler; }
@@ -220,7 +222,7 @@ private:
     struct Actions;
     std::unique_ptr<Actions> m_actions;
     std::vector<RefPtr<TouchListener>> m_touchListeners;
-    std::function<void(Key)> m_keyHandler;
+    std::function<void(Key, KeyPhase)> m_keyHandler;
     std::function<void(float)> m_wheelHandler;
 };
 

@@ -66,8 +66,8 @@ TextField::TextField(const TextField& other)
 }
 
 void TextField::detachOnEnter() {
-    onKey([this](Key key) {
-        if (key == Key::Enter && m_attached)
+    onKey([this](Key key, KeyPhase phase) {
+        if (key == Key::Enter && phase == KeyPhase::Pressed && m_attached)
             detach();
     });
 }

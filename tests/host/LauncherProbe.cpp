@@ -54,6 +54,9 @@ public:
                 logInfo("probe: text \"{}\"", field->string());
         });
         scene->addChild(field);
+        scene->onKey([](Key key, KeyPhase phase) {
+            logInfo("probe: {} {}", key == Key::Enter ? "enter" : "back", phase == KeyPhase::Pressed ? "down" : "up");
+        });
 
         logPlace("button", *button);
         logPlace("field", *field);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the Java launcher for real on the X server of $DISPLAY with the probe library, checks that its window shows the
-# packaged icon, clicks its button, types into its field and closes its window, and checks in the client's log that
-# each reached the program.
+# packaged icon, clicks its button, types into its field, holds Enter down and lets it up, and closes its window, and
+# checks in the client's log that each reached the program.
 # Usage: launcher_test.sh JAR LIBRARY PACKAGE CLOSE-WINDOW [PRELOAD]
 set -euo pipefail
 jar=$1 library=$2 package=$3 close_window=$4 preload=${5:-}
@@ -55,6 +55,11 @@ xdotool type --delay 30 "Hi 42"
 await 'probe: text "Hi 42"'
 xdotool key BackSpace
 await 'probe: text "Hi 4"'
+xdotool keydown Return
+await "probe: enter down"
+! grep -q "probe: enter up" "$log" || fail "Enter came up while it was held down"
+xdotool keyup Return
+await "probe: enter up"
 
 "$close_window" "$window"
 wait "$client" || fail "the client exited with $? after its window was closed"

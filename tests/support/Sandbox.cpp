@@ -176,7 +176,17 @@ void Sandbox::backspace(int times) {
 }
 
 void Sandbox::press(Key key) {
-    input::key(key);
+    holdKey(key);
+    releaseKey(key);
+}
+
+void Sandbox::holdKey(Key key) {
+    input::key(key, KeyPhase::Pressed);
+    step();
+}
+
+void Sandbox::releaseKey(Key key) {
+    input::key(key, KeyPhase::Released);
     step();
 }
 

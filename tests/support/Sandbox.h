@@ -25,6 +25,8 @@ public:
     void restartEngine(const std::string& locale = "en_US");
 
     void step(int frames = 1);
+    // Steps one frame that took `elapsed` seconds, as the window steps by the time a frame really took.
+    void stepBy(float elapsed);
     // Steps frames until `seconds` have passed on the manual clock.
     void advance(float seconds);
     // Steps frames, with the clock standing still, until other threads have made `condition` true. False when they
@@ -52,10 +54,13 @@ public:
     void tap(std::string_view name);
     // The first node named `name` in the running scene, or null.
     Node* find(std::string_view name) const;
-    // Types into the text field that has the keyboard, and presses keys.
+    // Types into the text field that has the keyboard, and presses keys: press() is a whole keystroke, down and up
+    // with a frame after each; holdKey() and releaseKey() are its halves.
     void type(std::string_view text);
     void backspace(int times = 1);
     void press(Key key);
+    void holdKey(Key key);
+    void releaseKey(Key key);
 
     // Draws the running scene and saves it as build/screens/<name>.png, for people to look at.
     void saveScreen(const std::string& name);
@@ -70,7 +75,6 @@ protected:
 
 private:
     void startEngine(const std::string& locale);
-    void stepBy(float elapsed);
 
     std::string m_folder;
     mutable std::mutex m_logMutex;

@@ -216,9 +216,12 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Touches, KeysReachEveryNodeOnStageInSceneOrder) {
+TEST_F(Touches, KeysReachEveryNodeOnStageInSceneOrderGoingDownAndComingUp) {
     const auto listen = [this](Node* node, const std::string& name) {
-        node->onKey([this, name](Key key) { heard.push_back(name + (key == Key::Back ? " back" : " enter")); });
+        node->onKey([this, name](Key key, KeyPhase phase) {
+            heard.push_back(name + (key == Key::Back ? " back" : " enter") +
+                            (phase == KeyPhase::Pressed ? " down" : " up"));
+        });
         return node;
     };
     listen(stage, "scene");
@@ -230,17 +233,18 @@ TEST_F(Touches, KeysReachEveryNodeOnStageInSceneOrder) {
     stage->addChild(hidden);
     hidden->addChild(listen(make<Node>(), "inside hidden"));
     stage->addChild(listen(make<Node>(), "removed by front"), 0, "doomed");
-    front->onKey([this](Key) {
+    front->onKey([this](Key, KeyPhase) {
         heard.push_back("front");
         stage->removeChildByName("doomed");
     });
     const RefPtr<Node> offStage = listen(make<Node>(), "off stage");
 
-    input::key(Key::Back);
-    input::key(Key::Enter);
+    input::key(Key::Back, KeyPhase::Pressed);
+    input::key(Key::Enter, KeyPhase::Released);
 
-    EXPECT_THAT(heard, ElementsAre("behind back", "scene back", "front", "hidden back", "inside hidden back",
-                                   "behind enter", "scene enter", "front", "hidden enter", "inside hidden enter"));
+    EXPECT_THAT(heard, ElementsAre("behind back down", "scene back down", "front", "hidden back down",
+                                   "inside hidden back down", "behind enter up", "scene enter up", "front",
+                                   "hidden enter up", "inside hidden enter up"));
 }
 
 TEST_F(Touches, TheWheelReachesTheTopmostListeningShownNodeUnderThePoint) {

@@ -93,7 +93,9 @@ TEST_F(TextFieldTest, EnterInsertsNothingAndGivesUpTheKeyboard) {
     field->insertText("\r");
     EXPECT_FALSE(field->isAttached());
     tap(*field);
-    field->keyHandler()(Key::Enter);
+    field->keyHandler()(Key::Enter, KeyPhase::Released);
+    EXPECT_TRUE(field->isAttached()) << "Enter gives the keyboard up as it goes down";
+    field->keyHandler()(Key::Enter, KeyPhase::Pressed);
     EXPECT_FALSE(field->isAttached());
     // Pasted text keeps what comes before its line break.
     tap(*field);
@@ -197,7 +199,7 @@ TEST_F(TextFieldTest, TakesTapsTypingAndEnterFromTheWindowsInput) {
     input::text("Bob");
     EXPECT_FALSE(first->isAttached());
     EXPECT_EQ(second->string(), "Bob");
-    input::key(Key::Enter);
+    input::key(Key::Enter, KeyPhase::Pressed);
     EXPECT_FALSE(second->isAttached());
     EXPECT_EQ(input::keyboardTarget(), nullptr);
     input::text("lost");

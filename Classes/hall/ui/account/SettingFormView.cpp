@@ -70,7 +70,8 @@ void SettingFormView::didSoftKeyBoardCallBackByKey(bool visible, int height, con
         if (Node* field = child<Node>(m_scroll, background))
             target = field->parent()->toWorld(field->position()).y;
     }
-    const float offset = visible ? m_scroll->position().y + static_cast<float>(height) - target : 0;
+    const float offset =
+        GamePlugin::covers(visible, height) ? m_scroll->position().y + static_cast<float>(height) - target : 0;
     logInfo("didIntroduceKeyBoardCallBack  initPosY = {}, height = {}, moveY = {}", target, height, offset);
     m_scroll->stopAllActions();
     m_scroll->runAction(actions::sineOut(actions::moveTo(kKeyboardSeconds, {m_scroll->position().x, offset})));

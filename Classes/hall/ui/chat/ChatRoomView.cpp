@@ -70,11 +70,19 @@ void ChatRoomView::bindTopBar() {
     m_settings = child<Button>(bar, "btn_settings");
     if (m_settings)
         m_settings->onClick([this] { onClickSettings(); });
-    m_gameList = child<Button>(m_root, "btn_game_list");
-    if (m_gameList) {
-        m_gameList->setZ(kGameListZ);
+    m_gamesStrip = child<Node>(m_root, "ly_games");
+    if (!m_gamesStrip)
+        return;
+    m_gamesStrip->setZ(kGameListZ);
+    m_gameList = child<Button>(m_gamesStrip, "btn_game_list");
+    if (m_gameList)
         m_gameList->onClick([this] { onClickGameList(); });
-    }
+}
+
+// A club's games button has a strip of its own under the title bar, and the conversation begins under the strip, so
+// that the button covers no bubble, the newest included. A friend's room has no such button.
+float ChatRoomView::gamesStripHeight() const {
+    return m_gamesStrip && m_gamesStrip->isVisible() ? m_gamesStrip->contentSize().height : 0;
 }
 
 void ChatRoomView::observeTheConversation() {
@@ -93,6 +101,8 @@ void ChatRoomView::onEnter() {
     const bool isClub = m_roomType == ChatMsgData::FromClub;
     if (m_settings)
         m_settings->setVisible(isClub);
+    if (m_gamesStrip)
+        m_gamesStrip->setVisible(isClub);
     if (m_gameList)
         m_gameList->setVisible(isClub);
     if (m_topBar)
@@ -130,7 +140,8 @@ void ChatRoomView::openChatBox() {
     removeChildByName(kChatBoxName);
     const Size visible = director().visibleSize();
     UIChatBox* box = UIChatBox::create(m_roomType, m_targetID, m_roomName, visible.width,
-                                       visible.height - kTopBarHeight, [this](ChatMsgData* msg) { sendChatMsg(msg); });
+                                       visible.height - kTopBarHeight - gamesStripHeight(),
+                                       [this](ChatMsgData* msg) { sendChatMsg(msg); });
     if (!box)
         return;
     box->setName(kChatBoxName);

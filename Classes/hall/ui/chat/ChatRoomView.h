@@ -52,6 +52,7 @@ private:
     void observeTheConversation();
     bool takeOpeningData();
     void openChatBox();
+    float gamesStripHeight() const;
     void loadHistory();
     void readTheNotice();
     void sendChatMsg(ChatMsgData* msg);
@@ -75,6 +76,7 @@ private:
     Node* m_root = nullptr;
     std::unique_ptr<TopBar> m_topBar;
     Button* m_settings = nullptr;
+    Node* m_gamesStrip = nullptr;
     Button* m_gameList = nullptr;
 
     std::string m_fileKey;

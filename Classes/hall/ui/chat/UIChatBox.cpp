@@ -62,8 +62,15 @@ constexpr int kDeleteColumn = 6;
 constexpr int kDeleteRow = 2;
 
 constexpr float kRecordLongestSeconds = 15;
-constexpr float kRecordShortestSeconds = 1;
+constexpr int kRecordShortestSeconds = 1;
 constexpr float kVoiceButtonRestSeconds = 1.5F;
+// Each tick of the recording clock adds the time since the last one: the frames' times summed in floats, which can
+// fall a hair short of the second for which the scheduler ticks. Whole seconds are counted with this much to spare.
+constexpr float kTickSlack = 1e-3F;
+
+int wholeSeconds(float recorded) {
+    return static_cast<int>(recorded + kTickSlack);
+}
 
 // The picture a conversation's kind puts on the messages it sends, for the receiver's lists.
 std::string receiverIcon(ChatMsgData::ChatMsgFrom from) {
@@ -197,8 +204,8 @@ bool UIChatBox::initWithNormalChatBox(ChatMsgData::ChatMsgFrom from, int targetI
     bindVoiceButton();
     initTextField();
     initChatList();
-    onKey([this](Key key) {
-        if (key == Key::Enter)
+    onKey([this](Key key, KeyPhase phase) {
+        if (key == Key::Enter && phase == KeyPhase::Released)
             sendChatMsg();
     });
     initExpressionLayer();
@@ -615,7 +622,7 @@ void UIChatBox::startSoundRecord() {
     }
     m_recorderBusy = true;
     QzSoundRecord::getInstance()->startRecord(m_soundRecordPath,
-                                              guarded([this](const char* /*path*/) { soundRecordFinished(); }));
+                                              guarded([this](const char* path) { soundRecordFinished(path); }));
     m_soundRecordTime = 0;
     schedule(kSoundRecordTimer, {.interval = 1.0F}, [this](float elapsed) { updateSoundRecord(elapsed); });
     m_btnVoice->setTitleText(text("ReleaseToSend"));
@@ -665,23 +672,43 @@ void UIChatBox::restVoiceButton() {
         {actions::delay(kVoiceButtonRestSeconds), actions::call([this] { m_btnVoice->setEnabled(true); })}));
 }
 
-void UIChatBox::soundRecordFinished() {
+// A recording that ends with no file while the finger is still down, or after it was long enough to send, could not
+// be recorded (a device with no microphone ends each one so, at once). One under a second is only too short.
+void UIChatBox::soundRecordFinished(std::string_view path) {
     m_recorderBusy = false;
     logInfo("sendSoundChatMsg  m_soundRecordTime = {:f}", m_soundRecordTime);
-    if (m_soundRecordTime < kRecordShortestSeconds)
+    const bool recording = isScheduled(kSoundRecordTimer);
+    const bool longEnough = wholeSeconds(m_soundRecordTime) >= kRecordShortestSeconds;
+    if (path.empty() && (recording || longEnough)) {
+        soundRecordFailed();
+        return;
+    }
+    if (!longEnough)
         return;
     sendSoundChatMsg();
+}
+
+// Ends what the button shows of a recording still held, since nothing is being recorded any more, and says so; the
+// finger's lift then only rests the button.
+void UIChatBox::soundRecordFailed() {
+    if (isScheduled(kSoundRecordTimer)) {
+        unschedule(kSoundRecordTimer);
+        m_voiceOpt->setVisible(false);
+        m_btnVoice->setTitleText(text("HoldToTalk"));
+    }
+    m_soundRecordTime = 0;
+    MessageTip::Show(text("SoundRecordFailed"));
 }
 
 void UIChatBox::sendSoundChatMsg() {
     logInfo("sendSoundChatMsg  begin");
     Bytes clip = QzSoundRecord::readFromStreamFile(m_soundRecordPath.c_str());
     logInfo("sendSoundChatMsg  soundSize = {}", clip.size());
-    const int seconds = static_cast<int>(m_soundRecordTime);
+    const int seconds = wholeSeconds(m_soundRecordTime);
     m_soundRecordTime = 0;
     if (clip.empty()) {
         logWarning("UIChatBox::sendSoundChatMsg the recording could not be read; nothing is sent");
-        MessageTip::Show(text("SoundRecordFailed"));
+        soundRecordFailed();
         return;
     }
     auto* msg = make<ChatMsgSound>();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/Zavolo.h"
 #include "engine/scene/Scene.h"
@@ -95,7 +96,8 @@ private:
     void updateSoundRecord(float elapsed);
     void holdVoiceButton();
     void restVoiceButton();
-    void soundRecordFinished();
+    void soundRecordFinished(std::string_view path);
+    void soundRecordFailed();
     void sendSoundChatMsg();
 
     // A message from the signed-in user, ready for the owner.

@@ -101,7 +101,8 @@ void CreateClubView::didSoftKeyBoardCallBackByKey(bool visible, int height, cons
         if (Node* nameBox = child<Node>(m_content, "imgClubName"))
             fieldY = nameBox->parent()->toWorld(nameBox->position()).y;
     }
-    const float targetY = visible ? m_content->position().y + static_cast<float>(height) - fieldY : 0;
+    const float targetY =
+        GamePlugin::covers(visible, height) ? m_content->position().y + static_cast<float>(height) - fieldY : 0;
     m_content->stopAllActions();
     m_content->runAction(actions::sineOut(actions::moveTo(kKeyboardSeconds, {0, targetY})));
     logInfo("didIntroduceKeyBoardCallBack  initPosY = {}, height = {}, moveY = {}", fieldY, height, targetY);

@@ -256,6 +256,13 @@ TEST_F(AccountScreens, TheKeyboardLiftsTheFieldAboveItAndLetsItDownAgain) {
     GamePlugin::getInstance()->didSoftKeyBoardVisibleFinish(false, 0);
     advance(0.5F);
     EXPECT_FLOAT_EQ(find("ly_content")->position().y, 0);
+
+    // A keyboard shown with no height covers nothing, as on a desktop: the form stays where it rests.
+    tap("txf_phone");
+    GamePlugin::getInstance()->didSoftKeyBoardVisibleFinish(true, 0);
+    advance(0.5F);
+    EXPECT_FLOAT_EQ(find("ly_content")->position().y, 0);
+    saveScreen("RegisterView_field_tapped_en");
 }
 
 class AccountLooks : public AccountScreens, public testing::WithParamInterface<int> {};

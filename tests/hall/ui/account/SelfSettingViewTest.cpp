@@ -124,6 +124,9 @@ TEST_F(SelfSettingViewTest, TheFormRisesAboveTheKeyboardAndComesBackDown) {
     GamePlugin::getInstance()->didSoftKeyBoardVisibleFinish(false, 0);
     advance(0.5F);
     EXPECT_FLOAT_EQ(scroll->position().y, 0);
+    GamePlugin::getInstance()->didSoftKeyBoardVisibleFinish(true, 0);
+    advance(0.5F);
+    EXPECT_FLOAT_EQ(scroll->position().y, 0) << "a keyboard of no height covers nothing";
 }
 
 // The head picture goes up to the account service; only a reply of "errcode" 0 replaces the cached picture.

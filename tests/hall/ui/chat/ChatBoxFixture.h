@@ -24,6 +24,8 @@ public:
 
     // The recorder has finished the file of the last recording.
     void finish() { didSoundRecordFinish(recordPath.c_str()); }
+    // The recorder has ended with no file, as one with no microphone does as soon as it starts.
+    void finishWithNothing() { didSoundRecordFinish(""); }
 
     engine::Bytes clip{'S', 'p', 'x', 1, 2, 3};
     std::string recordPath;

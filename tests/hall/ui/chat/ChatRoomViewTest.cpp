@@ -259,6 +259,25 @@ TEST_F(ChatRoomViewTest, ARelationErrorWaitsForTheRoomAndTheCheckAnswerLeadsToTh
     EXPECT_EQ(stack(), (std::vector<std::string>{"MainView"}));
 }
 
+// The games button hangs below the title bar at the right, where the user's own bubbles have their avatar: a club's
+// conversation begins under it, and a friend's, which has no such button, right under the bar.
+TEST_F(ChatRoomViewTest, TheGamesButtonCoversNoMessage) {
+    store(ChatMsgData::FromClub, kClub, "Count me in", kMember);
+    openRoom(ChatMsgData::FromClub, kClub, kClubName);
+    ASSERT_EQ(bubbleCount(), 1);
+    const Rect button = room()->descendantByName("btn_game_list")->worldBox();
+    EXPECT_FALSE(bubbles()->item(0)->worldBox().intersects(button));
+    EXPECT_LT(bubbles()->worldBox().maxY(), button.minY()) << "nor does one that scrolls up";
+    saveScreen("ChatRoom_club_own_message_en");
+
+    tap("btn_back");
+    settle();
+    store(ChatMsgData::FromFriend, kBruno, "Count me in", kMember);
+    openRoom(ChatMsgData::FromFriend, kBruno, kBrunoName);
+    ASSERT_EQ(bubbleCount(), 1);
+    EXPECT_EQ(bubbles()->worldBox().maxY(), room()->descendantByName("img_top_bg")->worldBox().minY());
+}
+
 TEST_F(ChatRoomViewTest, LooksFinishedInBothLanguages) {
     store(ChatMsgData::FromClub, kClub, "Who is up for a table at nine?", 10003);
     store(ChatMsgData::FromClub, kClub, "Count me in", kMember);

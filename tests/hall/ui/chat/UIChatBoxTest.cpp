@@ -74,6 +74,18 @@ TEST_F(ChatBox, TypedTextGoesToTheOwnerTrimmedAndTheFieldEmpties) {
     EXPECT_FALSE(field()->isAttached());
 }
 
+TEST_F(ChatBox, TheEnterKeySendsAsItComesUp) {
+    openBox(ChatMsgData::FromFriend, kFriend);
+    typeIn("see you there");
+    holdKey(Key::Enter);
+    EXPECT_TRUE(handed.empty()) << "not while the key is down";
+    releaseKey(Key::Enter);
+    ASSERT_EQ(handed.size(), 1U);
+    EXPECT_EQ(lastContent(), "see you there");
+    releaseKey(Key::Back);
+    EXPECT_EQ(handed.size(), 1U);
+}
+
 TEST_F(ChatBox, EachKindOfConversationMarksItsMessagesWithItsPicture) {
     const std::vector<std::pair<ChatMsgData::ChatMsgFrom, std::string>> kinds{
         {ChatMsgData::FromGroup, "res/ui/common/group_ico@2x.png"},
@@ -360,6 +372,25 @@ TEST_F(HoldToTalk, HoldingAndLettingGoOnTheButtonSendsTheClipOnceTheRecorderHasI
     EXPECT_TRUE(button("btn_voice")->isEnabled());
 }
 
+// The window steps by the time each frame really took, in floats whose sum over a second can fall a hair short of it;
+// the clock ticks all the same, and a tick counts a second.
+TEST_F(HoldToTalk, EachTickOfTheClockCountsAWholeSecondThoughTheFramesFallAHairShort) {
+    constexpr float kFrameTook = 0.0166666F;
+    for (const auto& [held, length] : std::vector<std::pair<float, int>>{{1.5F, 1}, {2.7F, 2}, {3.2F, 3}}) {
+        SCOPED_TRACE(held);
+        const std::size_t before = handed.size();
+        press();
+        for (int frame = 0; frame * kFrameTook < held; ++frame)
+            stepBy(kFrameTook);
+        m_finger = m_button;
+        lift();
+        recorder->finish();
+        ASSERT_EQ(handed.size(), before + 1);
+        EXPECT_EQ(dynamic_cast<ChatMsgSound*>(handed.back().msg.get())->getSoundLength(), length);
+        advance(1.6F);
+    }
+}
+
 TEST_F(HoldToTalk, APressUnderASecondSendsNothingAndTheButtonRestsAllTheSame) {
     hold(0.5F);
     recorder->finish();
@@ -411,6 +442,35 @@ TEST_F(HoldToTalk, ARecordingThatCannotBeReadIsNotSent) {
     EXPECT_TRUE(logged("the recording could not be read"));
     EXPECT_TRUE(MessageTip::IsShow());
     advance(8);
+}
+
+// Without a microphone the recorder ends as soon as it starts, with no file: the player is told at once, and neither
+// the press nor an older clip left in the recording file goes out.
+TEST_F(HoldToTalk, ARecorderThatEndsWithNoFileSaysThatRecordingFailed) {
+    hold(2);
+    recorder->finish();
+    ASSERT_EQ(handed.size(), 1U) << "a clip is left in the recording file";
+    advance(8);
+
+    press();
+    recorder->finishWithNothing();
+    step();
+    EXPECT_TRUE(MessageTip::IsShow());
+    EXPECT_EQ(shown("ly_voice_opt"), nullptr) << "nothing is being recorded any more";
+    EXPECT_EQ(title(), text("HoldToTalk"));
+    advance(2);
+    saveScreen("chatbox_recording_failed_en");
+    m_finger = m_button;
+    lift();
+    EXPECT_EQ(handed.size(), 1U);
+    ASSERT_TRUE(advanceUntil([] { return !MessageTip::IsShow(); }));
+
+    // A release before anything was heard ends with no file too, and is only too short.
+    hold(0.2F);
+    recorder->finishWithNothing();
+    step();
+    EXPECT_FALSE(MessageTip::IsShow());
+    EXPECT_EQ(handed.size(), 1U);
 }
 
 TEST_F(HoldToTalk, ABoxThatGoesMidRecordingStopsTheRecorderAndHearsNothingMore) {

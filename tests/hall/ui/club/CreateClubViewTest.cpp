@@ -79,6 +79,9 @@ TEST_F(CreateClubViewTest, TheFormRisesAboveTheKeyboardAndComesBackDown) {
     GamePlugin::getInstance()->didSoftKeyBoardVisibleFinish(false, 0);
     advance(0.5F);
     EXPECT_FLOAT_EQ(content->position().y, 0);
+    GamePlugin::getInstance()->didSoftKeyBoardVisibleFinish(true, 0);
+    advance(0.5F);
+    EXPECT_FLOAT_EQ(content->position().y, 0) << "a keyboard of no height covers nothing";
 }
 
 }  // namespace
