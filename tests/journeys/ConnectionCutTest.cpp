@@ -251,6 +251,16 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return view->getChair(2)->getIsSitDown(); }));
     }
 
+    // Ada signs in, makes a table, sits at it with chips and starts the game.
+    void startPlaying() {
+        ASSERT_NO_FATAL_FAILURE(signIn());
+        ASSERT_NO_FATAL_FAILURE(makeATable());
+        ASSERT_NO_FATAL_FAILURE(sitDown());
+        ASSERT_TRUE(advanceUntil([&] { return shown("btn_start") != nullptr; }, 5));
+        tapShown("btn_start");
+        ASSERT_TRUE(waitUntil([&] { return server().running; }));
+    }
+
     // Taps the free chair and takes the chips that the buy-in offers, by its button.
     void sitDown() {
         tapAt(avatarOf(ownSeat())->worldBox().centre());
@@ -688,12 +698,7 @@ protected:
 };
 
 TEST_F(ConnectionCuts, TheTableAgreesWithTheServerAfterEveryCut) {
-    ASSERT_NO_FATAL_FAILURE(signIn());
-    ASSERT_NO_FATAL_FAILURE(makeATable());
-    ASSERT_NO_FATAL_FAILURE(sitDown());
-    ASSERT_TRUE(advanceUntil([&] { return shown("btn_start") != nullptr; }, 5));
-    tapShown("btn_start");
-    ASSERT_TRUE(waitUntil([&] { return server().running; }));
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
 
     std::bernoulli_distribution cutAsSheActs(0.15), cutInAnimation(0.004), cutBetweenSteps(0.06);
     bool handWasOn = false;
@@ -782,12 +787,7 @@ TEST_F(ConnectionCuts, TheTableAgreesWithTheServerAfterEveryCut) {
 // client's probe of it has gone unanswered, and the usual reconnect brings the hall and the table back; so does a
 // head that announces a length no frame has. Then play goes on.
 TEST_F(ConnectionCuts, AStalledConnectionIsDroppedByItsProbeAndTheTableComesBack) {
-    ASSERT_NO_FATAL_FAILURE(signIn());
-    ASSERT_NO_FATAL_FAILURE(makeATable());
-    ASSERT_NO_FATAL_FAILURE(sitDown());
-    ASSERT_TRUE(advanceUntil([&] { return shown("btn_start") != nullptr; }, 5));
-    tapShown("btn_start");
-    ASSERT_TRUE(waitUntil([&] { return server().running; }));
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
 
     for (const Cut kind : {Cut::ServerSilent, Cut::HalfFrame, Cut::ImpossibleLength, Cut::HalfFrame}) {
         SCOPED_TRACE(kCutNames[static_cast<int>(kind)]);
