@@ -39,14 +39,21 @@ public:
 
     void start() { readPrefix(); }
 
-    // Nothing more is taken once the connection is closing.
-    void write(Bytes bytes) {
-        if (!m_socket.is_open() || m_closing)
+    // Nothing more is taken once the connection is closing or silent.
+    void write(Bytes bytes, bool counted = false) {
+        if (!m_socket.is_open() || m_closing || m_silent)
             return;
+        m_sent += counted ? 1 : 0;
         m_queue.push_back(std::move(bytes));
         if (m_queue.size() == 1)
             writeNext();
     }
+
+    // The frames taken for sending that count (see GameServer::framesSent).
+    int sent() const { return m_sent; }
+
+    // Sends what was queued and nothing more, and reads on without hearing what comes.
+    void silence() { m_silent = true; }
 
     // Closes once what was queued has gone out.
     void close() {
@@ -90,7 +97,8 @@ public:
         zavolo::FrameHead head;
         std::memcpy(&head, m_frame.data(), sizeof head);
         const std::span<const std::uint8_t> body(m_frame.data() + sizeof head, m_frame.size() - sizeof head);
-        m_server.received(m_id, head.mainId, head.subId, body);
+        if (!m_silent)
+            m_server.received(m_id, head.mainId, head.subId, body);
         if (m_socket.is_open() && !m_closing)
             readPrefix();
     }
@@ -127,6 +135,8 @@ private:
     Bytes m_frame;
     std::deque<Bytes> m_queue;
     bool m_closing = false;
+    bool m_silent = false;
+    int m_sent = 0;
 };
 
 GameServer::GameServer(asio::io_context& io, std::uint16_t port, Handlers handlers)
@@ -210,7 +220,7 @@ void GameServer::sendTo(ConnectionId to, std::uint16_t mainId, std::uint16_t sub
         std::printf("game: %u/%u of %zu bytes does not fit a frame; not sent\n", mainId, subId, body.size());
         return;
     }
-    found->second->write(frameOf(mainId, subId, body));
+    found->second->write(frameOf(mainId, subId, body), mainId != zavolo::control::kMainId);
     if (const auto cut = m_cuts.find(to); cut != m_cuts.end() && --cut->second <= 0) {
         m_cuts.erase(cut);
         close(to);
@@ -250,6 +260,14 @@ bool GameServer::online(UserId user) const {
     return m_users.contains(user);
 }
 
+int GameServer::framesSent(UserId user) const {
+    const auto found = m_users.find(user);
+    if (found == m_users.end())
+        return -1;
+    const auto connection = m_connections.find(found->second);
+    return connection == m_connections.end() ? -1 : connection->second->sent();
+}
+
 void GameServer::drop(UserId user) {
     if (const auto found = m_users.find(user); found != m_users.end()) {
         if (const auto connection = m_connections.find(found->second); connection != m_connections.end()) {
@@ -266,6 +284,13 @@ void GameServer::cutAfter(UserId user, int frames) {
     if (frames <= 0)
         return close(found->second);
     m_cuts[found->second] = frames;
+}
+
+void GameServer::silence(UserId user) {
+    if (const auto found = m_users.find(user); found != m_users.end()) {
+        if (const auto connection = m_connections.find(found->second); connection != m_connections.end())
+            connection->second->silence();
+    }
 }
 
 void GameServer::close(ConnectionId connection) {

@@ -46,11 +46,17 @@ public:
     // (101/3) and closed, and the handlers hear that it went.
     void bind(ConnectionId connection, UserId user);
     bool online(UserId user) const;
+    // How many frames have been sent on the user's connection, the connection's own (main id 0) left out; -1 when
+    // the user is not online.
+    int framesSent(UserId user) const;
     // Closes the user's connection, as a lost network would.
     void drop(UserId user);
     // Lets `frames` more frames reach the user and then closes the connection, which takes nothing more: the network
     // lost at that point of what the server says. 0 closes it once what is under way has gone out.
     void cutAfter(UserId user, int frames);
+    // The user's connection stays open but falls silent: once what was queued has gone out nothing more is sent on
+    // it, and what comes on it is read and left unanswered, as from a server that has hung.
+    void silence(UserId user);
     void close(ConnectionId connection);
 
     // A heartbeat (0/1) to every connection.

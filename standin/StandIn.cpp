@@ -195,9 +195,22 @@ void StandIn::addTestHooks() {
         m_server->cutAfter(static_cast<UserId>(*user), static_cast<int>(*after));
         answer(response, "{}");
     });
+    m_web->addRoute("/standin/silence", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto user = number(param(request, "mid"));
+        if (!user || !m_server->online(static_cast<UserId>(*user)))
+            return refuse(response, "nobody online by that id");
+        m_server->silence(static_cast<UserId>(*user));
+        answer(response, "{}");
+    });
     m_web->addRoute("/standin/online", [this](const httplib::Request& request, httplib::Response& response) {
         const auto user = number(param(request, "mid"));
         answer(response, fmt::format(R"({{"online":{}}})", user && m_server->online(static_cast<UserId>(*user))));
+    });
+    m_web->addRoute("/standin/sent", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto user = number(param(request, "mid"));
+        if (!user || !m_server->online(static_cast<UserId>(*user)))
+            return refuse(response, "nobody online by that id");
+        answer(response, fmt::format(R"({{"frames":{}}})", m_server->framesSent(static_cast<UserId>(*user))));
     });
     m_web->addRoute("/standin/fail", [this](const httplib::Request& request, httplib::Response& response) {
         const auto count = number(param(request, "count").empty() ? "1" : param(request, "count"));

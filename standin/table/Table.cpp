@@ -557,7 +557,7 @@ void Table::sendScene(UserId to) {
         if (m_phase == Phase::Betting && hand.toAct() >= 0) {
             scene.actionPlayer = wireChair(hand.toAct());
             scene.callToBlance = clampInt(hand.toCall(hand.toAct()));
-            const Millis left = std::max(Millis{0}, m_turnStarted + turnLength() - m_world.now);
+            const Millis left = std::clamp(m_turnStarted + turnLength() - m_world.now, Millis{0}, turnLength());
             scene.remainOptTime =
                 static_cast<std::uint16_t>(std::chrono::duration_cast<std::chrono::seconds>(left).count());
         }
@@ -845,6 +845,7 @@ void Table::resume() {
     m_paused = false;
     m_due = m_world.now + m_leftWhenPaused;
     m_turnStarted += m_world.now - m_pausedAt;
+    m_shownBy += m_world.now - m_pausedAt;
     toViewers(kGameUser, cmd::game_user::kStatePause, wire::StatePause{.gameCode = m_code, .running = 1});
     if (m_phase == Phase::Idle && canDeal())
         startHand();
@@ -931,6 +932,10 @@ void Table::startHand() {
         }
         send(id, kGame, cmd::game::kGameStart, own);
     }
+    // The last hand's end was given the time the client takes to show it; the deal is shown from now.
+    const auto dealt = std::count_if(m_seats.begin(), m_seats.end(), [](const Seat& seat) { return seat.dealt; });
+    m_shownBy = m_world.now;
+    willShow(kShowDeal + kShowDealtPlayer * dealt);
     if (hand.toAct() < 0) {
         afterRound();
         return;
@@ -939,12 +944,16 @@ void Table::startHand() {
     openTurn();
 }
 
+void Table::willShow(Millis takes) {
+    m_shownBy = std::max(m_shownBy, m_world.now) + takes;
+}
+
 void Table::openTurn() {
     m_phase = Phase::Betting;
-    m_turnStarted = m_world.now;
+    m_turnStarted = std::max(m_shownBy, m_world.now);
     const UserId user = m_seats[m_hand->toAct()].user;
     m_due = isComputer(user) ? m_world.now + Millis(700 + static_cast<int>(m_world.random() % 1500))
-                             : m_world.now + turnLength() + kGrace;
+                             : m_turnStarted + kShownTurn + kTurnGrace;
 }
 
 bool Table::act(int chair, Move move, std::int64_t add) {
@@ -954,6 +963,7 @@ bool Table::act(int chair, Move move, std::int64_t add) {
     if (applied->move == Move::Fold)
         m_foldStreet[chair] = streetOf(m_hand->boardCount());
     toViewers(kGame, cmd::game::kAction, turnRecord(chair, applied->move, applied->added));
+    willShow(m_hand->toAct() < 0 ? kShowAction + kShowRoundEnd : kShowAction);
     proceed();
     return true;
 }
@@ -998,6 +1008,7 @@ void Table::afterRound() {
     const int first = hand.nextStreet();
     toViewers(kGame, cmd::game::kSidePorts, ByteView(potsPayload()));
     sendBoard(first, hand.boardCount() - first, false);
+    willShow(kShowPots + kShowStreet);
     toViewers(kGame, cmd::game::kAction, turnRecord(-1, Move::Open, 0));
     openTurn();
 }

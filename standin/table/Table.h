@@ -55,8 +55,21 @@ public:
     static constexpr int kInsureSeconds = 15;
     static constexpr int kApprovalSeconds = 60;
     static constexpr int kPauseSeconds = 300;
-    // The client's clocks run about a tenth long; a turn times out only after the client has given up.
+    // The client's clocks run about a tenth long; an insurance decision times out only after the client has given up.
     static constexpr Millis kGrace{2500};
+    // A person's turn runs from the moment the client shows it for as long as the client's ring runs, and a short
+    // grace: the ring loses a whole percent a tick, 6 a second for 15 s, and so empties after 100 / 6 = 16.7 s.
+    static constexpr Millis kShownTurn{100'000 / (100 / kTurnSeconds)};
+    static constexpr Millis kTurnGrace{1000};
+    // What the client takes to show what comes before a turn, one record after another: the deal, 1.3 s and 0.2 s
+    // for each player dealt in; an action's chips, about 0.5 s, and 1 s more when it closes the betting round; the
+    // pots, 1 s; a street's cards, 1.9 s.
+    static constexpr Millis kShowDeal{1300};
+    static constexpr Millis kShowDealtPlayer{200};
+    static constexpr Millis kShowAction{500};
+    static constexpr Millis kShowRoundEnd{1000};
+    static constexpr Millis kShowPots{1000};
+    static constexpr Millis kShowStreet{1900};
     // What the client takes to show the end of a hand: 5.3 s, and a second more for each pot.
     static constexpr Millis kShowEnd{5300};
     static constexpr Millis kShowPot{1000};
@@ -209,6 +222,8 @@ private:
     bool atTable(UserId user) const { return m_viewers.contains(user) || inRoom(user); }
     std::int64_t feeFor(std::int64_t amount) const;
     Millis turnLength() const { return std::chrono::seconds(kTurnSeconds); }
+    // The client shows what was just sent once it has shown what came before, which takes it `takes`.
+    void willShow(Millis takes);
     Millis closingTime() const;
 
     TableWorld& m_world;
@@ -239,7 +254,9 @@ private:
     Phase m_phase = Phase::Idle;
     // When the phase's timer runs out: the turn, the insurance decision, the next run-out step, the next hand.
     Millis m_due{0};
+    // When the client shows the turn, and when it will have shown all that has been sent.
     Millis m_turnStarted{0};
+    Millis m_shownBy{0};
     int m_lastButton = -1;
     std::array<std::optional<InsureOffer>, kChairs> m_offers;
     std::array<std::int64_t, kChairs> m_insureNet{};

@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +31,7 @@
 #include "net/socket/MsgBase.h"
 #include "net/socket/NetworkClient.h"
 #include "net/socket/NetworkMsg.h"
+#include "net/socket/NetworkStateMsg.h"
 #include "protocol/GameConfig.h"
 #include "protocol/TexasHoldemConfig.h"
 #include "protocol/hall/MainMessageController.h"
@@ -75,9 +77,15 @@ enum class Cut {
     DuringAnimation,    // chips fly, cards are dealt or the hand's end is shown
     WithPanelOpen,      // one of the table's panels is open
     WhilePaused,        // Ada paused the game from her host settings
+    // The connection stays open but stalls, which only the client's probe of it notices:
+    ServerSilent,  // the server hangs: it sends nothing more and answers nothing
+    HalfFrame,     // the server stops in the middle of a frame, and the rest of it never comes
+    // A head announces a length that no frame has, which ends the connection at once.
+    ImpossibleLength,
 };
-constexpr const char* kCutNames[] = {"server now",   "server after frames", "client side", "while acting",
-                                     "in animation", "with a panel open",   "while paused"};
+constexpr const char* kCutNames[] = {"server now",   "server after frames", "client side",  "while acting",
+                                     "in animation", "with a panel open",   "while paused", "server silent",
+                                     "half a frame", "impossible length"};
 
 // The server's table, as its test hook tells it.
 struct ServerTable {
@@ -144,8 +152,14 @@ protected:
         MainMessageController* controller = MainMessageController::getInstance();
         // Everything the connection brings still goes to the program; the test notes the frames' ids on the way.
         NetworkClient::getInstance()->setMessageListener([this, controller](MsgBase* message) {
-            if (const auto* frame = dynamic_cast<NetworkMsg*>(message))
+            if (const auto* frame = dynamic_cast<NetworkMsg*>(message)) {
                 received.emplace_back(frame->getMainId(), frame->getSubId());
+                ++framesOnThisConnection;
+            } else if (const auto* change = dynamic_cast<NetworkStateMsg*>(message)) {
+                changes.push_back(change->getState());
+                if (change->getState() == NET_STATE_CONNECTED)
+                    framesOnThisConnection = 0;
+            }
             controller->onMsg(message);
         });
         listener.observe(notification::kRelogonBack, [this] { ++relogins; });
@@ -237,6 +251,16 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return view->getChair(2)->getIsSitDown(); }));
     }
 
+    // Ada signs in, makes a table, sits at it with chips and starts the game.
+    void startPlaying() {
+        ASSERT_NO_FATAL_FAILURE(signIn());
+        ASSERT_NO_FATAL_FAILURE(makeATable());
+        ASSERT_NO_FATAL_FAILURE(sitDown());
+        ASSERT_TRUE(advanceUntil([&] { return shown("btn_start") != nullptr; }, 5));
+        tapShown("btn_start");
+        ASSERT_TRUE(waitUntil([&] { return server().running; }));
+    }
+
     // Taps the free chair and takes the chips that the buy-in offers, by its button.
     void sitDown() {
         tapAt(avatarOf(ownSeat())->worldBox().centre());
@@ -282,6 +306,21 @@ protected:
     bool adasTurn() const {
         return GameStateManager::getInstance()->isIdle() && view->getCurrentActor() == kAdasChair &&
                onBar("btn_fold") != nullptr;
+    }
+
+    // A server that answers lets the client's probe have its answer before the clock moves on; one that has been
+    // made to stall does not.
+    void beforeFrame(float elapsed) override {
+        if (elapsed > 0 && !stalled)
+            awaitTheProbesAnswer();
+    }
+
+    // Whether the program has heard every frame that the server has sent on the connection.
+    bool everythingSentHasCome() const {
+        rapidjson::Document document;
+        const std::string json = standIn.hook(fmt::format("/standin/sent?mid={}", ada));
+        return !document.Parse(json.c_str()).HasParseError() && document.IsObject() && document.HasMember("frames") &&
+               document["frames"].GetInt() == framesOnThisConnection;
     }
 
     // The server's clock moves on, so that the computer players act, the board is dealt and hands follow.
@@ -335,9 +374,24 @@ protected:
         relogonsBefore = relogins;
         lossesBefore = losses;
         receivedBefore = received.size();
+        changesBefore = changes.size();
         switch (kind) {
             case Cut::ClientSide:
                 shutClientSocket();
+                break;
+            case Cut::HalfFrame:
+                stalled = true;
+                // The head of a frame of 100 bytes and three of the rest.
+                EXPECT_FALSE(standIn.hook(fmt::format("/standin/send?mid={}&raw=01006400650001", ada)).empty());
+                EXPECT_FALSE(standIn.hook(fmt::format("/standin/silence?mid={}", ada)).empty());
+                break;
+            case Cut::ServerSilent:
+                stalled = true;
+                EXPECT_FALSE(standIn.hook(fmt::format("/standin/silence?mid={}", ada)).empty());
+                break;
+            case Cut::ImpossibleLength:
+                // 20000 bytes.
+                EXPECT_FALSE(standIn.hook(fmt::format("/standin/send?mid={}&raw=0100204e", ada)).empty());
                 break;
             case Cut::ServerAfterFrames:
                 // Play goes on, and what the server says next is cut short.
@@ -368,10 +422,19 @@ protected:
             },
             6, 60);
         ASSERT_TRUE(back) << "no table scene came after the cut " << kCutNames[static_cast<int>(kind)];
-        ASSERT_TRUE(keepPaceUntil(
-            [&] { return GameStateManager::getInstance()->isIdle() && !view->getWinBadge()->isVisible(); }, 12, 60))
-            << "the table never settled";
+        // The scene is followed by more (the side pots, and the answers to what drawing it asks for): the table is
+        // settled once everything the server has sent has come and been drawn, and again after its last delays.
+        const auto settled = [&] {
+            return GameStateManager::getInstance()->isIdle() && !view->getWinBadge()->isVisible() &&
+                   everythingSentHasCome();
+        };
+        const auto unsettled = [&] {
+            return fmt::format("the table never settled: {} frames heard, the server says {}", framesOnThisConnection,
+                               standIn.hook(fmt::format("/standin/sent?mid={}", ada)));
+        };
+        ASSERT_TRUE(keepPaceUntil(settled, 12, 60)) << unsettled();
         advance(1.2F);
+        ASSERT_TRUE(keepPaceUntil(settled, 12, 60)) << unsettled();
         ASSERT_NO_FATAL_FAILURE(expectTheServersTable(kind));
     }
 
@@ -533,6 +596,56 @@ protected:
         advance(0.6F);
     }
 
+    // The stall is noticed on the client's own clock: its probe of the connection goes unanswered, the connection is
+    // dropped and a new one tried, within 20 s of the stall. A length that no frame has ends the connection at once.
+    void awaitTheDrop(Cut kind) {
+        const auto since = [&](NET_STATE_TYPE state) {
+            return std::find(changes.begin() + static_cast<std::ptrdiff_t>(changesBefore), changes.end(), state) !=
+                   changes.end();
+        };
+        if (kind == Cut::ImpossibleLength) {
+            ASSERT_TRUE(waitUntil([&] { return since(NET_STATE_DISCONNECTED); })) << "the bad head ended nothing";
+            return;
+        }
+        float passed = 0;
+        for (; !since(NET_STATE_AUTO_RECONNECT); passed += kFrame) {
+            ASSERT_LT(passed, 20.5F) << "the stalled connection was never dropped ("
+                                     << kCutNames[static_cast<int>(kind)] << ")";
+            step();
+        }
+        stalled = false;
+        EXPECT_FALSE(since(NET_STATE_DISCONNECTED)) << "the socket itself never said that it was lost";
+    }
+
+    // Play goes on for `serverSteps` moves of the server's clock, Ada answering whatever comes to her.
+    void playOn(int serverSteps) {
+        int frames = 0;
+        for (int moved = 0; moved < serverSteps && !HasFatalFailure();) {
+            ASSERT_LT(++frames, 20000) << "play stood still: " << tableJson();
+            step();
+            if (Node* insurance = find("ly_insure"); insurance && onScreen(*insurance)) {
+                ASSERT_NO_FATAL_FAILURE(answerTheInsurance(*insurance, false));
+                continue;
+            }
+            if (adasTurn()) {
+                act();
+                continue;
+            }
+            if (!GameStateManager::getInstance()->isIdle() || view->getWinBadge()->isVisible() ||
+                frames % kStallFrames != 0)
+                continue;
+            const ServerTable truth = server();
+            if (!truth.handOn && !truth.chairs.empty() && truth.chairs[kAdasChair].stack == 0) {
+                ASSERT_NO_FATAL_FAILURE(buyIn());
+                continue;
+            }
+            if (truth.toAct == kAdasChair)
+                continue;
+            moveServerClock(kServerStepMs);
+            ++moved;
+        }
+    }
+
     static bool shownRing(const TableChair& seat) {
         for (const RefPtr<Node>& part : seat.children()) {
             if (const auto* ring = dynamic_cast<const ProgressRing*>(part.get()))
@@ -557,6 +670,13 @@ protected:
     StandInProcess standIn;
     Owner listener;
     std::vector<std::pair<int, int>> received;
+    // The connection's changes as the program heard them, and how many there were before the last cut.
+    std::vector<NET_STATE_TYPE> changes;
+    std::size_t changesBefore = 0;
+    // The frames that the program has heard on the connection it has now.
+    int framesOnThisConnection = 0;
+    // The server has been made to stall, and the client's probe is to go unanswered.
+    bool stalled = false;
     int relogins = 0;
     int relogonsBefore = 0;
     int losses = 0;
@@ -578,12 +698,7 @@ protected:
 };
 
 TEST_F(ConnectionCuts, TheTableAgreesWithTheServerAfterEveryCut) {
-    ASSERT_NO_FATAL_FAILURE(signIn());
-    ASSERT_NO_FATAL_FAILURE(makeATable());
-    ASSERT_NO_FATAL_FAILURE(sitDown());
-    ASSERT_TRUE(advanceUntil([&] { return shown("btn_start") != nullptr; }, 5));
-    tapShown("btn_start");
-    ASSERT_TRUE(waitUntil([&] { return server().running; }));
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
 
     std::bernoulli_distribution cutAsSheActs(0.15), cutInAnimation(0.004), cutBetweenSteps(0.06);
     bool handWasOn = false;
@@ -666,6 +781,22 @@ TEST_F(ConnectionCuts, TheTableAgreesWithTheServerAfterEveryCut) {
     EXPECT_EQ(handsPlayed, hands);
     for (const std::string& line : standIn.output())
         EXPECT_EQ(line.find("out of turn"), std::string::npos) << line;
+}
+
+// A connection that stays open and says nothing more, from a hung server or a frame cut short, is dropped once the
+// client's probe of it has gone unanswered, and the usual reconnect brings the hall and the table back; so does a
+// head that announces a length no frame has. Then play goes on.
+TEST_F(ConnectionCuts, AStalledConnectionIsDroppedByItsProbeAndTheTableComesBack) {
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
+
+    for (const Cut kind : {Cut::ServerSilent, Cut::HalfFrame, Cut::ImpossibleLength, Cut::HalfFrame}) {
+        SCOPED_TRACE(kCutNames[static_cast<int>(kind)]);
+        ASSERT_NO_FATAL_FAILURE(playOn(4));
+        cut(kind);
+        ASSERT_NO_FATAL_FAILURE(awaitTheDrop(kind));
+        ASSERT_NO_FATAL_FAILURE(recover(kind));
+    }
+    ASSERT_NO_FATAL_FAILURE(playOn(8));
 }
 
 }  // namespace

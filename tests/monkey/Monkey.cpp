@@ -179,6 +179,7 @@ protected:
 
     // The stand-in's clock keeps pace with the client's, so that its tables and computer players move on.
     void beforeFrame(float elapsed) override {
+        StandInJourney::beforeFrame(elapsed);
         m_sinceSync += elapsed;
         if (m_sinceSync < 0.5F || !m_started)
             return;

@@ -18,6 +18,10 @@ void pointWebServicesAt(const std::string& webBase);
 // Points the whole client at a stand-in, as its files would before it starts: the web services at `webBase`, and
 // its server file at the game server on `gamePort` of this machine.
 void pointClientAt(Sandbox& client, std::uint16_t gamePort, const std::string& webBase);
+// Holds the frame while the client's probe of its game connection waits for the answer, which the stand-in gives in
+// real time: a test's manual clock could otherwise run past the probe's time-out before the answer has had a chance
+// to come. Bounded by a generous real-time limit.
+void awaitTheProbesAnswer();
 
 // The client's own protocol layer and web helper against the stand-in program, over real sockets: the settings point
 // the web services at it, and the network notifications are kept in the order they came. On a failure the
@@ -26,6 +30,9 @@ class ClientAgainstStandIn : public EngineTest {
 protected:
     explicit ClientAgainstStandIn(std::vector<std::string> arguments);
     ~ClientAgainstStandIn() override;
+
+    // Lets the stand-in answer the client's probe before the clock moves on.
+    void beforeFrame(float elapsed) override;
 
     // Points the web services at the stand-in and keeps the notifications from now on, forgetting those kept; the
     // constructor does it, and a test does it again after it restarts the engine.

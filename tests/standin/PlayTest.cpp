@@ -37,8 +37,9 @@ using Opt = GameOperate::GameOptType;
 
 constexpr int kAda = 10001, kBruno = 10002, kChen = 10003;
 constexpr int kNobody = 999;
-// A turn runs out after its 15 seconds and the grace that the client's slower clock is given.
-constexpr std::int64_t kTurnMs = 17'500;
+// A turn runs out once the client has shown it and its ring, 16.7 s for the 15 s of the table, has run, with a short
+// grace; the client may first take a few seconds to show the deal or a street. Longer than any turn here.
+constexpr std::int64_t kTurnMs = 25'000;
 // Between hands the client shows the result: 5.3 s, and a second for each pot.
 constexpr std::int64_t kShowEndMs = 5'300, kShowPotMs = 1'000;
 constexpr std::int64_t kRunOutStepMs = 1'200;

@@ -130,6 +130,9 @@ void NetworkClient::socketStateChanged(int flag, int state) {
         case SocketClient::kConnected:
             slot.connected = true;
             slot.connecting = false;
+            // A probe belongs to the connection it went out on: the new one owes no answer for it.
+            if (flag == 0)
+                m_probeOutstanding = false;
             // Sent before the listener hears of the connection, so that it goes ahead of everything the listener sends.
             sendHeartbeatPacket(flag);
             pushState(flag, NET_STATE_CONNECTED);
@@ -209,6 +212,7 @@ void NetworkClient::update(float dt) {
         dispatch(msg);
         pushReleaseMsg(std::move(msg));
     }
+    checkHallConnect(dt);
     autoReconnect(dt);
 }
 
@@ -246,8 +250,12 @@ void NetworkClient::checkHallConnect(float dt) {
     Slot& hall = m_slots[0];
     RefPtr<SocketClient> client = clientOf(0);
     if (!m_probeOutstanding) {
-        if (hall.connected && client && sendData(0, control::kMainId, control::kCheckConnect, nullptr, 0))
+        // Marked before it goes: the answer may come on the socket's thread before the send has returned here.
+        if (hall.connected && client) {
             m_probeOutstanding = true;
+            if (!sendData(0, control::kMainId, control::kCheckConnect, nullptr, 0))
+                m_probeOutstanding = false;
+        }
         m_checkTimer = 0;
         return;
     }

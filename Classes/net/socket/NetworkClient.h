@@ -18,7 +18,8 @@ namespace zavolo {
 // SocketClient. It sends the frames that the command senders fill, answers the server's heartbeats on the socket
 // thread, and turns every other received frame and every change of a connection into a message. Each frame, on the
 // GL thread, it hands the messages queued since the frame before to its one listener in the order in which they
-// came, and then reconnects a slot whose connection was lost: in the next frame, then every 5 s.
+// came, probes the hall's connection, and then reconnects a slot whose connection was lost: in the next frame, then
+// every 5 s.
 //
 // The listener, connecting and stopping belong to the GL thread; sendData() may be called from any thread.
 class NetworkClient : public Singleton<NetworkClient>, public Owner {
@@ -46,12 +47,15 @@ public:
     bool sendData(int flag, int mainCmdId, int subCmdId, const void* data, int len);
     bool sendHeartbeatPacket(int flag);
 
-    // Probes slot 0 every 10 s and, when an answer has not come within 10 s, drops the connection and reconnects.
-    // Nothing schedules it.
+    // Probes slot 0 every 10 s and, when an answer has not come within 10 s, drops the connection and reconnects:
+    // a peer that has fallen silent, or a frame that never comes whole, would otherwise hold the connection for good.
+    // The per-frame step runs it.
     void checkHallConnect(float dt);
+    // Whether the hall's connection is up with a probe that still waits for its answer. Any thread.
+    bool isAwaitingProbeAnswer() const { return m_probeOutstanding && m_slots[0].connected; }
 
     // The per-frame step: releases the oldest message delivered in an earlier frame, delivers what came, then runs
-    // the reconnect check.
+    // the probe and the reconnect check.
     void update(float dt);
 
 private:

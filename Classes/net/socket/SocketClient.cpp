@@ -217,11 +217,16 @@ void SocketClient::recvMessage(int fd, std::uint64_t generation) {
             logInfo("SocketClient::recvMessage get head error, receivebuf = {}.", prefixCount);
             break;
         }
-        // Nothing marks where frames begin, so after a bad length the next four bytes are taken as a head.
+        // Nothing marks where frames begin: after a length that no frame has, whatever follows would be read from the
+        // middle of something, or waited for without end. The connection fails as for a bad check byte, and is made
+        // again.
         const int length = frame::lengthOf(frame);
         if (length < frame::kMinSize || length > frame::kMaxSize) {
             logError("SocketClient::recvMessage curLen = {} error.", length);
-            continue;
+            const std::lock_guard reports(m_callbackMutex);
+            if (m_generation == generation)
+                onState(kFailed);
+            break;
         }
         const int bodyLength = length - frame::kPrefixSize;
         const int bodyCount = receiveBuf(fd, frame + frame::kPrefixSize, bodyLength);

@@ -26,7 +26,8 @@ public:
 
     enum State { kConnecting = 0, kRunning = 1, kStopped = 2 };
     // The codes of the state callback. A connection reports kConnected, then kLost or kClosed; a first connect
-    // that fails reports kFailed, and so does a frame that fails its check, before the connection is lost.
+    // that fails reports kFailed, and so does a frame that fails its check or announces a length that no frame has,
+    // before the connection is lost.
     enum Report { kFailed = 0, kConnected = 1, kLost = 2, kClosed = 3 };
 
     explicit SocketClient(int flag);

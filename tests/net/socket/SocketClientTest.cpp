@@ -124,22 +124,34 @@ TEST_F(SocketClientTest, APeerThatClosesAtAnyByteOfAFrameEndsTheConnectionWithou
     }
 }
 
-TEST_F(SocketClientTest, AHeadWithALengthOutOfBoundsIsSkippedAndTheNextFourBytesReadAsAHead) {
-    int peer = 0;
-    connected(peer);
-    const Bytes tooLong = {0x01, 0x00, 0x20, 0x4E};  // 20000
-    const Bytes tooShort = {0x01, 0x00, 0x06, 0x00};
+// Nothing marks where a frame begins: what follows a length that no frame has would be read from the middle of
+// something, or waited for without end.
+TEST_F(SocketClientTest, AHeadWithALengthThatNoFrameHasEndsTheConnectionAsABadCheckByteDoes) {
     const Bytes wire = FrameServer::frameBytes(101, 1, bytesOfText("abc"));
-    Bytes stream = tooLong;
-    append(stream, tooShort);
-    append(stream, wire);
-    server.sendRaw(peer, stream);
+    const struct {
+        Bytes head;
+        const char* line;
+    } heads[] = {
+        {{0x01, 0x00, 0x20, 0x4E}, "curLen = 20000 error."},
+        {{0x01, 0x00, 0x01, 0x40}, "curLen = 16385 error."},
+        {{0x01, 0x00, 0x06, 0x00}, "curLen = 6 error."},
+        {{0x00, 0x00, 0x00, 0x00}, "curLen = 0 error."},
+    };
+    for (const auto& [head, line] : heads) {
+        SCOPED_TRACE(line);
+        forget();
+        int peer = 0;
+        RefPtr<SocketClient> client = connected(peer);
+        Bytes stream = head;
+        append(stream, wire);
+        server.sendRaw(peer, stream);
 
-    ASSERT_TRUE(waitUntil([&] { return !frames().empty(); }));
-    EXPECT_THAT(frames(), ElementsAre(plainFrame(wire)));
-    EXPECT_TRUE(logged("[error] SocketClient::recvMessage curLen = 20000 error."));
-    EXPECT_TRUE(logged("[error] SocketClient::recvMessage curLen = 6 error."));
-    EXPECT_THAT(states(), ElementsAre(SocketClient::kConnected));
+        ASSERT_TRUE(waitUntil([&] { return server.hasClosed(peer); }));
+        EXPECT_THAT(states(), ElementsAre(SocketClient::kConnected, SocketClient::kFailed, SocketClient::kLost));
+        EXPECT_THAT(frames(), IsEmpty()) << "nothing after the bad head is read as a frame";
+        EXPECT_TRUE(logged(std::string("[error] SocketClient::recvMessage ") + line));
+        EXPECT_EQ(client->getState(), SocketClient::kStopped);
+    }
 }
 
 TEST_F(SocketClientTest, AFrameAlteredInTransitIsNotDeliveredAndEndsTheConnection) {

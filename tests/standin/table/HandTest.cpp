@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "standin/table/Table.h"
 #include "tests/standin/table/TableFixture.h"
 
 namespace standin::testing {
@@ -206,25 +207,33 @@ TEST_F(StackedHands, RaisesFollowTheMinimumAndAShortAllInReopensNothing) {
     EXPECT_EQ(pots[0].score, 39);
 }
 
-TEST_F(StackedHands, APlayerWhoLetsTheClockRunOutFoldsOrChecks) {
+// A person's turn runs from the moment the client shows it, once it has shown what came before, for as long as the
+// client's ring runs (16.7 s for 15), and a short grace: the seat never folds with time still on the ring. The
+// client takes 1.3 s and 0.2 s a player to deal, about 0.5 s to show an action and 1 s more when it closes the
+// round, 1 s for the pots and 1.9 s for a street's cards. A player who lets the clock run out folds when owing and
+// checks otherwise.
+TEST_F(StackedHands, APlayerWhoLetsTheClockRunOutFoldsOrChecksOnlyOnceTheClientsRingHasRunOut) {
     const std::int32_t code = table({1, 2}, {200, 200});
-    const std::size_t hand = mark();
-    advance(15s);
-    EXPECT_TRUE(handSubs(1, hand).empty()) << "the client's clock runs a little long";
-    advance(2500ms);
-    EXPECT_EQ(lastAction(1).actionChair, 0);
-    EXPECT_EQ(lastAction(1).actionOptType, kFold);
+    const auto expectTimeOut = [&](std::chrono::milliseconds shownIn, std::uint8_t move, const char* when) {
+        SCOPED_TRACE(when);
+        const std::size_t since = mark();
+        advance(shownIn + Table::kShownTurn);
+        EXPECT_TRUE(framesTo(1, kGame, cmd::game::kAction, since).empty()) << "the ring has only now run out";
+        advance(Table::kTurnGrace);
+        const auto actions = framesTo(1, kGame, cmd::game::kAction, since);
+        ASSERT_FALSE(actions.empty()) << "the turn ran out after the grace";
+        EXPECT_EQ(actions[0].as<wire::Action>().actionChair, 0);
+        EXPECT_EQ(actions[0].as<wire::Action>().actionOptType, move);
+    };
+    expectTimeOut(1300ms + 2 * 200ms, kFold, "the first turn, once the two are dealt");
 
-    // Next hand: the button is chair 1; it calls and the big blind lets its clock run out.
+    // Next hand: the button is chair 1; once the deal is shown it calls, and the big blind has the option.
     advance(10s);
     act(2, code, kCall);
-    const std::size_t option = mark();
-    advance(17500ms);
-    const auto actions = framesTo(1, kGame, cmd::game::kAction, option);
-    ASSERT_FALSE(actions.empty());
-    EXPECT_EQ(actions[0].as<wire::Action>().actionChair, 0);
-    EXPECT_EQ(actions[0].as<wire::Action>().actionOptType, kCheck);
-    (void)code;
+    expectTimeOut(500ms, kCheck, "after another's action");
+    // That check closed the round: the flop's first turn, the big blind's again, comes after the round's end, the
+    // pots and the cards.
+    expectTimeOut(500ms + 1000ms + 1000ms + 1900ms, kCheck, "on a new street");
 }
 
 TEST_F(StackedHands, InsuranceIsOfferedToTheLeaderAndPaysWhenAnOutComes) {

@@ -237,7 +237,8 @@ TEST_F(Tables, APauseStopsTheClocksUntilTheOwnerResumesOrItsLimitPasses) {
 
     pause(1, code, true);
     EXPECT_EQ(lastTo(2, kUser, cmd::game_user::kStatePause)->as<wire::StatePause>().running, 1);
-    advance(12s);
+    // The turn, shown 1.7 s into the hand, had 19.4 s in all, and 14.4 s left when the game paused.
+    advance(14s);
     EXPECT_THAT(handSubs(1, since), IsEmpty());
     advance(500ms);
     EXPECT_EQ(lastAction(1).actionOptType, 1) << "the turn's clock went on where it stopped";
