@@ -2,6 +2,7 @@
 
 #include "core/Languages.h"
 #include "core/util/Format.h"
+#include "core/view/MessageTip.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -114,7 +115,8 @@ void UISoundRecord::actionShow(void* /*data*/) {
     m_stopRequested = false;
     m_queue.setHeld(true);
     m_recording = true;
-    QzSoundRecord::getInstance()->startRecord(m_recordingFile, guarded([this](const char*) { onRecordFinished(); }));
+    QzSoundRecord::getInstance()->startRecord(m_recordingFile,
+                                              guarded([this](const char* path) { onRecordFinished(path); }));
 }
 
 void UISoundRecord::tick(float elapsed) {
@@ -166,11 +168,24 @@ void UISoundRecord::actionHidden() {
     }
 }
 
-void UISoundRecord::onRecordFinished() {
+// A recorder that ends with no file recorded nothing (a device without a microphone ends so at once): whatever the
+// recording file still holds is an earlier clip and is not sent, the recording widgets go, and the player hears that
+// recording failed.
+void UISoundRecord::onRecordFinished(const std::string& path) {
     m_recording = false;
     actionFinished();
-    if (m_releaseSends && m_elapsed > kShortestSeconds)
+    const bool held = !m_stopRequested;
+    if (path.empty()) {
+        // One released too soon to be sent ended with nothing to send either, and is only too short.
+        if (held || m_elapsed > kShortestSeconds)
+            MessageTip::Show(panel_text::word("SoundRecordFailed"));
+        if (held) {
+            m_stopRequested = true;
+            hidden();
+        }
+    } else if (m_releaseSends && m_elapsed > kShortestSeconds) {
         sendRecording();
+    }
     m_queue.setHeld(false);
 }
 

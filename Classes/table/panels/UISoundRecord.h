@@ -59,7 +59,7 @@ private:
     void tick(float elapsed);
     void followFinger(Vec2 location);
     void setHint(const char* key, Color color);
-    void onRecordFinished();
+    void onRecordFinished(const std::string& path);
     void sendRecording();
     void onClipStart(const SoundRecordData& clip);
     void onClipEnd();

@@ -3,6 +3,7 @@
 #include "core/Languages.h"
 #include "core/Notifications.h"
 #include "core/Sounds.h"
+#include "core/view/MessageTip.h"
 #include "engine/Engine.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/Button.h"
@@ -221,6 +222,25 @@ TEST_F(ChatPanels, ARecordingThatCannotBeReadIsNotSent) {
     EXPECT_TRUE(chats().empty());
     EXPECT_TRUE(logged("could not be read"));
     clearLog();
+}
+
+// A recorder that ends with no file, as one without a microphone does at once, leaves the clip before in the
+// recording file: that is not sent again, and the player is told that recording failed.
+TEST_F(ChatPanels, ARecorderThatEndsWithNoFileSendsNothingAndSaysSo) {
+    holdVoice(3);
+    ASSERT_EQ(chats().size(), 1U);
+    ASSERT_TRUE(advanceUntil([] { return !MessageTip::IsShow(); }));
+
+    recorder.endsWithNoFile = true;
+    input::touchBegan(0, find("btn_voice")->worldBox().centre());
+    step(2);
+    EXPECT_TRUE(MessageTip::IsShow());
+    EXPECT_FALSE(find("txt_voice_touch_tag")->isShown()) << "nothing is being recorded any more";
+    advance(2);
+    input::touchEnded(0, find("btn_voice")->worldBox().centre());
+    step(3);
+    EXPECT_EQ(chats().size(), 1U);
+    EXPECT_EQ(recorder.stops, 1) << "the recorder that ended is not stopped again";
 }
 
 // Clips are heard one at a time with 2 s after each, and none starts while the viewer records.

@@ -18,8 +18,13 @@ public:
     }
 
     void startRecord(std::string path) override {
-        recordingPath = std::move(path);
         ++starts;
+        if (endsWithNoFile) {
+            // As a device without a microphone: the recording ends at once, with no file.
+            scheduleOnce("report", 0, [this] { didSoundRecordFinish(""); });
+            return;
+        }
+        recordingPath = std::move(path);
     }
     void stopRecord() override {
         ++stops;
@@ -37,6 +42,7 @@ public:
 
     std::string recordingPath;
     bool writesClips = true;
+    bool endsWithNoFile = false;
     int bytesPerSecond = 600;
     int starts = 0;
     int stops = 0;
