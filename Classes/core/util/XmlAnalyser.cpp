@@ -7,6 +7,7 @@
 #include <cctype>
 #include <list>
 #include <mutex>
+#include <unordered_map>
 
 #include "core/util/DateTime.h"
 #include "engine/base/Services.h"
@@ -461,6 +462,41 @@ void write(const std::string& path, Document& document) {
         parsedFiles().forget(file);
 }
 
+// Changes the first entry of each key in its place and appends the others in the order given, in one write. The
+// keys are looked up in an index, so that a long run into a long file costs what its bytes cost.
+template <class Entries>
+void setEntries(const std::string& path, const Entries& entries) {
+    if (entries.empty())
+        return;
+    const Opened document = read(path, Use::kChangeCreatingRootQuietly);
+    if (!document)
+        return;
+    std::vector<Entry>& held = document->entries;
+    std::unordered_map<std::string_view, std::size_t> index;
+    index.reserve(held.size() + entries.size());
+    for (std::size_t i = 0; i < held.size(); ++i)
+        index.try_emplace(held[i].key, i);
+    // Appending may move the entries, and with them the keys the index points into, so the new ones are kept apart.
+    std::vector<Entry> added;
+    std::unordered_map<std::string_view, std::size_t> addedIndex;
+    for (const auto& [key, value] : entries) {
+        if (!XmlAnalyser::isValidKey(key)) {
+            logError("XmlAnalyser \"{}\": refused the key \"{}\", which no element name can hold", path, key);
+            continue;
+        }
+        if (const auto found = index.find(key); found != index.end()) {
+            held[found->second].value = asRead(value);
+        } else if (const auto again = addedIndex.find(key); again != addedIndex.end()) {
+            added[again->second].value = asRead(value);
+        } else {
+            addedIndex.emplace(key, added.size());
+            added.push_back({key, asRead(value)});
+        }
+    }
+    held.insert(held.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    write(path, *document);
+}
+
 }  // namespace
 
 XmlAnalyser::XmlAnalyser(std::string path) : m_path(std::move(path)) {
@@ -525,25 +561,11 @@ XmlAnalyser::StringMap XmlAnalyser::getStringMapData() const {
 }
 
 void XmlAnalyser::setStringMapData(const StringMap& entries) {
-    if (entries.empty())
-        return;
-    const Opened document = read(m_path, Use::kChangeCreatingRootQuietly);
-    if (!document)
-        return;
-    std::vector<Entry> added;
-    for (const auto& [key, value] : entries) {
-        if (!isValidKey(key)) {
-            logError("XmlAnalyser \"{}\": refused the key \"{}\", which no element name can hold", m_path, key);
-            continue;
-        }
-        const auto found = std::ranges::find(document->entries, key, &Entry::key);
-        if (found != document->entries.end())
-            found->value = asRead(value);
-        else
-            added.push_back({key, asRead(value)});
-    }
-    document->entries.insert(document->entries.end(), added.begin(), added.end());
-    write(m_path, *document);
+    setEntries(m_path, entries);
+}
+
+void XmlAnalyser::setStringListData(const StringList& entries) {
+    setEntries(m_path, entries);
 }
 
 bool XmlAnalyser::isContainKey(const std::string& key) const {

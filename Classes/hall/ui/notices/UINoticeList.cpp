@@ -142,8 +142,8 @@ void UINoticeList::refreshSystemMsg(DateTime since) {
                             [this](bool ok, const std::string& body) { onSystemMsgCallback(ok, body); });
 }
 
-// Each new message goes to the store, whose system notice then reaches the list like any other. A reply without an
-// integer "errcode" counts as a success.
+// The new messages go to the store together, whose system notice then reaches the list like any other. A reply
+// without an integer "errcode" counts as a success.
 void UINoticeList::onSystemMsgCallback(bool ok, const std::string& body) {
     JsonHelper reply;
     if (!ok || !reply.parse(body) || reply.getInt("errcode", 0) != 0)
@@ -151,10 +151,13 @@ void UINoticeList::onSystemMsgCallback(bool ok, const std::string& body) {
     const JsonHelper::Value& data = reply.getJsonObject("data");
     if (!data.IsArray())
         return;
+    std::vector<RefPtr<SystemMsgData>> msgs;
+    msgs.reserve(data.Size());
     for (const JsonHelper::Value& element : data.GetArray()) {
         if (element.IsObject())
-            MsgDataManager::getInstance()->updateSystemMsg(systemMsgOf(element));
+            msgs.emplace_back(systemMsgOf(element));
     }
+    MsgDataManager::getInstance()->updateSystemMsgList(msgs);
 }
 
 // Rows
