@@ -172,7 +172,7 @@ void UserInfoLayer::initFromUserInfo(const Payload& payload) {
     auto* name = child<Text>(m_userInfo, "tfName");
     name->setString(Util::getStrFittingWidth(*name, m_user.nickname.str()));
     const std::string signature = m_user.signature.str();
-    showSignature(signature.empty() ? text("ProfileNoSignature") : signature);
+    showSignature(signature.empty() ? text("DefaultSignatureTXT") : signature);
     auto* gender = child<ImageView>(m_userInfo, "imgGender");
     gender->setPicture(m_user.gender == 0 ? kWomanPicture : kManPicture);
     gender->setVisible(true);

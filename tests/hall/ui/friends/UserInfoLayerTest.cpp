@@ -130,7 +130,7 @@ TEST_F(UserInfoLayerTest, AsksForThePlayerAndShowsAFriendWithClubsInTheOrderThey
     details(kBruno, kBrunoName, true, clubRecords({{880, "River Rats"}, {881, "Night Owls"}}), 5000000000LL, "");
     EXPECT_EQ(words("tfName"), kBrunoName);
     EXPECT_EQ(words("tfCoin"), "5000000000");
-    EXPECT_EQ(words("tfSignature"), text("ProfileNoSignature"));
+    EXPECT_EQ(words("tfSignature"), text("DefaultSignatureTXT"));
     EXPECT_EQ(words("tfSendMsg"), text("SendMessage"));
     EXPECT_TRUE(shows("item_action")) << "a friend can be deleted";
     EXPECT_EQ(clubs(), (std::vector<std::string>{"River Rats", "Night Owls"}));
