@@ -152,8 +152,12 @@ std::string printed(const Document& document) {
 }
 
 // What reading `value` back from a file gives, so that a document kept in memory holds what the file would give:
-// the parser drops text that is only white space and turns line ends into "\n".
+// the parser drops text that is only white space, turns line ends into "\n" and stops at a NUL. Any other value reads
+// back as it stands, which spares the parser for nearly every value a store writes.
 std::string asRead(std::string_view value) {
+    if (value.find('\r') == std::string_view::npos && value.find('\0') == std::string_view::npos &&
+        value.find_first_not_of(" \t\n\v\f") != std::string_view::npos)
+        return std::string(value);
     std::string element = "<v>";
     appendEscaped(element, value);
     element += "</v>";
