@@ -3,20 +3,29 @@
 namespace zavolo {
 namespace {
 
-// How deep the arrays and objects of `text` nest, counting no further than `limit` + 1.
+// Where the string whose text begins at `from` ends: at its first quote that no backslash escapes.
+std::size_t stringEnd(std::string_view text, std::size_t from) {
+    for (std::size_t quote = text.find('"', from); quote != std::string_view::npos; quote = text.find('"', quote + 1)) {
+        std::size_t backslashes = 0;
+        while (quote - backslashes > from && text[quote - backslashes - 1] == '\\')
+            ++backslashes;
+        if (backslashes % 2 == 0)
+            return quote;
+    }
+    return std::string_view::npos;
+}
+
+// How deep the arrays and objects of `text` nest, counting no further than `limit` + 1. Strings, which make most of
+// a text, are passed over at once.
 int nestingDepth(std::string_view text, int limit) {
     int depth = 0;
     int deepest = 0;
-    bool inString = false;
     for (std::size_t i = 0; i < text.size() && deepest <= limit; ++i) {
         const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
+        if (c == '"') {
+            i = stringEnd(text, i + 1);
+            if (i == std::string_view::npos)
+                break;
         } else if (c == '[' || c == '{') {
             deepest = std::max(deepest, ++depth);
         } else if (c == ']' || c == '}') {
