@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/Zavolo.h"
 #include "engine/io/Files.h"
 
 namespace zavolo {
