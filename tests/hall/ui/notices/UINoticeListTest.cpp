@@ -394,13 +394,19 @@ TEST_F(UINoticeListTest, TheNewMessageSoundPlaysAtMostOnceASecondAndOnlyWhenWant
 TEST_F(UINoticeListTest, LooksFinishedInBothLanguages) {
     UserData::getInstance()->setIsPlayNoticeSound(false);
     openHall();
+    auto* earlier = make<SystemMsgData>();
+    earlier->setID(1);
+    earlier->setTitle("Ranks reset tonight");
+    messages().updateSystemMsg(earlier);
     auto* system = make<SystemMsgData>();
+    system->setID(2);
     system->setTitle("The spring season starts on Monday");
     messages().updateSystemMsg(system);
     messages().updateGameChatMsg(waitingRoomLine("Seats are open, two more and we start"),
                                  table(1, 60, GameConfig::WaitingRoom));
     receive(ChatMsgData::FromClub, "Who is up for a table at nine? Bring a friend, the more the merrier", 10003);
     receive(ChatMsgData::FromFriend, "Are you in tonight?");
+    EXPECT_EQ(rowBadge(*row("0_-1000")), "2");
     saveScreen("NoticeList_en");
     swipeLeft(*row(chatKey(kClub)));
     saveScreen("NoticeList_swiped_en");
@@ -410,8 +416,10 @@ TEST_F(UINoticeListTest, LooksFinishedInBothLanguages) {
     openAsRoot("MainView");
     auto* deleteButton = dynamic_cast<Button*>(row(chatKey(kBruno))->descendantByName("btn_delete"));
     EXPECT_EQ(deleteButton->titleText(), "删除");
-    swipeLeft(*row(chatKey(kClub)));
+    EXPECT_EQ(rowBadge(*row("0_-1000")), "2");
     saveScreen("NoticeList_zh");
+    swipeLeft(*row(chatKey(kClub)));
+    saveScreen("NoticeList_swiped_zh");
 }
 
 }  // namespace
