@@ -39,7 +39,7 @@ std::tm localCalendar(std::time_t seconds) {
 // zone's offsets a day before and a day after serve instead. A time that the clock shows twice, as it is set back,
 // is the first of the two; one that it skips, as it is set forward, is read with the offset before the change.
 std::time_t localInstant(std::tm calendar) {
-    constexpr std::time_t kDay = 24 * 60 * 60;
+    constexpr std::time_t kDay = 86400;
     calendar.tm_isdst = 0;
     const std::time_t wall = timegm(&calendar);
     if (wall == -1)
