@@ -56,12 +56,12 @@ for cards in (3, 4):
            "ms", "< 0.5 ms", 0.5)
 
 
-def within_twice(name, measured, bare):
-    """A store's figure against at most twice TinyXML-2's bare parse and save of the files it leaves."""
-    if bare is None:
-        report(name, None, "ms", "< 2 x parse and save")
+def within_twice(name, measured, base, what="parse and save"):
+    """A store's figure against at most twice its base: by default TinyXML-2's bare parse and save of its files."""
+    if base is None:
+        report(name, None, "ms", f"<= 2 x {what}")
     else:
-        report(name, measured, "ms", f"<= {2 * bare:.3f} ms (2 x parse and save)", 2 * bare + 1e-9)
+        report(name, measured, "ms", f"<= {2 * base:.3f} ms (2 x {what})", 2 * base + 1e-9)
 
 
 bare = time_of("BM_TinyXml2ParseAndSave")
@@ -85,6 +85,11 @@ for rows in (20, 1000):
            "< 16.7 ms (a frame at 60 a second)", 16.7)
 report("network: 100,000 frames to the listener", time_of("BM_FramesReachingTheListener/real_time"), "ms")
 report("network: the same bytes by a bare recv loop", time_of("BM_BareRecvLoop/real_time"), "ms")
+
+sound_store = time_of("BM_ReadASoundStore")
+within_twice("480 KB store, every other entry unclosed: recovered", time_of("BM_RecoverADamagedStore"), sound_store,
+             "reading a sound one")
+report("480 KB store, sound: read", sound_store, "ms")
 
 report("login view opened and drawn", time_of("BM_OpenTheLoginViewAndDrawIt"), "ms", "< 30 ms", 30)
 report("login view opened and drawn, first time (pictures, fonts)",

@@ -2,6 +2,7 @@
 
 #include "core/Notifications.h"
 #include "core/VxRunLoop.h"
+#include "core/util/Util.h"
 #include "engine/base/Services.h"
 #include "engine/io/HttpClient.h"
 #include "hall/data/UserData.h"
@@ -102,9 +103,10 @@ void Contact::onHttpGetMemberCallback(engine::HttpClient* /*client*/, const engi
                 continue;
             const std::string username = WebApiReply::stringOf(member, "username");
             const std::string mid = WebApiReply::stringOf(member, "mid");
-            const int memberId = mid.empty() ? WebApiReply::intOf(member, "mid") : std::atoi(mid.c_str());
+            const int memberId = mid.empty() ? WebApiReply::intOf(member, "mid") : Util::leadingNumber(mid);
             const auto found = m_contactMap.find(keyOf(username));
-            if (found == m_contactMap.end())
+            // An id that does not read, or reads as out of range, is no member the client could ask.
+            if (found == m_contactMap.end() || memberId <= 0)
                 continue;
             found->second->setUserID(memberId);
             found->second->setState(ContactsDataManager::getInstance()->changeIsFriend(memberId)

@@ -27,6 +27,7 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     HttpResponse response;
+    ReplyLimit limit;
     bool queued = false;
 
     ~Transfer() {
@@ -37,7 +38,10 @@ struct Transfer {
 };
 
 std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* transfer) {
-    static_cast<Transfer*>(transfer)->response.body.append(data, size * count);
+    auto* self = static_cast<Transfer*>(transfer);
+    if (!self->limit.admit(size * count))
+        return 0;
+    self->response.body.append(data, size * count);
     return size * count;
 }
 
@@ -63,6 +67,7 @@ bool prepare(Transfer& transfer, std::chrono::milliseconds connectTimeout, std::
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
+    transfer.limit.watch(easy);
     if (request.method == HttpRequest::Method::Post) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
@@ -70,8 +75,11 @@ bool prepare(Transfer& transfer, std::chrono::milliseconds connectTimeout, std::
     return true;
 }
 
-void readOutcome(Transfer& transfer, CURLcode result) {
+void readOutcome(Transfer& transfer, CURLcode transferred) {
     HttpResponse& response = transfer.response;
+    const CURLcode result = transfer.limit.outcome(transferred);
+    if (result == CURLE_FILESIZE_EXCEEDED)
+        std::string().swap(response.body);  // Nothing of a reply past the bound is kept.
     long status = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     const char* contentType = nullptr;

@@ -28,7 +28,8 @@ struct HttpResponse {
     std::string tag;
 };
 
-// Web requests over http and https only, redirects included, with TLS verified and with time-outs. The transfers run
+// Web requests over http and https only, redirects included, with TLS verified, with time-outs and with the reply held
+// to ReplyLimit's bound (engine/io/Curl.h): a reply past it fails, and its body is empty. The transfers run
 // on a worker thread that the client owns; destroying the client ends them and joins it. The callback always comes
 // later, on the GL thread, on failure too; it does not come at all once the client is gone, as when the engine has
 // stopped. Calls come from the GL thread. No URL is ever logged: it may carry a session's key.

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "engine/base/Services.h"
 #include "engine/io/Files.h"
 #include "engine/render/NativeTexture.h"
+#include "engine/render/PictureHeader.h"
 
 namespace engine {
 namespace {
@@ -53,6 +56,43 @@ struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+bool withinBound(int width, int height) {
+    return width <= TextureCache::kLargestSide && height <= TextureCache::kLargestSide;
+}
+
+// Decodes `bytes` as the format that their header gave, and as no other.
+Surface decodeAs(PictureHeader::Format format, std::span<const std::uint8_t> bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream)
+        return nullptr;
+    Surface decoded;
+    switch (format) {
+        case PictureHeader::Format::Png:
+            decoded.reset(IMG_LoadPNG_RW(stream));
+            break;
+        case PictureHeader::Format::Jpeg:
+            decoded.reset(IMG_LoadJPG_RW(stream));
+            break;
+        case PictureHeader::Format::Gif:
+            decoded.reset(IMG_LoadGIF_RW(stream));
+            break;
+        case PictureHeader::Format::Bmp:
+            decoded.reset(IMG_LoadBMP_RW(stream));
+            break;
+    }
+    SDL_RWclose(stream);
+    return decoded;
+}
+
+// What a file is now, as far as telling a rewritten one goes: "" for none.
+std::string fileState(const std::string& path) {
+    struct stat status {};
+    if (path.empty() || ::stat(path.c_str(), &status) != 0)
+        return "";
+    return fmt::format("{}:{}:{}:{}.{}", status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec,
+                       status.st_mtim.tv_nsec);
+}
 
 }  // namespace
 
@@ -114,17 +154,24 @@ Texture::Native& Texture::native() const {
 struct TextureCache::Entries {
     std::unordered_map<std::string, RefPtr<Texture>> byPath;
     std::set<std::string, std::less<>> reported;
+    // The paths that gave no picture, with the state of the files found for them then: they are read again only once
+    // that has changed.
+    std::unordered_map<std::string, std::string> failed;
 };
 
 RefPtr<Texture> TextureCache::decode(std::span<const std::uint8_t> bytes, std::string key, float density) {
-    if (bytes.empty())
+    // The header tells the format, and the size to make room for, before anything is decoded; the name plays no part.
+    const std::optional<PictureHeader> header = readPictureHeader(bytes);
+    if (!header)
         return nullptr;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream)
+    if (!withinBound(header->width, header->height)) {
+        // The key may be an address, which is never logged.
+        logWarning("a picture of {} x {} pixels is refused: its sides may not pass {}", header->width, header->height,
+                   kLargestSide);
         return nullptr;
-    // The loader looks at the bytes to tell the format; the name plays no part.
-    const Surface decoded{IMG_Load_RW(stream, 1)};
-    if (!decoded)
+    }
+    const Surface decoded = decodeAs(header->format, bytes);
+    if (!decoded || !withinBound(decoded->w, decoded->h))
         return nullptr;
     const Surface rgba{SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
     if (!rgba || SDL_LockSurface(rgba.get()) != 0)
@@ -147,9 +194,13 @@ Texture* TextureCache::get(std::string_view path) {
         return found->second.get();
     if (path.empty())
         return nullptr;  // No picture was asked for.
-    RefPtr<Texture> texture;
     const std::string found = files().resolve(path);
-    if (const std::string sharp = doubleDensitySibling(found); !sharp.empty()) {
+    const std::string sharp = doubleDensitySibling(found);
+    std::string state = found + "|" + fileState(found) + "|" + sharp + "|" + fileState(sharp);
+    if (const auto failed = m_entries->failed.find(key); failed != m_entries->failed.end() && failed->second == state)
+        return nullptr;
+    RefPtr<Texture> texture;
+    if (!sharp.empty()) {
         if (const auto content = files().read(sharp))
             texture = decode(bytesOfText(*content), key, kDoubleDensity);
     }
@@ -160,8 +211,10 @@ Texture* TextureCache::get(std::string_view path) {
     if (!texture) {
         if (m_entries->reported.insert(key).second)
             reportMissing("picture", path);
+        m_entries->failed.insert_or_assign(key, std::move(state));
         return nullptr;
     }
+    m_entries->failed.erase(key);
     return m_entries->byPath.emplace(key, std::move(texture)).first->second.get();
 }
 
@@ -170,6 +223,7 @@ void TextureCache::drop(std::string_view path) {
         return;
     m_entries->byPath.erase(std::string(path));
     m_entries->reported.erase(std::string(path));
+    m_entries->failed.erase(std::string(path));
 }
 
 void TextureCache::clear() {

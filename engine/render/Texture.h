@@ -51,14 +51,19 @@ private:
     std::unique_ptr<Data> m_data;
 };
 
-// Pictures by path, decoded from their bytes whatever their name says. Where the file found for "name.png" has a
+// Pictures by path, decoded from their bytes whatever their name says: PNG, JPEG, GIF or BMP, no side past
+// kLargestSide, which is read from the header before anything is decoded. Where the file found for "name.png" has a
 // "name@2x.png" beside it, in the same folder, that one is shown in its place at density 2. A path that names no
 // picture, or bytes that are not one, give null and are reported once as a missing "picture"; an empty path gives
-// null quietly. GL thread only.
+// null quietly. A path that gave no picture is not read again until a file found for it is made, changed or removed.
+// GL thread only.
 class TextureCache {
 public:
+    // Covers a full-size phone photograph and the texture size that every GPU the client runs on takes.
+    static constexpr int kLargestSide = 4096;
+
     Texture* get(std::string_view path);
-    // Decodes a picture held in memory, such as a download; null for bytes that are no picture.
+    // Decodes a picture held in memory, such as a download; null for bytes that are no picture, or one too large.
     static RefPtr<Texture> decode(std::span<const std::uint8_t> bytes, std::string key = {}, float density = 1);
     // Forgets the entry; a node that shows it keeps its copy, and the next get() reads the file again.
     void drop(std::string_view path);

@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -270,19 +271,24 @@ private:
         return m_line.send(bytes) && m_line.readUntil(control::kMainId, control::kHeartbeat);
     }
 
-    // The hall as the only view; the first view of a run opens on an empty stack, which has no root to replace.
-    // The hall on top, or under the blank view that stands in the last table's place (the next input opens a table
-    // there; the hall cannot be opened anew while it lies on the stack).
+    // The hall as the only view, or under the blank view that stands in the last table's place (the next input opens a
+    // table there).
     static bool hallReady() {
         const std::vector<std::string> open = ViewManager::getInstance()->GetViewNames();
         return open == std::vector<std::string>{"MainView"} ||
                (ZAVOLO_FUZZ_TABLE && open == std::vector<std::string>{"MainView", kBlank});
     }
 
+    // The hall as the only view. The first view of a run opens on an empty stack, which has no root to replace; a hall
+    // that an input covered with other views (a waiting room that the server opened) cannot be opened anew while it
+    // lies on the stack, so the views over it are closed instead.
     void openHall() {
         ViewManager* views = ViewManager::getInstance();
-        if (views->GetViewNames().empty())
+        const std::vector<std::string> open = views->GetViewNames();
+        if (open.empty())
             views->GotoView("MainView", ViewManager::Default, 0);
+        else if (std::find(open.begin(), open.end(), "MainView") != open.end())
+            views->GotoView("MainView", ViewManager::TreeLevel, ViewManager::Default, 0);
         else
             views->GotoView("MainView", ViewManager::ToRoot, ViewManager::Default, 0);
         step(2);

@@ -40,6 +40,10 @@ void WebServiceFixture::answer(const std::string& path, Handler handler) {
     m_handlers[path] = std::move(handler);
 }
 
+void WebServiceFixture::answer(const std::string& path, HostileBody body) {
+    answer(path, [body](const httplib::Request&, httplib::Response& response) { answerHostile(body, response); });
+}
+
 void WebServiceFixture::hold(const std::string& path) {
     const std::lock_guard lock(m_mutex);
     m_held.insert(path);

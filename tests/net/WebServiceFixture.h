@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/EngineTest.h"
+#include "tests/support/HostileReplies.h"
 #include "tests/support/WebServer.h"
 
 namespace zavolo {
@@ -35,6 +36,7 @@ protected:
 
     void answer(const std::string& path, std::string body, std::string contentType = "application/json");
     void answer(const std::string& path, Handler handler);
+    void answer(const std::string& path, HostileBody body);
     // Answers to `path` wait until release(path).
     void hold(const std::string& path);
     void release(const std::string& path);

@@ -105,6 +105,21 @@ TEST_F(PhoneContacts, MembersAreMarkedAndListedFirstAndOneKeyKeepsItsFirstContac
     EXPECT_EQ(lookupCount(), 1U);
 }
 
+// 4294967373 is 77 beyond 2^32: cut to an int it would be the friend 77.
+TEST_F(PhoneContacts, AMemberIdOutOfRangeMarksNoMember) {
+    auto friendOf77 = makeRef<FriendData>();
+    friendOf77->setFriendID(77);
+    friendOf77->setFriendName("Ann");
+    ContactsDataManager::getInstance()->addContactsDataToList(friendOf77);
+    reply = R"({"errcode":0,"data":[{"username":"13800138000","mid":"4294967373"},
+               {"username":"5550109999","mid":"99999999999999999999"},{"username":"12345","mid":"78"}]})";
+    writeAddressBook("Ann\t13800138000\nZoe\t5550109999\nBob\t12345\n");
+
+    contacts.getContactList();
+    ASSERT_TRUE(waitUntil([&] { return announced == 1; }));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Bob 12345 78 1", "Ann 13800138000 0 0", "Zoe 5550109999 0 0"}));
+}
+
 TEST_F(PhoneContacts, TheLookUpNamesTheFirst300ByKey) {
     std::string book;
     for (int i = 0; i < 301; ++i)

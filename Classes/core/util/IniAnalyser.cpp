@@ -10,12 +10,14 @@ namespace {
 
 constexpr int kDefaultPrecision = 6;
 
+// The number at the start of the text as a stream extraction reads it: 0 when there is none, the largest or the
+// smallest number of its type when it is out of that range.
 template <class Number>
 Number leadingNumber(const std::string& text) {
     std::istringstream stream(text);
     Number number{};
     stream >> number;
-    return stream.fail() ? Number{} : number;
+    return number;
 }
 
 }  // namespace
@@ -91,7 +93,7 @@ int IniAnalyser::getInteger(const std::string& section, const std::string& key, 
 }
 
 void IniAnalyser::setDouble(const std::string& section, const std::string& key, double value, int precision) {
-    setString(section, key, fmt::format("{:.{}g}", value, precision == 0 ? kDefaultPrecision : precision));
+    setString(section, key, fmt::format("{:.{}g}", value, precision <= 0 ? kDefaultPrecision : precision));
 }
 
 double IniAnalyser::getDouble(const std::string& section, const std::string& key, double fallback) const {

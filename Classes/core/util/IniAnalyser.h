@@ -26,9 +26,10 @@ public:
     // The stored value, even when empty; `fallback` when the section or key is empty or absent.
     std::string getString(const std::string& section, const std::string& key, const std::string& fallback) const;
     void setInteger(const std::string& section, const std::string& key, int value);
-    // `fallback` for an absent or empty value, 0 for one that does not begin with a number.
+    // `fallback` for an absent or empty value, 0 for one that does not begin with a number, the largest or smallest
+    // int for a number out of range.
     int getInteger(const std::string& section, const std::string& key, int fallback) const;
-    // With `precision` significant digits, or 6 when it is 0.
+    // With `precision` significant digits, or 6 when it is 0 or less.
     void setDouble(const std::string& section, const std::string& key, double value, int precision);
     double getDouble(const std::string& section, const std::string& key, double fallback) const;
     void setBoolean(const std::string& section, const std::string& key, bool value);

@@ -1,7 +1,11 @@
 #include "core/util/JsonHelper.h"
 
+#include <cmath>
+
 namespace zavolo {
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Where the string whose text begins at `from` ends: at its first quote that no backslash escapes.
 std::size_t stringEnd(std::string_view text, std::size_t from) {
@@ -58,13 +62,25 @@ JsonHelper::JsonHelper(JsonHelper* other) : JsonHelper() {
 bool JsonHelper::parse(const std::string& text) {
     if (text.empty())
         return false;
+    // A NUL is no part of JSON, and no end of it either: what follows one would go unread.
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
+        logError("JsonHelper::parse refused a text with a NUL byte at {}", nul);
+        m_document.SetObject();
+        return false;
+    }
+    std::string_view json = text;
+    if (json.starts_with(kByteOrderMark))
+        json.remove_prefix(kByteOrderMark.size());
     // The parser and the writer recurse once for each level.
-    if (nestingDepth(text, kDeepestNesting) > kDeepestNesting) {
+    if (nestingDepth(json, kDeepestNesting) > kDeepestNesting) {
         logError("JsonHelper::parse refused a text nested more than {} deep", kDeepestNesting);
         m_document.SetObject();
         return false;
     }
-    if (m_document.Parse(text.data(), text.size()).HasParseError()) {
+    // Read up to the string's terminating NUL, the text's only one. The parse of a counted text would also skip
+    // any of the mark's bytes, alone or in part, where the text begins.
+    rapidjson::StringStream stream(json.data());
+    if (m_document.ParseStream(stream).HasParseError()) {
         m_document.SetObject();
         return false;
     }
@@ -157,11 +173,13 @@ void JsonHelper::setLongLong(std::string_view key, long long value) {
 }
 
 void JsonHelper::setFloat(std::string_view key, float value) {
-    add(key, Value(static_cast<double>(value)));
+    setDouble(key, value);
 }
 
+// JSON has no NaN and no infinity: such a number is written as null, which every reader takes, and reads back as
+// the default.
 void JsonHelper::setDouble(std::string_view key, double value) {
-    add(key, Value(value));
+    add(key, std::isfinite(value) ? Value(value) : Value());
 }
 
 void JsonHelper::setBool(std::string_view key, bool value) {

@@ -30,6 +30,7 @@ public:
     explicit JsonHelper(JsonHelper* other);
 
     // False for empty text, which changes nothing, and for text that does not parse, which leaves an empty object.
+    // A text holding a NUL does not parse; one UTF-8 byte-order mark may come before it, whole.
     bool parse(const std::string& text);
     // Whether `text` parses as one object, as every stored record does; text nested too deep does not.
     static bool isObject(const std::string& text);
@@ -68,6 +69,7 @@ public:
 
     void setInt(std::string_view key, int value);
     void setLongLong(std::string_view key, long long value);
+    // NaN and the infinities, which JSON cannot hold, are written as null.
     void setFloat(std::string_view key, float value);
     void setDouble(std::string_view key, double value);
     void setBool(std::string_view key, bool value);

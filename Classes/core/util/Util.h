@@ -39,7 +39,9 @@ public:
     static std::string& trim(std::string& text);
     // Whether the text is one number, optionally with white space around it.
     static bool isNum(const std::string& text);
-    // The number that the decimal digits at the start of the text make; 0 when there are none or too many.
+    // The number that the decimal digits at the start of the text make; 0 when there are none or too many. This is
+    // how numbers that come as text from a peer or a web reply are read, ids above all: a number out of range is no
+    // id the client could know, so it reads as 0, the id of nothing, and never as another that happens to exist.
     static int leadingNumber(std::string_view text);
     // The first four digits of a number of more than four, split as a count of ten thousands or of hundred
     // millions: 23456 is "2.345"; below 0, "0000".

@@ -1,6 +1,5 @@
 #include "core/util/VxURL.h"
 
-#include <cctype>
 #include <cstring>
 
 #include "core/util/VxBase64.h"
@@ -10,8 +9,10 @@ namespace {
 
 constexpr char kUpperHexDigits[] = "0123456789ABCDEF";
 
+// By ASCII alone: the C library's classes follow the locale, in which a byte of 0x80 or more may be a letter.
 bool isKeptInForm(unsigned char byte) {
-    return std::isalnum(byte) || byte == '-' || byte == '.' || byte == '_';
+    return (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+           byte == '-' || byte == '.' || byte == '_';
 }
 
 int hexValue(char c) {

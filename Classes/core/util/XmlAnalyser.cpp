@@ -182,31 +182,96 @@ std::size_t skipPast(std::string_view text, std::size_t from, std::string_view e
     return found == std::string_view::npos ? text.size() : found + end.size();
 }
 
-// Where the tag that opens at `from` ends, after its ">"; npos when it never does.
-std::size_t endOfTag(std::string_view text, std::size_t from) {
-    std::string discarded;
-    const std::size_t end = copyTag(text, from, discarded);
-    return end <= text.size() && text[end - 1] == '>' ? end : std::string_view::npos;
+constexpr std::size_t kNowhere = std::string_view::npos;
+
+// The index of the first of `places` (ascending) at or after `from`. `cursor` is where the last answer stood, so
+// that asking for ever later places walks the list once.
+std::size_t firstAtOrAfter(const std::vector<std::size_t>& places, std::size_t& cursor, std::size_t from) {
+    if (cursor > 0 && places[cursor - 1] >= from)
+        cursor = static_cast<std::size_t>(std::ranges::lower_bound(places.begin(), places.begin() + cursor, from) -
+                                          places.begin());
+    while (cursor < places.size() && places[cursor] < from)
+        ++cursor;
+    return cursor;
 }
 
-// Where the element `name` that begins at `from` ends, after its closing tag; npos when it is not closed.
-std::size_t endOfElement(std::string_view text, std::size_t from, std::string_view name) {
-    const std::size_t startEnd = endOfTag(text, from);
-    if (startEnd == std::string_view::npos || text[startEnd - 2] == '/')
-        return startEnd;
-    const std::string closing = "</" + std::string(name);
-    for (std::size_t at = text.find(closing, startEnd); at != std::string_view::npos; at = text.find(closing, at + 1)) {
-        std::size_t after = at + closing.size();
+// Where the tags and elements of a text that does not parse end, all found in one pass over it, so that reading what
+// is left of it costs no more than reading its bytes, however many of its tags or elements are never closed.
+class TagIndex {
+public:
+    explicit TagIndex(std::string_view text) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '>' || text[i] == '"' || text[i] == '\'')
+                m_marks.push_back(i);
+        }
+        // Backwards, each mark's answer from those after it: a ">" ends the tag, a quote skips to the one that
+        // closes it and goes on from there, as a tag's quoted attribute values are read.
+        m_ends.assign(m_marks.size() + 1, kNowhere);
+        std::size_t closingDouble = kNowhere;
+        std::size_t closingSingle = kNowhere;
+        for (std::size_t k = m_marks.size(); k-- > 0;) {
+            const char c = text[m_marks[k]];
+            if (c == '>') {
+                m_ends[k] = m_marks[k] + 1;
+                continue;
+            }
+            std::size_t& closing = c == '"' ? closingDouble : closingSingle;
+            m_ends[k] = closing == kNowhere ? kNowhere : m_ends[closing + 1];
+            closing = k;
+        }
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '<' && i + 1 < text.size() && text[i + 1] == '/')
+                addClosingTag(text, i);
+        }
+    }
+
+    // Where the tag that opens at `from` ends, after its ">"; kNowhere when it never does.
+    std::size_t endOfTag(std::size_t from) { return m_ends[firstAtOrAfter(m_marks, m_markCursor, from)]; }
+
+    // Where the element `name` that begins at `from` ends, after its closing tag; kNowhere when it is not closed.
+    std::size_t endOfElement(std::string_view text, std::size_t from, std::string_view name) {
+        const std::size_t startEnd = endOfTag(from);
+        if (startEnd == kNowhere || text[startEnd - 2] == '/')
+            return startEnd;
+        const auto found = m_closingTags.find(name);
+        if (found == m_closingTags.end())
+            return kNowhere;
+        ClosingTags& tags = found->second;
+        const std::size_t first = firstAtOrAfter(tags.starts, tags.cursor, startEnd);
+        return first < tags.ends.size() ? tags.ends[first] : kNowhere;
+    }
+
+private:
+    struct ClosingTags {
+        std::vector<std::size_t> starts;  // Each "</".
+        std::vector<std::size_t> ends;    // After its ">".
+        std::size_t cursor = 0;
+    };
+
+    // "</" `name`, white space, ">".
+    void addClosingTag(std::string_view text, std::size_t at) {
+        const std::string_view name = nameAt(text, at + 2);
+        if (name.empty())
+            return;
+        std::size_t after = at + 2 + name.size();
         while (after < text.size() && std::isspace(static_cast<unsigned char>(text[after])))
             ++after;
-        if (after < text.size() && text[after] == '>')
-            return after + 1;
+        if (after < text.size() && text[after] == '>') {
+            ClosingTags& tags = m_closingTags[name];
+            tags.starts.push_back(at);
+            tags.ends.push_back(after + 1);
+        }
     }
-    return std::string_view::npos;
-}
+
+    std::vector<std::size_t> m_marks;  // Each ">" and quote.
+    std::vector<std::size_t> m_ends;   // Where a tag read from each mark on ends; one more for after the last.
+    std::size_t m_markCursor = 0;
+    std::unordered_map<std::string_view, ClosingTags> m_closingTags;
+};
 
 // What can be read of a file that does not parse: each element under the root that parses on its own. Nothing when
-// the root's start tag is not there either.
+// the root's start tag is not there either. The entries go under the store's own root, whatever the damaged file
+// named its, so that the file that replaces it is a sound store.
 std::optional<Document> recovered(std::string_view text) {
     std::size_t at = 0;
     for (;;) {
@@ -223,11 +288,12 @@ std::optional<Document> recovered(std::string_view text) {
         else
             break;
     }
+    TagIndex tags(text);
     const std::string_view rootName = nameAt(text, at + 1);
-    const std::size_t rootEnd = rootName.empty() ? std::string_view::npos : endOfTag(text, at);
-    if (rootEnd == std::string_view::npos)
+    const std::size_t rootEnd = rootName.empty() ? kNowhere : tags.endOfTag(at);
+    if (rootEnd == kNowhere)
         return std::nullopt;
-    Document document{.rootName = std::string(rootName), .isDamaged = true};
+    Document document{.isDamaged = true};
     if (text[rootEnd - 2] == '/')
         return document;
 
@@ -254,8 +320,8 @@ std::optional<Document> recovered(std::string_view text) {
             continue;
         }
         const std::string_view key = nameAt(text, at + 1);
-        const std::size_t end = key.empty() ? std::string_view::npos : endOfElement(text, at, key);
-        if (end == std::string_view::npos) {
+        const std::size_t end = key.empty() ? kNowhere : tags.endOfElement(text, at, key);
+        if (end == kNowhere) {
             document.skippedEntries += key.empty() ? 0 : 1;
             ++at;
             continue;

@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "core/VxRunLoop.h"
+#include "engine/io/Curl.h"
 #include "engine/io/Files.h"
 #include "net/files/VxHttpFileDownloadRunloopParam.h"
 #include "net/files/WritableFile.h"
@@ -19,6 +21,14 @@ namespace zavolo {
 namespace {
 
 constexpr int kSizeBytes = 4;
+constexpr auto kLargestFile = static_cast<long long>(engine::ReplyLimit::kLargestReply);
+
+// The size that a header gives, from the digits at the start of `text`; -1 when there are none.
+long long sizeIn(std::string_view text) {
+    long long size = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+    return error == std::errc{} ? size : -1;
+}
 
 // The total size that a size file gives; 0 when it is missing or short.
 int readSize(const std::string& path) {
@@ -168,13 +178,21 @@ void VxHttpFileDownload::didReceiveResponse(VxHttpMethod* /*method*/, VxHttpURLR
     m_status = response->getStatusCode();
     if (!isWholeOrPart(m_status))
         return;
+    long long total = -1;
     if (const char* range = response->valueForHeader("content-range")) {
-        int total = 0;
-        if (std::sscanf(range, "%*[^/]/%d", &total) == 1)
-            m_total = total;
+        const std::string_view text(range);
+        if (const std::size_t slash = text.find('/'); slash != std::string_view::npos)
+            total = sizeIn(text.substr(slash + 1));
     } else if (const char* length = response->valueForHeader("content-length")) {
-        m_total = std::atoi(length);
+        total = sizeIn(length);
     }
+    if (total > kLargestFile) {
+        // A whole file past the bound is refused before any of it is written, even when this part is small.
+        m_tooLarge = true;
+        return;
+    }
+    if (total >= 0)
+        m_total = static_cast<int>(total);
     if (response->valueForHeader("content-type"))
         m_fileSuffix = subtypeOf(response->valueForHeader("content-type"));
     writeSize(m_sizePath, m_total);
@@ -191,6 +209,11 @@ void VxHttpFileDownload::didReceiveResponse(VxHttpMethod* /*method*/, VxHttpURLR
 void VxHttpFileDownload::didReceiveData(VxHttpMethod* /*method*/, unsigned char* data, unsigned int length) {
     if (!isWholeOrPart(m_status) || !m_partialFile)
         return;
+    if (length > kLargestFile - m_downloaded) {
+        m_tooLarge = true;
+        closePartialFile();
+        return;
+    }
     const std::size_t written = std::fwrite(data, 1, length, m_partialFile);
     m_downloaded += static_cast<int>(written);
     if (written != length) {
@@ -212,6 +235,10 @@ void VxHttpFileDownload::didReceiveData(VxHttpMethod* /*method*/, unsigned char*
 
 void VxHttpFileDownload::didFinishLoading(VxHttpMethod* /*method*/) {
     closePartialFile();
+    if (m_tooLarge) {
+        failTooLarge();
+        return;
+    }
     if (!isWholeOrPart(m_status)) {
         fail(m_status);
         return;
@@ -227,7 +254,17 @@ void VxHttpFileDownload::didFinishLoading(VxHttpMethod* /*method*/) {
 
 void VxHttpFileDownload::didFailWithError(VxHttpMethod* /*method*/, int error) {
     closePartialFile();
-    fail(error);
+    if (m_tooLarge || error == CURLE_FILESIZE_EXCEEDED)
+        failTooLarge();
+    else
+        fail(error);
+}
+
+void VxHttpFileDownload::failTooLarge() {
+    logError("VxHttpFileDownload refused a file past {} bytes: {}", kLargestFile, m_savePath);
+    // Resuming would only ask for more of it, so nothing of it stays.
+    removeDownloadFile();
+    fail(CURLE_FILESIZE_EXCEEDED);
 }
 
 }  // namespace zavolo

@@ -20,7 +20,8 @@ enum VxHttpFileDownloadEvent : int {
 // the total size as a 4-byte little-endian integer; both stay after a failure, so that a later download to the same
 // path asks only for the rest. The body is written on the request client's worker thread; progress and the outcome
 // reach the delegate (held by HeldDelegate's rule) on the GL thread. The request holds the download until its end
-// has been delivered. One transfer per download; sizes under 2 GiB. GL thread.
+// has been delivered. One transfer per download. A file past engine::ReplyLimit's bound, whether the reply says so or
+// its bytes pass it, fails with CURLE_FILESIZE_EXCEEDED and leaves neither partial file nor size file. GL thread.
 class VxHttpFileDownload : public Ref, public IVxMethodDelegate {
 public:
     // What the delegate hears when the file could not be written or kept, or its path was refused.
@@ -58,6 +59,7 @@ private:
     void openPartialFile(const char* mode);
     void closePartialFile();
     void fail(int code);
+    void failTooLarge();
 
     std::string m_savePath;
     std::string m_partialPath;
@@ -71,6 +73,8 @@ private:
     int m_status = 0;
     // Set on the worker when a byte could not be written; read on the GL thread after the end.
     bool m_writeFailed = false;
+    // Set on the worker when the file passed the bound; read on the GL thread after the end.
+    bool m_tooLarge = false;
     HeldDelegate<VxHttpFileDownloadDelegate> m_delegate;
 };
 

@@ -43,7 +43,8 @@ bool post(ImageUpload::ImageUploadData& record, const std::string& url, const st
     curl_easy_setopt(easy, CURLOPT_MIMEPOST, form);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, ImageUpload::onUploadCallbacks);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &record);
-    const CURLcode result = curl_easy_perform(easy);
+    record.limit.watch(easy);
+    const CURLcode result = record.limit.outcome(curl_easy_perform(easy));
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(easy);
@@ -141,7 +142,10 @@ void ImageUpload::uploadProcess(const std::shared_ptr<Results>& results, ImageUp
 }
 
 std::size_t ImageUpload::onUploadCallbacks(char* data, std::size_t size, std::size_t count, void* record) {
-    static_cast<ImageUploadData*>(record)->reply.append(data, size * count);
+    auto* receiving = static_cast<ImageUploadData*>(record);
+    if (!receiving->limit.admit(size * count))
+        return 0;
+    receiving->reply.append(data, size * count);
     return size * count;
 }
 

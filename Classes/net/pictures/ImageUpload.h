@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/Curl.h"
 #include "net/pictures/ImageUploadObserver.h"
 
 namespace zavolo {
@@ -14,10 +15,11 @@ namespace zavolo {
 // Sends a picture file to the account service as a multipart POST and hands the service's reply text, unread, to the
 // object that asked, on the GL thread. Each upload runs on a detached thread of its own, which works only on its own
 // copies and queues its result under a mutex; one result is delivered a frame, oldest first. A failed upload (no
-// file, no connection, an error status, no body) is delivered as an empty reply, and may then be tried again; while
-// one is pending, the same picture to the same address starts nothing. Only http and https addresses are sent to, and
-// TLS is verified. Observers do not retain their targets: a target calls clean(this) before it goes. One instance,
-// made on first use; the uploads, the update and clean belong to the GL thread.
+// file, no connection, an error status, no body, a reply past engine::ReplyLimit's bound) is delivered as an empty
+// reply, and may then be tried again; while one is pending, the same picture to the same address starts nothing. Only
+// http and https addresses are sent to, and TLS is verified. Observers do not retain their targets: a target calls
+// clean(this) before it goes. One instance, made on first use; the uploads, the update and clean belong to the GL
+// thread.
 class ImageUpload : public Ref, public Owner {
 public:
     static constexpr long kTimeoutSeconds = 20;
@@ -26,7 +28,8 @@ public:
     struct ImageUploadData {
         std::string key;
         std::string imagePath;
-        std::string reply;  // The whole body; empty for a failed upload.
+        std::string reply;  // The whole body; empty for a failed upload, and for a reply past the bound.
+        engine::ReplyLimit limit;
     };
 
     template <class T>

@@ -81,6 +81,7 @@ int VxHttpMethod::synExecute() {
         setHttpError(CURLE_FAILED_INIT);
         return kFailed;
     }
+    m_limit = {};
     initRequestHeader(m_curl);
     initRequestBody(m_curl);
     performCURL();
@@ -92,7 +93,7 @@ int VxHttpMethod::synExecute() {
 }
 
 void VxHttpMethod::performCURL() {
-    const CURLcode result = curl_easy_perform(static_cast<CURL*>(m_curl));
+    const CURLcode result = m_limit.outcome(curl_easy_perform(static_cast<CURL*>(m_curl)));
     if (result != CURLE_OK) {
         // curl's own message may name the host, so only the generic text of the code is logged.
         logWarning("VxHttpMethod::performCURL failed: {}", curl_easy_strerror(result));
@@ -106,9 +107,13 @@ void VxHttpMethod::initRequestHeader(void* handle) {
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, readHttpDataStatic);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, m_connectTime);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, m_receiveTime);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kLongestTransfer);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, readHttpHeaderStatic);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     // A URL that came from a reply must not reach local files or other schemes, not even through a redirect.
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kWebProtocols);
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
@@ -116,6 +121,7 @@ void VxHttpMethod::initRequestHeader(void* handle) {
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     // Time-outs by signal would reach whichever thread the process picks.
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    m_limit.watch(curl);
     for (const auto& [name, value] : m_requestHeaders) {
         std::string line = name;
         line.append(": ").append(value);
@@ -156,6 +162,8 @@ std::size_t VxHttpMethod::readHttpHeader(const char* data, std::size_t length) {
 }
 
 std::size_t VxHttpMethod::readHttpData(char* data, std::size_t length) {
+    if (!m_limit.admit(length))
+        return 0;
     IVxMethodDelegate* delegate = m_delegate.get();
     if (!delegate)
         return length;

@@ -5,6 +5,7 @@
 
 #include "core/Zavolo.h"
 #include "core/util/VxURL.h"
+#include "engine/io/Curl.h"
 #include "net/requests/HeldDelegate.h"
 #include "net/requests/IVxMethodDelegate.h"
 
@@ -16,7 +17,8 @@ namespace zavolo {
 // worker with a blocking libcurl transfer. Its user makes and configures it on the GL thread and hands it over with
 // executeMethod(); the client then holds it until the end of the transfer has been delivered to the delegate on the
 // GL thread. The method holds its delegate (HeldDelegate's rule). Only http and https are fetched, redirects
-// included, and TLS is verified.
+// included up to kMaxRedirects, and TLS is verified. The reply's body is held to engine::ReplyLimit's bound: past it
+// the transfer ends, and the delegate hears CURLE_FILESIZE_EXCEEDED and no more of the body.
 class VxHttpMethod : public Ref {
 public:
     // The steps handed to the GL thread.
@@ -25,6 +27,10 @@ public:
     static constexpr long kDefaultConnectTime = 10;
     static constexpr long kDefaultReceiveTime = 10;
     static constexpr std::size_t kLongestHost = 119;
+    static constexpr long kMaxRedirects = 10;
+    // However steadily a reply trickles in, its transfer ends after this many seconds, so that no server holds the
+    // one worker, and every method queued behind it, for longer. A download cut short resumes where it stopped.
+    static constexpr long kLongestTransfer = 120;
 
     VxHttpMethod();
     ~VxHttpMethod() override;
@@ -48,7 +54,8 @@ public:
     // Seconds that connecting may take.
     void setConnectTime(long seconds) { m_connectTime = seconds; }
     long getConectTime() const { return m_connectTime; }
-    // Kept for the caller; it bounds nothing.
+    // Seconds in which the reply must bring at least one byte a second, from the request on: a server that stalls
+    // fails the transfer with CURLE_OPERATION_TIMEDOUT after them.
     void setReceiveTime(long seconds) { m_receiveTime = seconds; }
     long getRecevieTime() const { return m_receiveTime; }
 
@@ -85,6 +92,7 @@ private:
     std::string m_responseHead;
     std::map<std::string, std::string> m_requestHeaders;
     HeldDelegate<IVxMethodDelegate> m_delegate;
+    engine::ReplyLimit m_limit;
     long m_connectTime = kDefaultConnectTime;
     long m_receiveTime = kDefaultReceiveTime;
     bool m_responseAnnounced = false;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cfloat>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -82,17 +84,47 @@ TEST(Ini, TypedReadsTellAnEmptyValueFromOneThatIsNoNumber) {
     EXPECT_TRUE(ini.getBoolean("b", "absent", true));
 }
 
+TEST(Ini, NumbersOutOfRangeReadAsTheNearestBound) {
+    const struct {
+        const char* value;
+        int integer;
+        bool boolean;
+        double real;
+    } cases[] = {
+        {"99999999999", INT_MAX, true, 99999999999.0},
+        {"2147483648", INT_MAX, true, 2147483648.0},
+        {"2147483647", INT_MAX, true, 2147483647.0},
+        {"-2147483649", INT_MIN, false, -2147483649.0},
+        {"-99999999999abc", INT_MIN, false, -99999999999.0},
+        {"1e999", 1, true, DBL_MAX},
+        {"-1e999", -1, false, -DBL_MAX},
+    };
+    IniAnalyser ini;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        ini.setString("s", "v", c.value);
+        EXPECT_EQ(ini.getInteger("s", "v", 9), c.integer);
+        EXPECT_EQ(ini.getBoolean("s", "v", !c.boolean), c.boolean);
+        EXPECT_EQ(IniAnalyser::stringToBoolean(c.value, !c.boolean), c.boolean);
+        EXPECT_EQ(ini.getDouble("s", "v", 9), c.real);
+    }
+}
+
 TEST(Ini, TypedWritesStoreTheirTextForms) {
     IniAnalyser ini;
     ini.setBoolean("s", "flag", true);
     ini.setDouble("s", "pi", 3.14159265, 0);
     ini.setDouble("s", "short", 3.14159265, 4);
+    ini.setDouble("s", "negative", 3.14159265, -1);
+    ini.setDouble("s", "lowest", 3.14159265, INT_MIN);
     ini._setValue("s", "n", -12);
     ini._setValue("", "ignored", 1);
 
     EXPECT_EQ(ini.getString("s", "flag", ""), "1");
     EXPECT_EQ(ini.getString("s", "pi", ""), "3.14159");
     EXPECT_EQ(ini.getString("s", "short", ""), "3.142");
+    EXPECT_EQ(ini.getString("s", "negative", ""), "3.14159");
+    EXPECT_EQ(ini.getString("s", "lowest", ""), "3.14159");
     int n = 0;
     ini._getValue(n, "s", "n");
     EXPECT_EQ(n, -12);

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "core/util/JsonHelper.h"
 #include "tests/support/EngineTest.h"
 
@@ -108,6 +111,50 @@ TEST(Json, TextThatIsNoObjectOrDoesNotParseGivesDefaults) {
     EXPECT_EQ(json.toString(), "{}");
     json.setInt("a", 2);
     EXPECT_EQ(json.toString(), R"({"a":2})");
+}
+
+TEST_F(LoggedJson, ANulAndAPartOfAByteOrderMarkMakeATextThatDoesNotParse) {
+    using namespace std::string_literals;
+    const struct {
+        const char* what;
+        std::string text;
+        bool parses;
+    } cases[] = {
+        {"a NUL after the object", "{\"errcode\":0}\0{\"errcode\":-4}"s, false},
+        {"a NUL after the object, alone", "{\"errcode\":0}\0"s, false},
+        {"a NUL inside a string", "{\"errcode\":0,\"s\":\"a\0b\"}"s, false},
+        {"the first two bytes of the mark", "\xEF\xBB{\"errcode\":0}", false},
+        {"the first byte of the mark", "\xEF{\"errcode\":0}", false},
+        {"the last two bytes of the mark", "\xBB\xBF{\"errcode\":0}", false},
+        {"a whole mark, then part of another", "\xEF\xBB\xBF\xEF\xBB{\"errcode\":0}", false},
+        {"a whole mark", "\xEF\xBB\xBF{\"errcode\":0}", true},
+        {"no mark", "{\"errcode\":0}", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        JsonHelper json;
+        EXPECT_EQ(json.parse(c.text), c.parses);
+        EXPECT_EQ(json.getInt("errcode", -1), c.parses ? 0 : -1);
+        EXPECT_EQ(JsonHelper::isObject(c.text), c.parses);
+    }
+    EXPECT_TRUE(logged("a NUL byte at 13"));
+}
+
+TEST(Json, NumbersThatJsonCannotHoldAreWrittenAsNullAndTheRestKept) {
+    JsonHelper json;
+    json.setInt("a", 1);
+    json.setDouble("nan", std::nan(""));
+    json.setDouble("up", HUGE_VAL);
+    json.setFloat("down", -HUGE_VALF);
+    json.setValue("nanf", std::numeric_limits<float>::quiet_NaN());
+    json.setDouble("ratio", 0.5);
+    json.setString("s", "kept");
+
+    const std::string text = json.toString();
+    EXPECT_EQ(text, R"({"a":1,"nan":null,"up":null,"down":null,"nanf":null,"ratio":0.5,"s":"kept"})");
+    EXPECT_TRUE(JsonHelper::isObject(text));
+    EXPECT_EQ(json.getDouble("nan", 7), 7);
+    EXPECT_EQ(JsonHelper(text).getString("s"), "kept");
 }
 
 TEST_F(LoggedJson, TextNestedTooDeeplyIsRefusedAndModestNestingIsRead) {

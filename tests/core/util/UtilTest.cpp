@@ -150,6 +150,20 @@ TEST(Strings, IsNumAcceptsOneNumberWithWhiteSpaceAround) {
         EXPECT_FALSE(Util::isNum(text)) << text;
 }
 
+TEST(Strings, ALeadingNumberOutOfRangeOrWithoutDigitsIsZero) {
+    const struct {
+        std::string_view text;
+        int number;
+    } cases[] = {
+        {"78", 78},        {"12abc", 12},     {"2147483647", 2147483647},
+        {"2147483648", 0}, {"4294967373", 0}, {"99999999999999999999", 0},
+        {"", 0},           {"abc", 0},        {"-5", 0},
+        {" 7", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Util::leadingNumber(c.text), c.number) << c.text;
+}
+
 TEST(Strings, ShortNumbersKeepFourDigitsWithTheirUnit) {
     const struct {
         long long number;

@@ -1,9 +1,63 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
 
 #include "core/util/VxURL.h"
 
 namespace zavolo {
 namespace {
+
+// While it lives, the C library's character classes follow a Latin-1 locale, as they do in a process started from
+// an environment that names one: one of the machine's own, or else one that localedef makes in a folder of its own.
+// `ready` tells whether either could be had.
+class Latin1Locale {
+public:
+    static constexpr const char* kName = "fr_FR.ISO-8859-1";
+
+    Latin1Locale() : m_before(std::setlocale(LC_CTYPE, nullptr)) {
+        ready = use();
+        if (ready)
+            return;
+        std::string pattern = std::filesystem::temp_directory_path() / "latin1-XXXXXX";
+        if (!::mkdtemp(pattern.data()))
+            return;
+        m_made = pattern;
+        const std::string make = fmt::format("localedef -i fr_FR -f ISO-8859-1 '{}/{}' >/dev/null 2>&1", m_made, kName);
+        if (std::system(make.c_str()) != 0)
+            return;
+        const char* path = std::getenv("LOCPATH");
+        const std::string before = path ? path : "";
+        ::setenv("LOCPATH", m_made.c_str(), 1);
+        ready = use();
+        if (path)
+            ::setenv("LOCPATH", before.c_str(), 1);
+        else
+            ::unsetenv("LOCPATH");
+    }
+    ~Latin1Locale() {
+        std::setlocale(LC_CTYPE, m_before.c_str());
+        if (!m_made.empty())
+            std::filesystem::remove_all(m_made);
+    }
+    Latin1Locale(const Latin1Locale&) = delete;
+    Latin1Locale& operator=(const Latin1Locale&) = delete;
+
+    bool ready = false;
+
+private:
+    static bool use() {
+        return std::setlocale(LC_CTYPE, kName) && std::string_view(::nl_langinfo(CODESET)) == "ISO-8859-1";
+    }
+
+    std::string m_before;
+    std::string m_made;
+};
 
 TEST(Urls, SplitIntoHostPortPathAndQuery) {
     const struct {
@@ -63,6 +117,25 @@ TEST(Urls, FormEncodingEscapesAllButLettersDigitsAndThreeMarks) {
         {"é", "%C3%A9"},
         {"-._~*/", "-._%7E%2A%2F"},
         {std::string_view("\0\xFF", 2), "%00%FF"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(encoded(c.text, static_cast<int>(3 * c.text.size() + 1)), c.form) << c.form;
+}
+
+// A locale in which "é" is a letter changes nothing: an escape is for every byte outside ASCII's letters and digits.
+TEST(Urls, FormEncodingKeepsOnlyAsciiLettersAndDigitsWhateverTheLocale) {
+    const Latin1Locale latin1;
+    if (!latin1.ready)
+        GTEST_SKIP() << "no Latin-1 locale is installed, and localedef could not make one";
+    ASSERT_TRUE(std::isalpha(0xE9)) << "the locale does not take Latin-1 letters for letters";
+    const struct {
+        std::string_view text;
+        const char* form;
+    } cases[] = {
+        {"caf\xE9", "caf%E9"},
+        {"café", "caf%C3%A9"},
+        {"\xAA\xB5\xBA\xC0\xDF\xFF", "%AA%B5%BA%C0%DF%FF"},
+        {"Az09-._ ~", "Az09-._+%7E"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(encoded(c.text, static_cast<int>(3 * c.text.size() + 1)), c.form) << c.form;

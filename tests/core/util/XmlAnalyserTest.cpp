@@ -224,6 +224,32 @@ TEST_F(XmlStores, DamagedEntriesAreLeftOutAndTheOthersRead) {
     }
 }
 
+TEST_F(XmlStores, AFileRebuiltFromADamagedOneHasTheStoresOwnRoot) {
+    for (const char* root : {"Odd-Root.1", "data", "ROOT", "_", "9"}) {
+        SCOPED_TRACE(root);
+        files().write(path, fmt::format("<{0}>\n<1_1>kept</1_1>\n<1_2>cut off\n</{0}>\n", root));
+        store()->setStringKeyValue("2_1", "new");
+        EXPECT_EQ(content(),
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n    <1_1>kept</1_1>\n    <2_1>new</2_1>\n"
+                  "</root>\n");
+    }
+}
+
+// Every other entry lost its closing tag, and with it the element that holds it; the others are read.
+TEST_F(XmlStores, AFileOfManyUnclosedEntriesIsRecoveredWhole) {
+    std::string text = "<root>\n";
+    XmlAnalyser::StringMap kept;
+    for (int i = 0; i < 4000; ++i) {
+        const std::string key = fmt::format("{}_7", i);
+        text += i % 2 ? fmt::format("<{}>lost {}\n", key, i) : fmt::format("<{0}>v{1}</{0}>\n", key, i);
+        if (i % 2 == 0)
+            kept.emplace(key, fmt::format("v{}", i));
+    }
+    files().write(path, text + "</root>\n");
+    EXPECT_EQ(store()->getStringMapData(), kept);
+    EXPECT_TRUE(logged("read 2000 entries and left out 2000"));
+}
+
 TEST_F(XmlStores, ValuesReadBackTheSameFromMemoryAndFromTheFile) {
     const std::vector<std::string> values = {
         "<a href=\"x\">&amp;</a>", "  two  ", "   ", "line\r\nend\rmore", "'\"", "名字 ♠", "]]>", "a\tb"};

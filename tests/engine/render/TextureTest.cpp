@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include "engine/base/Bytes.h"
@@ -131,6 +132,144 @@ TEST_F(PictureFiles, ADoubleDensitySiblingIsShownAtThePlainPicturesSize) {
     ASSERT_NE(overlaid, nullptr);
     EXPECT_EQ(overlaid->density(), 1);
     EXPECT_EQ(overlaid->size(), (Size{5, 5}));
+}
+
+void putLittleEndian(std::string& bytes, std::uint32_t value, int count) {
+    for (int i = 0; i < count; ++i)
+        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// An uncompressed 24-bit BMP of black pixels.
+std::string bmpBytes(int width, int height) {
+    const int rowBytes = (width * 3 + 3) & ~3;
+    std::string bytes = "BM";
+    putLittleEndian(bytes, 54 + rowBytes * height, 4);
+    putLittleEndian(bytes, 0, 4);
+    putLittleEndian(bytes, 54, 4);
+    putLittleEndian(bytes, 40, 4);
+    putLittleEndian(bytes, width, 4);
+    putLittleEndian(bytes, height, 4);
+    putLittleEndian(bytes, 1, 2);
+    putLittleEndian(bytes, 24, 2);
+    bytes.append(24, '\0');
+    bytes.append(static_cast<std::size_t>(rowBytes) * height, '\0');
+    return bytes;
+}
+
+// A GIF whose screen is `screenWidth` x 1 and whose one image is `width` x 1 pixels of its first colour.
+std::string gifBytes(int screenWidth, int width) {
+    std::string bytes = "GIF89a";
+    putLittleEndian(bytes, screenWidth, 2);
+    putLittleEndian(bytes, 1, 2);
+    bytes += std::string("\x80\0\0\0\0\0\xff\xff\xff", 9);  // Two colours: black and white.
+    bytes += ',';
+    putLittleEndian(bytes, 0, 4);
+    putLittleEndian(bytes, width, 2);
+    putLittleEndian(bytes, 1, 2);
+    bytes += std::string("\0\x02", 2);  // No colours of its own; codes of 2 bits and more.
+    // Three-bit codes: a clear, then two pixels, again and again, so that the codes never grow; then the end.
+    constexpr std::uint32_t kClear = 4, kEnd = 5;
+    std::string data;
+    std::uint32_t bits = 0;
+    int held = 0;
+    const auto code = [&](std::uint32_t value) {
+        bits |= value << held;
+        held += 3;
+        for (; held >= 8; held -= 8, bits >>= 8)
+            data.push_back(static_cast<char>(bits & 0xFF));
+    };
+    for (int pixel = 0; pixel < width; ++pixel) {
+        if (pixel % 2 == 0)
+            code(kClear);
+        code(0);
+    }
+    code(kEnd);
+    if (held > 0)
+        data.push_back(static_cast<char>(bits & 0xFF));
+    for (std::size_t at = 0; at < data.size(); at += 255) {
+        const std::string block = data.substr(at, 255);
+        bytes += static_cast<char>(block.size());
+        bytes += block;
+    }
+    return bytes + std::string("\0;", 2);
+}
+
+// A PNG's signature and image header, claiming `width` x `height`, and no pixels.
+std::string pngHeaderBytes(std::uint32_t width, std::uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const std::uint32_t side : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<char>((side >> shift) & 0xFF));
+    }
+    bytes += std::string("\x08\x06\0\0\0", 5);
+    return bytes + std::string(74 - bytes.size(), '\0');
+}
+
+TEST_F(PictureFiles, APictureWithASidePastTheBoundIsRefusedFromItsHeaderInEveryFormat) {
+    constexpr int kLargest = TextureCache::kLargestSide;
+    const auto encoded = [&](const std::string& format, int width, int height) {
+        const std::string path = scratchPath("encoded" + format);
+        EXPECT_TRUE(plainPicture(width, height, kRed)->save(path));
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const struct {
+        std::string what;
+        std::string bytes;
+        bool shown;
+    } cases[] = {
+        {"a PNG as wide as the bound", encoded(".png", kLargest, 1), true},
+        {"a PNG one pixel wider", encoded(".png", kLargest + 1, 1), false},
+        {"a JPEG as tall as the bound", encoded(".jpg", 8, kLargest), true},
+        {"a JPEG one pixel taller", encoded(".jpg", 8, kLargest + 1), false},
+        {"a BMP as wide as the bound", bmpBytes(kLargest, 1), true},
+        {"a BMP one pixel wider", bmpBytes(kLargest + 1, 1), false},
+        {"a GIF as wide as the bound", gifBytes(kLargest, kLargest), true},
+        {"a GIF whose small screen holds an image one pixel wider", gifBytes(1, kLargest + 1), false},
+        {"a PNG header that claims 30000 x 30000", pngHeaderBytes(30000, 30000), false},
+    };
+    for (const auto& [what, bytes, shown] : cases) {
+        SCOPED_TRACE(what);
+        const RefPtr<Texture> decoded = TextureCache::decode(engine::bytesOfText(bytes));
+        EXPECT_EQ(decoded != nullptr, shown);
+        if (decoded)
+            EXPECT_LE(std::max(decoded->width(), decoded->height()), kLargest);
+        overlay("res/bound.png", bytes);
+        textures().drop("res/bound.png");
+        EXPECT_EQ(textures().get("res/bound.png") != nullptr, shown);
+    }
+    EXPECT_TRUE(logged("a picture of 30000 x 30000 pixels is refused"));
+    clearLog();
+}
+
+// A picture that failed is read again only once its file changes, as a rewritten picture is.
+TEST_F(PictureFiles, APictureThatFailedIsNotDecodedAgainUntilItsFileChanges) {
+    const std::string good = [&] {
+        putPicture("res/flaky.png", *plainPicture(4, 4, kBlue), ".png");
+        return *engine::files().read(engine::files().resolve("res/flaky.png"));
+    }();
+    std::string broken = good;
+    broken[19] ^= 1;  // The width, which no longer matches the header's checksum.
+    overlay("res/flaky.png", broken);
+    const std::string path = engine::files().resolve("res/flaky.png");
+    EXPECT_EQ(textures().get("res/flaky.png"), nullptr);
+
+    // The same file, rewritten in place, to the same size and with its old time, is taken for the one that failed.
+    const auto written = std::filesystem::last_write_time(path);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << good;
+    std::filesystem::last_write_time(path, written);
+    EXPECT_EQ(textures().get("res/flaky.png"), nullptr);
+
+    std::filesystem::last_write_time(path, written + std::chrono::seconds(1));
+    Texture* loaded = textures().get("res/flaky.png");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(pixelAt(*loaded, 3, 3), kBlue);
+
+    // A picture missing at first is found once it is there.
+    EXPECT_EQ(textures().get("res/appears.png"), nullptr);
+    putPicture("res/appears.png", *plainPicture(1, 1, kRed), ".png");
+    EXPECT_NE(textures().get("res/appears.png"), nullptr);
+    clearLog();
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <condition_variable>
 
+#include "engine/io/Curl.h"
 #include "engine/io/HttpClient.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HostileReplies.h"
 #include "tests/support/WebServer.h"
 
 namespace zavolo {
@@ -36,6 +38,9 @@ protected:
               });
               routes.Get("/moved", [](const httplib::Request&, httplib::Response& response) {
                   response.set_redirect("/echo?from=moved|here");
+              });
+              routes.Get(R"(/hostile/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+                  answerHostile(static_cast<HostileBody>(std::stoi(request.matches[1])), response);
               });
               routes.Get("/to-ftp", [](const httplib::Request&, httplib::Response& response) {
                   response.set_redirect("ftp://127.0.0.1/file");
@@ -163,6 +168,24 @@ TEST_F(Http, ATransferThatTakesTooLongFails) {
     const HttpResponse answer = fetch({.url = server.url("/hold")});
     EXPECT_FALSE(answer.succeeded);
     EXPECT_THAT(answer.error, testing::HasSubstr("imeout"));
+}
+
+TEST_F(Http, AReplyPastTheBoundFailsAndKeepsNothingOfItsBody) {
+    std::vector<HostileCase> cases(std::begin(kOversizeBodies), std::end(kOversizeBodies));
+    cases.push_back({"a gzip bomb", HostileBody::GzipBomb});
+    for (const auto& [what, body] : cases) {
+        SCOPED_TRACE(what);
+        const HttpResponse answer = fetch({.url = server.url("/hostile/" + std::to_string(static_cast<int>(body)))});
+        EXPECT_FALSE(answer.succeeded);
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.error, curl_easy_strerror(CURLE_FILESIZE_EXCEEDED));
+        EXPECT_TRUE(answer.body.empty()) << answer.body.size() << " bytes kept";
+    }
+
+    const HttpResponse atTheBound =
+        fetch({.url = server.url("/hostile/" + std::to_string(static_cast<int>(HostileBody::AtTheBound)))});
+    EXPECT_TRUE(atTheBound.succeeded) << atTheBound.error;
+    EXPECT_EQ(atTheBound.body.size(), engine::ReplyLimit::kLargestReply);
 }
 
 TEST_F(Http, NoAnswerComesOnceTheEngineHasStopped) {

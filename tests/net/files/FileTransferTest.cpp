@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/io/Curl.h"
 #include "engine/io/Files.h"
 #include "net/files/VxHttpFileDownload.h"
 #include "net/files/VxHttpUpload.h"
@@ -237,6 +238,45 @@ TEST_F(FileTransfers, FailuresAreReportedAndNothingLandsOutsideTheWritableFolder
     DownloadLog blocked;
     download(occupied, blocked);
     EXPECT_THAT(blocked.outcomes, ElementsAre("failed 23")) << "a file that cannot be put in place is no success";
+}
+
+TEST_F(FileTransfers, AFilePastTheBoundFailsAndLeavesNothingBehind) {
+    const std::string path = writable("hostile.bin");
+    // An earlier attempt left its bytes for the download to resume from.
+    const auto leaveEarlierAttempt = [&] {
+        put(path + ".tmp", std::string_view(content).substr(0, 700));
+        putSize(path, kFileSize);
+    };
+    const auto expectRefusedAndGone = [&](const DownloadLog& log, const std::string& what) {
+        EXPECT_THAT(log.outcomes, ElementsAre("failed " + std::to_string(CURLE_FILESIZE_EXCEEDED))) << what;
+        for (const std::string& left : {path, path + ".tmp", path + ".size"})
+            EXPECT_FALSE(fs::exists(left)) << what << ": " << left;
+    };
+    for (const auto& [what, body] : kOversizeBodies) {
+        answer("/file", body);
+        leaveEarlierAttempt();
+        DownloadLog log;
+        download("hostile.bin", log);
+        expectRefusedAndGone(log, what);
+    }
+
+    // The part asked for is small, but the whole file that it belongs to is past the bound.
+    FrameServer plain;
+    leaveEarlierAttempt();
+    DownloadLog log;
+    {
+        const RefPtr<VxHttpFileDownload> download = VxHttpFileDownload::create();
+        download->setDelegate(new DownloadListener(log));
+        download->start(("http://127.0.0.1:" + std::to_string(plain.port()) + "/file").c_str(), path.c_str());
+    }
+    ASSERT_TRUE(waitUntil([&] { return plain.peers() == 1; }));
+    const std::string reply = "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 700-799/" +
+                              std::to_string(engine::ReplyLimit::kLargestReply + 1) +
+                              "\r\nContent-Length: 100\r\nConnection: close\r\n\r\n" + std::string(100, 'r');
+    plain.sendRaw(0, bytesOfText(reply));
+    plain.closePeer(0);
+    ASSERT_TRUE(waitUntil([&] { return log.deleted; }));
+    expectRefusedAndGone(log, "a small part of a whole past the bound");
 }
 
 class UploadListener : public VxHttpUploadDelegate {

@@ -102,17 +102,19 @@ TEST_F(Uploads, AFailedUploadRepliesEmptyAndMayBeTriedAgain) {
     EXPECT_EQ(screen.replies[0], std::pair(backPicture, std::string()));
     EXPECT_EQ(screen.replies[1], std::pair(backPicture, std::string(R"({"errcode":0})")));
 
+    answer("/api/member/past-the-bound", HostileBody::PastTheBound);
     const std::vector<std::string> failing{
         "http://127.0.0.1:" + std::to_string(closedPort()) + "/api/member/uploadheadimg",
         url("/nowhere"),
+        url("/api/member/past-the-bound"),
         "file://" + scratchPath("copied.png"),
     };
     for (const std::string& address : failing)
         ImageUpload::upload(headPicture, address, "headimg", &screen, &ProfileScreen::onUploaded);
     ImageUpload::upload(scratchPath("absent.png"), headUrl(), "headimg", &screen, &ProfileScreen::onUploaded);
-    ASSERT_TRUE(waitUntil([&] { return screen.replies.size() == 6; }));
-    for (std::size_t reply = 2; reply < 6; ++reply)
-        EXPECT_EQ(screen.replies[reply].second, "") << reply;
+    ASSERT_TRUE(waitUntil([&] { return screen.replies.size() == 7; }));
+    for (std::size_t reply = 2; reply < 7; ++reply)
+        EXPECT_TRUE(screen.replies[reply].second.empty()) << reply << ": " << screen.replies[reply].second.size();
     EXPECT_FALSE(engine::files().exists(scratchPath("copied.png")));
     EXPECT_EQ(arrivalCount("/api/member/uploadheadimg"), 0U);
 }

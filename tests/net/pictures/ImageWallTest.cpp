@@ -107,12 +107,13 @@ TEST_F(Wall, CleaningDropsTheQueuedDownloadsAndThreeRunAtOnce) {
 
 TEST_F(Wall, DownloadsThatBringNothingUsableDeliverNothing) {
     answer("/wall/empty.png", "", "image/png");
+    answer("/wall/bomb.png", HostileBody::GzipBomb);
     const std::string secret = scratchPath("secret.png");
     ASSERT_TRUE(engine::files().write(secret, pngBytes(10)));
     ASSERT_TRUE(engine::files().write(cached(3) + "/in-the-way", "x"));
     memberWall(element(1, "/wall/empty.png") + "," + element(2, "/wall/missing.png") + "," +
                fmt::format(R"({{"id":"4","url":"file://{}"}})", secret) + "," + element(3, "/wall/3.png") + "," +
-               element(5, "/wall/5.png"));
+               element(5, "/wall/5.png") + "," + element(6, "/wall/bomb.png"));
     WallScreen screen;
     ImageWall::addImage(77, ImageTypeMember, &screen, &WallScreen::onPicture);
     ASSERT_TRUE(idle());
@@ -120,6 +121,7 @@ TEST_F(Wall, DownloadsThatBringNothingUsableDeliverNothing) {
     EXPECT_EQ(screen.pictures, (std::vector<std::pair<int, std::string>>{{5, cached(5)}}));
     EXPECT_EQ(index().size(), 1U);
     EXPECT_FALSE(engine::files().exists(cached(4)));
+    EXPECT_FALSE(engine::files().exists(cached(6))) << "nothing of a reply past the bound is kept";
     EXPECT_EQ(ImageWall::getInstance()->inFlight(), 0);
 }
 

@@ -131,6 +131,24 @@ TEST_F(RequestClient, FailedTransfersFailAndErrorStatusesFinishWithTheirBody) {
     EXPECT_THAT(empty->seen(), ElementsAre("finish")) << "no body, so no response and no data";
 }
 
+TEST_F(RequestClient, AServerThatStallsFailsTheTransferAfterTheReceiveTime) {
+    answer("/stalled", "late", "text/plain");
+    hold("/stalled");
+    auto log = std::make_shared<MethodLog>();
+    auto method = makeRef<VxHttpGet>();
+    method->setUrl(url("/stalled").c_str());
+    method->setReceiveTime(1);
+    method->setDelegate(new MethodRecorder(log, {}));
+    method.leak()->executeMethod();
+    ASSERT_TRUE(held("/stalled", 1));
+
+    const bool failed = ended(log);
+    release("/stalled");
+    ASSERT_TRUE(failed) << "the worker is still held by the silent server";
+    EXPECT_THAT(log->seen(), ElementsAre("fail"));
+    EXPECT_EQ(log->error, CURLE_OPERATION_TIMEDOUT);
+}
+
 TEST_F(RequestClient, ARedirectChainReportsTheLastResponse) {
     answer("/old", [](const httplib::Request&, httplib::Response& response) {
         response.set_header("X-Stage", "old");

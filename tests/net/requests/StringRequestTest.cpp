@@ -1,6 +1,9 @@
+#include <curl/curl.h>
+
 #include "hall/data/UserData.h"
 #include "net/requests/UserInfoRequest.h"
 #include "net/requests/VxHttpClient.h"
+#include "net/requests/VxHttpMethod.h"
 #include "net/web/WebApiSign.h"
 #include "tests/net/WebServiceFixture.h"
 
@@ -112,6 +115,23 @@ TEST_F(StringRequests, RepliesReachTheRequestAsDataOrFailureCodes) {
     step(3);
     EXPECT_THAT(heard, ElementsAre("failed -3", "failed 1093", "failed 404", "failed -1", "failed 7"))
         << "a null data reports nothing; each failure is reported once";
+}
+
+TEST_F(StringRequests, AReplyPastTheBoundOrAnEndlessRedirectFailsTheRequest) {
+    std::vector<std::string> expected;
+    for (const auto& [what, body] : kOversizeBodies) {
+        const std::string path = "/hostile/" + std::to_string(expected.size());
+        answer(path, body);
+        request(path)->startRequest();
+        expected.push_back("failed " + std::to_string(CURLE_FILESIZE_EXCEEDED));
+    }
+    answer("/loop", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/loop"); });
+    request("/loop")->startRequest();
+    expected.push_back("failed " + std::to_string(CURLE_TOO_MANY_REDIRECTS));
+
+    ASSERT_TRUE(heardAll(expected.size()));
+    EXPECT_EQ(heard, expected);
+    EXPECT_LE(arrivalCount("/loop"), static_cast<std::size_t>(VxHttpMethod::kMaxRedirects) + 1);
 }
 
 TEST_F(StringRequests, CancellingDropsAWaitingRequestAndIsHarmlessBeforeStartAndAfterTheReply) {

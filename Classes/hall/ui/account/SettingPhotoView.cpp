@@ -5,6 +5,7 @@
 #include "core/Languages.h"
 #include "core/Notifications.h"
 #include "core/util/Format.h"
+#include "core/util/Util.h"
 #include "core/view/ViewData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -143,7 +144,7 @@ void SettingPhotoView::didUploadFinish(const std::string& path, const std::strin
 void SettingPhotoView::saveWallPicture(const std::string& path, const std::string& pictureId) {
     const bool ofClub = m_type == ClubBack;
     const std::string cached =
-        ImageWall::saveMyImage(std::atoi(pictureId.c_str()), ofClub ? ImageTypeClub : ImageTypeMember, path);
+        ImageWall::saveMyImage(Util::leadingNumber(pictureId), ofClub ? ImageTypeClub : ImageTypeMember, path);
     auto* data = make<ViewData>();
     if (ofClub)
         data->setInt("clubID", m_clubID);

@@ -1,7 +1,6 @@
 #include "hall/ui/club/ClubSettingView.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/Languages.h"
 #include "core/Notifications.h"
@@ -162,7 +161,7 @@ void ClubSettingView::onClickPhoto() {
 void ClubSettingView::addBackPictCallBack(const Payload& payload) {
     const auto* data = payload.object<ViewData>();
     if (data && data->getInt("clubID") == clubID())
-        addBackPict(std::atoi(data->getString("pictID").c_str()), data->getString("pictPath"));
+        addBackPict(Util::leadingNumber(data->getString("pictID")), data->getString("pictPath"));
 }
 
 void ClubSettingView::addBackPict(int pictID, const std::string& path) {
@@ -192,7 +191,7 @@ void ClubSettingView::delBackPictCallBack(const Payload& payload) {
     const auto* data = payload.object<ViewData>();
     if (!data || data->getInt("clubID") != clubID())
         return;
-    const int pictID = std::atoi(data->getString("pictID").c_str());
+    const int pictID = Util::leadingNumber(data->getString("pictID"));
     std::erase_if(m_backPictures, [&](const WallPicture& picture) {
         if (picture.id != pictID)
             return false;

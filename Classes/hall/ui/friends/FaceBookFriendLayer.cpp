@@ -1,9 +1,8 @@
 #include "hall/ui/friends/FaceBookFriendLayer.h"
 
-#include <cstdlib>
-
 #include "core/Languages.h"
 #include "core/util/JsonHelper.h"
+#include "core/util/Util.h"
 #include "core/view/TopBar.h"
 #include "engine/io/HttpClient.h"
 #include "engine/ui/LayoutLoader.h"
@@ -75,8 +74,10 @@ void FaceBookFriendLayer::didGetMemberIdByFaceBookId(HttpClient* /*client*/, con
             !member["mid"].IsString())
             continue;
         const auto found = m_rows.find(member["fbid"].GetString());
-        if (found != m_rows.end())
-            found->second->setUserID(std::atoi(member["mid"].GetString()));
+        // An id that does not read, or reads as out of range, is no member the player could ask.
+        const int memberId = Util::leadingNumber({member["mid"].GetString(), member["mid"].GetStringLength()});
+        if (found != m_rows.end() && memberId > 0)
+            found->second->setUserID(memberId);
     }
 }
 

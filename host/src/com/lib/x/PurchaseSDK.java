@@ -2,6 +2,7 @@ package com.lib.x;
 
 import com.zavolo.host.Device;
 import java.io.IOException;
+import java.io.InputStream;
 import java.net.URI;
 import java.net.URLEncoder;
 import java.net.http.HttpClient;
@@ -25,6 +26,8 @@ import java.util.regex.Pattern;
 public class PurchaseSDK extends DesktopSDK {
     private static final Pattern ERRCODE = Pattern.compile("\"errcode\"\\s*:\\s*(-?\\d+)");
     private static final Duration TIME_OUT = Duration.ofSeconds(20);
+    /** The most of a reply that is read, the bound that the native side holds every web reply to. */
+    static final int LARGEST_REPLY = 8 << 20;
 
     private final Map<String, String> order = new TreeMap<>();
     private float price;
@@ -137,15 +140,23 @@ public class PurchaseSDK extends DesktopSDK {
                                   .POST(HttpRequest.BodyPublishers.ofString(formOf(fields)))
                                   .build();
         try {
-            HttpResponse<String> response = HttpClient.newBuilder()
-                                                .connectTimeout(TIME_OUT)
-                                                .followRedirects(HttpClient.Redirect.NORMAL)
-                                                .build()
-                                                .send(request, HttpResponse.BodyHandlers.ofString());
-            if (response.statusCode() != 200) {
-                return "The payment service answered " + response.statusCode();
+            HttpResponse<InputStream> response = HttpClient.newBuilder()
+                                                     .connectTimeout(TIME_OUT)
+                                                     .followRedirects(HttpClient.Redirect.NORMAL)
+                                                     .build()
+                                                     .send(request, HttpResponse.BodyHandlers.ofInputStream());
+            byte[] body;
+            // Closing the body before its end gives up the rest of it.
+            try (InputStream in = response.body()) {
+                if (response.statusCode() != 200) {
+                    return "The payment service answered " + response.statusCode();
+                }
+                body = in.readNBytes(LARGEST_REPLY + 1);
             }
-            Matcher errcode = ERRCODE.matcher(response.body());
+            if (body.length > LARGEST_REPLY) {
+                return "The payment service's reply is too large";
+            }
+            Matcher errcode = ERRCODE.matcher(new String(body, StandardCharsets.UTF_8));
             if (!errcode.find()) {
                 return "The payment service's reply cannot be read";
             }

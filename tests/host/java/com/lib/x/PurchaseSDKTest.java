@@ -21,6 +21,7 @@ class PurchaseSDKTest {
     private final List<String> bodies = new ArrayList<>();
     private volatile int status = 200;
     private volatile String reply = "{\"errcode\": 0, \"data\": {}}";
+    private volatile boolean endless = false;
 
     @BeforeEach
     void startPaymentService() throws IOException {
@@ -28,6 +29,20 @@ class PurchaseSDKTest {
         server.createContext("/api/order/google/submit", exchange -> {
             synchronized (bodies) {
                 bodies.add(new String(exchange.getRequestBody().readAllBytes(), StandardCharsets.UTF_8));
+            }
+            if (endless) {
+                // Chunks until the client gives up, or four times the bound.
+                exchange.sendResponseHeaders(status, 0);
+                byte[] chunk = new byte[64 * 1024];
+                try {
+                    for (long sent = 0; sent < 4L * PurchaseSDK.LARGEST_REPLY; sent += chunk.length) {
+                        exchange.getResponseBody().write(chunk);
+                    }
+                } catch (IOException clientGone) {
+                    // What a client that stopped reading does.
+                }
+                exchange.close();
+                return;
             }
             byte[] body = reply.getBytes(StandardCharsets.UTF_8);
             exchange.sendResponseHeaders(status, body.length);
@@ -58,6 +73,9 @@ class PurchaseSDKTest {
         assertEquals("The payment service's reply cannot be read", PurchaseSDK.submit(url(), order));
         status = 500;
         assertEquals("The payment service answered 500", PurchaseSDK.submit(url(), order));
+        status = 200;
+        endless = true;
+        assertEquals("The payment service's reply is too large", PurchaseSDK.submit(url(), order));
     }
 
     @Test
