@@ -78,9 +78,10 @@ bool JsonHelper::parse(const std::string& text) {
         return false;
     }
     // Read up to the string's terminating NUL, the text's only one. The parse of a counted text would also skip
-    // any of the mark's bytes, alone or in part, where the text begins.
-    rapidjson::StringStream stream(json.data());
-    if (m_document.ParseStream(stream).HasParseError()) {
+    // any of the mark's bytes, alone or in part, where the text begins. The strings are read in place, in a copy
+    // that the document keeps, rather than each copied out of the text.
+    m_text.assign(json);
+    if (m_document.ParseInsitu(m_text.data()).HasParseError()) {
         m_document.SetObject();
         return false;
     }
