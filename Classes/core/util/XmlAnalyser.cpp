@@ -188,8 +188,9 @@ constexpr std::size_t kNowhere = std::string_view::npos;
 // that asking for ever later places walks the list once.
 std::size_t firstAtOrAfter(const std::vector<std::size_t>& places, std::size_t& cursor, std::size_t from) {
     if (cursor > 0 && places[cursor - 1] >= from)
-        cursor = static_cast<std::size_t>(std::ranges::lower_bound(places.begin(), places.begin() + cursor, from) -
-                                          places.begin());
+        cursor = static_cast<std::size_t>(
+            std::ranges::lower_bound(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(cursor), from) -
+            places.begin());
     while (cursor < places.size() && places[cursor] < from)
         ++cursor;
     return cursor;
