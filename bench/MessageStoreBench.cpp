@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "bench/PlainXml.h"
 #include "core/util/XmlAnalyser.h"
 #include "engine/io/Files.h"
 #include "hall/data/UserData.h"
@@ -23,7 +24,7 @@ constexpr int kFriend = 57;
 struct Conversation : Sandbox {
     std::string file = "57_0.xml";
     std::string path = UserData::getInstance()->getLocalChatMsgDataFolder() + file;
-    // The same entries under names that TinyXML-2 reads as they stand (it refuses names that begin with a digit).
+    // The same entries under names that TinyXML-2 reads as they stand.
     std::string plain = files().writablePath() + "plain.xml";
 
     Conversation() {
@@ -33,13 +34,7 @@ struct Conversation : Sandbox {
             entries.emplace(msg->getDataKey(), msg->getStringData());
         }
         makeRef<XmlAnalyser>(path)->setStringMapData(entries);
-        std::string text = *files().read(path);
-        for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
-            const std::size_t name = text[at + 1] == '/' ? at + 2 : at + 1;
-            if (std::isdigit(static_cast<unsigned char>(text[name])))
-                text.insert(name, "m");
-        }
-        files().write(plain, text);
+        writePlainCopy(path, plain);
     }
 
     // A message as a friend chat holds it, a frame after the one before so that each has a key of its own.

@@ -55,16 +55,24 @@ for cards in (3, 4):
     report(f"GetOuts against eight opponents, {cards} board cards", time_of(f"BM_GetOutsAgainstEightOpponents/{cards}"),
            "ms", "< 0.5 ms", 0.5)
 
+
+def within_twice(name, measured, base, what="parse and save"):
+    """A store's figure against at most twice its base: by default TinyXML-2's bare parse and save of its files."""
+    if base is None:
+        report(name, None, "ms", f"<= 2 x {what}")
+    else:
+        report(name, measured, "ms", f"<= {2 * base:.3f} ms (2 x {what})", 2 * base + 1e-9)
+
+
 bare = time_of("BM_TinyXml2ParseAndSave")
 for key, what in (("AddMessageWarm", "add a message, warm"), ("AddMessageCold", "add a message, cold"),
                   ("ReadLastPageWarm", "read the last page, warm"), ("ReadLastPageCold", "read the last page, cold")):
-    measured = time_of(f"BM_{key}")
-    if bare is None:
-        report(f"5,000-message conversation: {what}", None, "ms", "< 2 x parse and save")
-    else:
-        report(f"5,000-message conversation: {what}", measured, "ms", f"<= {2 * bare:.3f} ms (2 x parse and save)",
-               2 * bare + 1e-9)
+    within_twice(f"5,000-message conversation: {what}", time_of(f"BM_{key}"), bare)
 report("5,000-message file: bare parse and save", bare, "ms")
+
+bare_system = time_of("BM_TinyXml2ParseAndSaveSystemMessages")
+within_twice("5,000 system messages in one reply", time_of("BM_SystemMessagesInOneReply"), bare_system)
+report("5,000 system messages' files: bare parse and save", bare_system, "ms")
 
 hand = run_named("BM_NineSeatHandFrame/iterations:6000")
 report("nine-seat hand, frame's own work, median", hand and hand["median_ms"], "ms", "< 2 ms", 2)
@@ -79,11 +87,8 @@ report("network: 100,000 frames to the listener", time_of("BM_FramesReachingTheL
 report("network: the same bytes by a bare recv loop", time_of("BM_BareRecvLoop/real_time"), "ms")
 
 sound_store = time_of("BM_ReadASoundStore")
-if sound_store is None:
-    report("480 KB store, every other entry unclosed: recovered", None, "ms", "<= 2 x reading a sound one")
-else:
-    report("480 KB store, every other entry unclosed: recovered", time_of("BM_RecoverADamagedStore"), "ms",
-           f"<= {2 * sound_store:.3f} ms (2 x reading a sound one)", 2 * sound_store + 1e-9)
+within_twice("480 KB store, every other entry unclosed: recovered", time_of("BM_RecoverADamagedStore"), sound_store,
+             "reading a sound one")
 report("480 KB store, sound: read", sound_store, "ms")
 
 report("login view opened and drawn", time_of("BM_OpenTheLoginViewAndDrawIt"), "ms", "< 30 ms", 30)

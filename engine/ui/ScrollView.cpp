@@ -280,14 +280,14 @@ void ScrollView::touchMoved(const Touch& touch) {
 void ScrollView::touchEnded(const Touch& touch) {
     const RefPtr<ScrollView> keepAlive = this;
     if (m_touch.down && !m_touchFromChild && touch.id == m_touchId)
-        endScrollTouch(touch);
+        endScrollTouch(touch, hasYieldedTouch() || endsInside(touch) ? TouchPhase::Ended : TouchPhase::Cancelled);
     Widget::touchEnded(touch);
 }
 
 void ScrollView::touchCancelled(const Touch& touch) {
     const RefPtr<ScrollView> keepAlive = this;
     if (m_touch.down && !m_touchFromChild && touch.id == m_touchId)
-        endScrollTouch(touch);
+        endScrollTouch(touch, TouchPhase::Cancelled);
     Widget::touchCancelled(touch);
 }
 
@@ -308,7 +308,7 @@ void ScrollView::childTouch(TouchPhase phase, const Touch& touch, Widget* sender
         case TouchPhase::Ended:
         case TouchPhase::Cancelled:
             if (ours)
-                endScrollTouch(touch);
+                endScrollTouch(touch, phase);
             break;
     }
     // An outer scroll view hears it too, as a touch of this one.
@@ -404,9 +404,10 @@ void ScrollView::dragBy(Vec2 delta) {
     moveContainerTo(shown, true);
 }
 
-void ScrollView::endScrollTouch(const Touch& touch) {
+void ScrollView::endScrollTouch(const Touch& touch, TouchPhase phase) {
     m_touch.location = touch.location;
     m_touch.down = false;
+    m_touch.cancelled = phase == TouchPhase::Cancelled;
     m_sender = nullptr;
     if (m_touch.dragged && !m_lockedOut) {
         m_samples.push_back({secondsNow(), touch.location});
@@ -573,6 +574,7 @@ void ScrollView::drawScrollBar(Canvas& canvas, const Transform& toWorld, Paint p
 }
 
 void ScrollView::onExit() {
+    m_touch.cancelled = m_touch.cancelled || m_touch.down;
     m_touch.down = false;
     m_sender = nullptr;
     Widget::onExit();

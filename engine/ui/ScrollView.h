@@ -22,11 +22,14 @@ class ScrollView : public Widget {
 public:
     // The finger that scrolls the view now, or that did last: where it went down and where it is or was lifted.
     // It stays as it was until the next touch, so a child's click can still ask how far the finger went.
+    // `cancelled` tells a touch that ended as "cancelled" from one that was lifted: one of the view's own lifted
+    // outside it, one of a child as the child ended it, or any taken away.
     struct ScrollTouch {
         Vec2 start;
         Vec2 location;
         bool down = false;
         bool dragged = false;
+        bool cancelled = false;
     };
 
     ScrollView();
@@ -135,7 +138,7 @@ private:
 
     void beginScrollTouch(const Touch& touch, Widget* sender);
     void moveScrollTouch(const Touch& touch);
-    void endScrollTouch(const Touch& touch);
+    void endScrollTouch(const Touch& touch, TouchPhase phase);
     bool decideDrag(Vec2 travelled);
     // Where the finger would have put the content with nothing to resist it beyond the ends.
     Vec2 unrubberPosition() const;

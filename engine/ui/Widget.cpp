@@ -91,7 +91,7 @@ void Widget::touchEnded(const Touch& touch) {
         propagate(TouchPhase::Ended, touch);
         return;
     }
-    const bool inside = m_enabled && isRunning() && isShown() && hitTest(touch.location);
+    const bool inside = endsInside(touch);
     setHighlighted(false);
     propagate(inside ? TouchPhase::Ended : TouchPhase::Cancelled, touch);
     if (!inside) {
@@ -102,6 +102,10 @@ void Widget::touchEnded(const Touch& touch) {
     if (m_touchHandler)
         m_touchHandler(TouchPhase::Ended);
     clicked();
+}
+
+bool Widget::endsInside(const Touch& touch) const {
+    return m_enabled && isRunning() && isShown() && hitTest(touch.location);
 }
 
 void Widget::touchCancelled(const Touch& touch) {

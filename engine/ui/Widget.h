@@ -64,6 +64,8 @@ protected:
     virtual void clicked();
     // A scroll view among the ancestors hears the touch too when propagation is on.
     void propagate(TouchPhase phase, const Touch& touch);
+    // Whether a touch lifted here ends on the widget, shown and enabled, rather than being "cancelled".
+    bool endsInside(const Touch& touch) const;
     // The touch was yielded; a scroll view abandons its own drag here.
     virtual void touchYielded() {}
     // A scroll view that hears a new touch of a child starts it unyielded.

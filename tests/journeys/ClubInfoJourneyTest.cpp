@@ -308,7 +308,7 @@ TEST_F(ClubInfoJourney, TheFounderSeesTheOwnersControlsAndTheMemberStripOpensThe
     views().Back(ViewManager::Default, 0);
     ASSERT_TRUE(waitForView("ClubInfoLayer"));
     ASSERT_TRUE(waitUntil([this] { return textOf("tfName") == "River Rats II"; }));
-    EXPECT_EQ(textOf("tfIntroduceInfo"), text("ClubNoIntroduction"));
+    EXPECT_EQ(textOf("tfIntroduceInfo"), text("DefaultSignatureTXT"));
 
     tap("btnMailBack");
     ASSERT_TRUE(waitForView("ClubMessageLayer"));

@@ -188,7 +188,7 @@ TEST_P(ProfileJourney, OpenedForARequestAfterAFriendItShowsNothingOfTheFriendAnd
     EXPECT_TRUE(clubs().empty());
     EXPECT_FALSE(shows("item_action"));
     EXPECT_EQ(textOf("tfSendMsg"), text("AddFriend"));
-    EXPECT_EQ(textOf("tfSignature"), text("ProfileNoSignature"));
+    EXPECT_EQ(textOf("tfSignature"), text("DefaultSignatureTXT"));
     saveScreen(shot("profile_request"));
 
     tap("btnSendMsg");

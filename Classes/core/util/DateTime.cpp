@@ -34,6 +34,29 @@ std::tm localCalendar(std::time_t seconds) {
     return calendar;
 }
 
+// The instant at which the local clock shows `calendar`, its fields normalised as mktime normalises them. mktime
+// looks the time zone's file up again at every call, which a reply of thousands of dated records would wait on; the
+// zone's offsets a day before and a day after serve instead. A time that the clock shows twice, as it is set back,
+// is the first of the two; one that it skips, as it is set forward, is read with the offset before the change.
+std::time_t localInstant(std::tm calendar) {
+    constexpr std::time_t kDay = 86400;
+    calendar.tm_isdst = 0;
+    const std::time_t wall = timegm(&calendar);
+    if (wall == -1)
+        return -1;
+    const auto offsetAt = [](std::time_t instant) { return localCalendar(instant).tm_gmtoff; };
+    const auto shows = [&](std::time_t instant) { return instant + offsetAt(instant) == wall; };
+    const long offsetBefore = offsetAt(wall - kDay);
+    const long offsetAfter = offsetAt(wall + kDay);
+    const std::time_t before = wall - offsetBefore;
+    if (offsetBefore == offsetAfter)
+        return before;
+    const std::time_t after = wall - offsetAfter;
+    if (shows(before) && shows(after))
+        return std::min(before, after);
+    return shows(after) ? after : before;
+}
+
 // The calendar's year and month of a year and a month as people write them; false when they lie past what the
 // calendar's fields hold, as a peer's text may have them.
 bool toCalendar(int year, int month, std::tm& calendar) {
@@ -52,8 +75,7 @@ std::time_t instantOf(int year, int month, int day, int hour, int minute, int se
     calendar.tm_hour = hour;
     calendar.tm_min = minute;
     calendar.tm_sec = second;
-    calendar.tm_isdst = -1;
-    return std::mktime(&calendar);
+    return localInstant(calendar);
 }
 
 // sscanf writes through the pointers that the format names, so a format may hold only integer conversions, and no
@@ -166,8 +188,7 @@ DateTime DateTime::Parse(const std::string& text, const std::string& format) {
 #pragma clang diagnostic pop
     if (!toCalendar(calendar.tm_year, calendar.tm_mon, calendar))
         return DateTime(0L);
-    calendar.tm_isdst = -1;
-    return DateTime(static_cast<long>(std::mktime(&calendar)));
+    return DateTime(static_cast<long>(localInstant(calendar)));
 }
 
 std::string DateTime::ToString(const std::string& format) const {
@@ -239,8 +260,7 @@ void DateTime::setSeconds(std::time_t seconds) {
 }
 
 void DateTime::setCalendar(std::tm calendar) {
-    calendar.tm_isdst = -1;
-    setSeconds(std::mktime(&calendar));
+    setSeconds(localInstant(calendar));
 }
 
 }  // namespace zavolo

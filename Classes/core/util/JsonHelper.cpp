@@ -7,20 +7,29 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// How deep the arrays and objects of `text` nest, counting no further than `limit` + 1.
+// Where the string whose text begins at `from` ends: at its first quote that no backslash escapes.
+std::size_t stringEnd(std::string_view text, std::size_t from) {
+    for (std::size_t quote = text.find('"', from); quote != std::string_view::npos; quote = text.find('"', quote + 1)) {
+        std::size_t backslashes = 0;
+        while (quote - backslashes > from && text[quote - backslashes - 1] == '\\')
+            ++backslashes;
+        if (backslashes % 2 == 0)
+            return quote;
+    }
+    return std::string_view::npos;
+}
+
+// How deep the arrays and objects of `text` nest, counting no further than `limit` + 1. Strings, which make most of
+// a text, are passed over at once.
 int nestingDepth(std::string_view text, int limit) {
     int depth = 0;
     int deepest = 0;
-    bool inString = false;
     for (std::size_t i = 0; i < text.size() && deepest <= limit; ++i) {
         const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
+        if (c == '"') {
+            i = stringEnd(text, i + 1);
+            if (i == std::string_view::npos)
+                break;
         } else if (c == '[' || c == '{') {
             deepest = std::max(deepest, ++depth);
         } else if (c == ']' || c == '}') {
@@ -69,9 +78,10 @@ bool JsonHelper::parse(const std::string& text) {
         return false;
     }
     // Read up to the string's terminating NUL, the text's only one. The parse of a counted text would also skip
-    // any of the mark's bytes, alone or in part, where the text begins.
-    rapidjson::StringStream stream(json.data());
-    if (m_document.ParseStream(stream).HasParseError()) {
+    // any of the mark's bytes, alone or in part, where the text begins. The strings are read in place, in a copy
+    // that the document keeps, rather than each copied out of the text.
+    m_text.assign(json);
+    if (m_document.ParseInsitu(m_text.data()).HasParseError()) {
         m_document.SetObject();
         return false;
     }

@@ -93,6 +93,8 @@ public:
 private:
     void add(std::string_view key, Value value);
 
+    // The last text parsed, which holds the document's strings.
+    std::string m_text;
     rapidjson::Document m_document;
     rapidjson::StringBuffer m_buffer;
     rapidjson::Writer<rapidjson::StringBuffer> m_writer;

@@ -152,8 +152,12 @@ std::string printed(const Document& document) {
 }
 
 // What reading `value` back from a file gives, so that a document kept in memory holds what the file would give:
-// the parser drops text that is only white space and turns line ends into "\n".
+// the parser drops text that is only white space, turns line ends into "\n" and stops at a NUL. Any other value reads
+// back as it stands, which spares the parser for nearly every value a store writes.
 std::string asRead(std::string_view value) {
+    if (value.find('\r') == std::string_view::npos && value.find('\0') == std::string_view::npos &&
+        value.find_first_not_of(" \t\n\v\f") != std::string_view::npos)
+        return std::string(value);
     std::string element = "<v>";
     appendEscaped(element, value);
     element += "</v>";
@@ -184,8 +188,9 @@ constexpr std::size_t kNowhere = std::string_view::npos;
 // that asking for ever later places walks the list once.
 std::size_t firstAtOrAfter(const std::vector<std::size_t>& places, std::size_t& cursor, std::size_t from) {
     if (cursor > 0 && places[cursor - 1] >= from)
-        cursor = static_cast<std::size_t>(std::ranges::lower_bound(places.begin(), places.begin() + cursor, from) -
-                                          places.begin());
+        cursor = static_cast<std::size_t>(
+            std::ranges::lower_bound(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(cursor), from) -
+            places.begin());
     while (cursor < places.size() && places[cursor] < from)
         ++cursor;
     return cursor;
@@ -528,6 +533,41 @@ void write(const std::string& path, Document& document) {
         parsedFiles().forget(file);
 }
 
+// Changes the first entry of each key in its place and appends the others in the order given, in one write. The
+// keys are looked up in an index, so that a long run into a long file costs what its bytes cost.
+template <class Entries>
+void setEntries(const std::string& path, const Entries& entries) {
+    if (entries.empty())
+        return;
+    const Opened document = read(path, Use::kChangeCreatingRootQuietly);
+    if (!document)
+        return;
+    std::vector<Entry>& held = document->entries;
+    std::unordered_map<std::string_view, std::size_t> index;
+    index.reserve(held.size() + entries.size());
+    for (std::size_t i = 0; i < held.size(); ++i)
+        index.try_emplace(held[i].key, i);
+    // Appending may move the entries, and with them the keys the index points into, so the new ones are kept apart.
+    std::vector<Entry> added;
+    std::unordered_map<std::string_view, std::size_t> addedIndex;
+    for (const auto& [key, value] : entries) {
+        if (!XmlAnalyser::isValidKey(key)) {
+            logError("XmlAnalyser \"{}\": refused the key \"{}\", which no element name can hold", path, key);
+            continue;
+        }
+        if (const auto found = index.find(key); found != index.end()) {
+            held[found->second].value = asRead(value);
+        } else if (const auto again = addedIndex.find(key); again != addedIndex.end()) {
+            added[again->second].value = asRead(value);
+        } else {
+            addedIndex.emplace(key, added.size());
+            added.push_back({key, asRead(value)});
+        }
+    }
+    held.insert(held.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    write(path, *document);
+}
+
 }  // namespace
 
 XmlAnalyser::XmlAnalyser(std::string path) : m_path(std::move(path)) {
@@ -592,25 +632,11 @@ XmlAnalyser::StringMap XmlAnalyser::getStringMapData() const {
 }
 
 void XmlAnalyser::setStringMapData(const StringMap& entries) {
-    if (entries.empty())
-        return;
-    const Opened document = read(m_path, Use::kChangeCreatingRootQuietly);
-    if (!document)
-        return;
-    std::vector<Entry> added;
-    for (const auto& [key, value] : entries) {
-        if (!isValidKey(key)) {
-            logError("XmlAnalyser \"{}\": refused the key \"{}\", which no element name can hold", m_path, key);
-            continue;
-        }
-        const auto found = std::ranges::find(document->entries, key, &Entry::key);
-        if (found != document->entries.end())
-            found->value = asRead(value);
-        else
-            added.push_back({key, asRead(value)});
-    }
-    document->entries.insert(document->entries.end(), added.begin(), added.end());
-    write(m_path, *document);
+    setEntries(m_path, entries);
+}
+
+void XmlAnalyser::setStringListData(const StringList& entries) {
+    setEntries(m_path, entries);
 }
 
 bool XmlAnalyser::isContainKey(const std::string& key) const {

@@ -21,6 +21,7 @@ namespace zavolo {
 class XmlAnalyser : public Ref {
 public:
     using StringMap = std::map<std::string, std::string>;
+    using StringList = std::vector<std::pair<std::string, std::string>>;
 
     // Creates an empty store when there is no file at an absolute path, or only an empty one.
     explicit XmlAnalyser(std::string path);
@@ -41,6 +42,9 @@ public:
     // Changes the entries that exist and appends the others in key order, in one write. An empty value leaves its
     // entry without one.
     void setStringMapData(const StringMap& entries);
+    // The same for entries in the order given, which is the order in which the new keys are appended; a key given
+    // twice keeps the later value.
+    void setStringListData(const StringList& entries);
     bool isContainKey(const std::string& key) const;
     void removeForKey(const std::string& key);
     void clear();

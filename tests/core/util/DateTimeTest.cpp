@@ -1,4 +1,7 @@
+#include <cstdlib>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "core/Languages.h"
 #include "core/util/DateTime.h"
@@ -85,6 +88,43 @@ TEST(Dates, ParseAndFormatTheProgramsTexts) {
     // A peer's text whose year or month lies at the end of an int reads as no time at all.
     EXPECT_EQ(DateTime::Parse("-2147483648-1-1 0:0:0"), DateTime(0L));
     EXPECT_EQ(DateTime::Parse("2017--2147483648-1 0:0:0"), DateTime(0L));
+}
+
+// The process's time zone for the length of a test.
+class ZoneForTest {
+public:
+    explicit ZoneForTest(const char* zone) {
+        if (const char* before = std::getenv("TZ"))
+            m_before = before;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneForTest() {
+        if (m_before)
+            setenv("TZ", m_before->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> m_before;
+};
+
+// A local time reads with its zone's offset at that time. One that the clock shows twice, as it is set back, is the
+// first of the two; one that it skips, as it is set forward, reads with the offset before the change.
+TEST(Dates, ReadALocalTimeWithTheOffsetOfItsZoneAtThatTime) {
+    const ZoneForTest berlin("Europe/Berlin");
+    struct Case {
+        const char* text;
+        long seconds;
+    };
+    for (const Case c : {Case{"2022-12-24 18:00:00", 1671901200}, Case{"2022-07-01 12:00:00", 1656669600},
+                         Case{"2022-10-30 02:30:00", 1667089800}, Case{"2022-03-27 02:30:00", 1648344600}}) {
+        EXPECT_EQ(DateTime::Parse(c.text).TimeSeconds(), c.seconds) << c.text;
+    }
+    EXPECT_EQ(DateTime(2022, 3, 27, 2, 30, 0).ToString(), "2022-03-27 03:30:00");
+    EXPECT_EQ(DateTime(2022, 10, 29, 2, 30, 0).AddDays(1).TimeSeconds(), 1667089800);
 }
 
 TEST_F(EngineDates, ParsingRefusesAFormatThatWouldWriteOtherThanIntegers) {

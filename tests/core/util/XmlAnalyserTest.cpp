@@ -142,6 +142,15 @@ TEST_F(XmlStores, MapDataAppendsNewKeysInOrderAndCreatesAMissingRoot) {
     EXPECT_EQ(store()->getStringMapData(), (XmlAnalyser::StringMap{{"b", "2"}}));
 }
 
+// A run of entries keeps its own order, as the stores page newest first by it: "10_1" after "9_1", though it sorts
+// before it.
+TEST_F(XmlStores, ListDataChangesKnownKeysInPlaceAndAppendsTheOthersInTheOrderGiven) {
+    const auto notices = storeOf({{"5_1", "five"}, {"7_1", "seven"}});
+    notices->setStringListData({{"9_1", "nine"}, {"5_1", "FIVE"}, {"10_1", "ten"}, {"-1_1", "bad"}, {"9_1", "NINE"}});
+    EXPECT_THAT(store()->getStringListOrder("", 10), ElementsAre("FIVE", "seven", "NINE", "ten"));
+    EXPECT_TRUE(logged("refused the key \"-1_1\""));
+}
+
 TEST_F(XmlStores, AStoreKilledInMidSaveHoldsTheOldEntries) {
     storeOf({{"1_1", "old"}, {"1_2", "old"}});
     // A kill leaves the whole old file and a partial new one beside it, under the name that the engine writes to.

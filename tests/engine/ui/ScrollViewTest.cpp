@@ -47,6 +47,7 @@ public:
         }
     }
     void lift() { m_target->touchEnded(m_touch); }
+    void cancel() { m_target->touchCancelled(m_touch); }
 
 private:
     Sandbox& m_sandbox;
@@ -203,6 +204,38 @@ TEST_F(Lists, ASliderStopsFollowingTheFingerOnceTheListScrolls) {
     sideways.moveBy({100, 0}, 4);
     sideways.lift();
     EXPECT_EQ(slider->percent(), 75) << "the next touch moves it again";
+}
+
+// The list's finger tells one that was lifted from one that was cancelled, whether it began on a row or on the list.
+TEST_F(Lists, TheScrollTouchTellsALiftedFingerFromACancelledOne) {
+    struct Case {
+        const char* what;
+        bool onRow;
+        Vec2 press;
+        Vec2 move;
+        bool lifted;
+        bool cancelled;
+    };
+    for (const Case c : {Case{"a row dragged and lifted", true, {200, 550}, {0, 200}, true, false},
+                         Case{"a row tapped", true, {200, 550}, {2, 2}, true, false},
+                         Case{"a row left sideways and lifted", true, {200, 550}, {300, 0}, true, true},
+                         Case{"a row dragged and cancelled", true, {200, 550}, {0, 200}, false, true},
+                         Case{"the list dragged and lifted on it", false, {200, 100}, {0, 150}, true, false},
+                         Case{"the list dragged and lifted beyond it", false, {200, 100}, {0, 700}, true, true}}) {
+        m_root->removeAllChildren();
+        // Two rows leave the list bare below them.
+        ListView* list = addList(c.onRow ? 20 : 2);
+        Widget& target = c.onRow ? static_cast<Widget&>(rowAt(*list, c.press)) : *list;
+        Finger finger(*this, target);
+        ASSERT_TRUE(finger.press(c.press)) << c.what;
+        finger.moveBy(c.move, 4);
+        if (c.lifted)
+            finger.lift();
+        else
+            finger.cancel();
+        EXPECT_FALSE(list->scrollTouch().down) << c.what;
+        EXPECT_EQ(list->scrollTouch().cancelled, c.cancelled) << c.what;
+    }
 }
 
 TEST_F(Lists, ATapOnARowClicksItAndTheScrollTouchIsStillThereDuringTheClick) {

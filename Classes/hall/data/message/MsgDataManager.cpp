@@ -190,10 +190,27 @@ void MsgDataManager::clearLocalChatMsgData() {
 }
 
 void MsgDataManager::updateSystemMsg(SystemMsgData* msg) {
-    if (!msg || !isStorableKey(msg->getDataKey(), "system message"))
+    updateSystemMsgList({RefPtr<SystemMsgData>(msg)});
+}
+
+void MsgDataManager::updateSystemMsgList(const std::vector<RefPtr<SystemMsgData>>& msgs) {
+    XmlAnalyser::StringList entries;
+    SystemMsgData* latest = nullptr;
+    int unread = 0;
+    for (const RefPtr<SystemMsgData>& msg : msgs) {
+        if (!msg || !isStorableKey(msg->getDataKey(), "system message"))
+            continue;
+        entries.emplace_back(msg->getDataKey(), msg->getStringData());
+        latest = msg.get();
+        unread += msg->getIsRead() ? 0 : 1;
+    }
+    if (!latest)
         return;
-    saveSystemMsgData(msg);
-    updateNoticeMsg(make<NoticeSystemData>(msg), true);
+    open(systemFile())->setStringListData(entries);
+    auto* notice = make<NoticeSystemData>(latest);
+    notice->setNewCount(unread);
+    notice->updateNewCount(getNoticeMsgFromLocal(notice->getDataKey()));
+    updateNoticeMsg(notice, true);
 }
 
 void MsgDataManager::saveSystemMsgData(SystemMsgData* msg) {

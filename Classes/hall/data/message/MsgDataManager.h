@@ -53,8 +53,11 @@ public:
     void removeChatSoundData(const std::string& fileName);
     void clearLocalChatMsgData();
 
-    // Stores a system message and refreshes the system notice. Null is ignored.
+    // Stores a system message and refreshes the system notice, which counts it when it is unread. Null is ignored.
     void updateSystemMsg(SystemMsgData* msg);
+    // Stores the system messages of one reply of the service, in their order, and refreshes the system notice once,
+    // as the last of them leaves it and counting each unread one: each file is written once, however many come.
+    void updateSystemMsgList(const std::vector<RefPtr<SystemMsgData>>& msgs);
     void saveSystemMsgData(SystemMsgData* msg);
     std::vector<RefPtr<SystemMsgData>> getSystemMsgListFromLocal(const std::string& startKey, int count);
     void removeSystemMsgData(const std::string& key);

@@ -15,6 +15,8 @@ public:
     explicit NoticeSystemData(const std::string& text);
 
     std::string getStringData() const override;
+    // The store counts every unread message of a run it announces as one.
+    using NoticeMsgData::setNewCount;
 
     int getSystemID() const { return m_systemID; }
 

@@ -391,7 +391,7 @@ void ClubInfoLayer::refreshLayout() {
 
 void ClubInfoLayer::initInstroductInfo(std::string introduction) {
     if (introduction.empty())
-        introduction = text("ClubNoIntroduction");
+        introduction = text("DefaultSignatureTXT");
     Text* label = m_introduceInfo;
     const float width = label->contentSize().width;
     Text* measure = Text::create(introduction, label->fontName(), label->fontSize());

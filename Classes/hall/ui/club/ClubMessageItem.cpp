@@ -53,14 +53,15 @@ bool ClubMessageItem::initWithInfo(const Record& record, bool canAccept) {
     auto* remove = child<Button>(m_item, "btnDel");
     remove->onClick([this] { onClickDelete(); });
     child<Text>(remove, "tfDel")->setString(text("Delete"));
-    showState();
+    showState("AlreadyAdded");
     addChild(m_root);
     return true;
 }
 
-// Any state that the list does not know leaves the row as its layout has it.
-void ClubMessageItem::showState() {
-    const char* answer = m_record.state == Record::Accepted  ? "AlreadyAccept"
+// Any state that the list does not know leaves the row as its layout has it. An accepted request reads as
+// `acceptedKey`: "AlreadyAdded" when it came accepted, "AlreadyAccept" when it was accepted here.
+void ClubMessageItem::showState(const char* acceptedKey) {
+    const char* answer = m_record.state == Record::Accepted  ? acceptedKey
                          : m_record.state == Record::Refused ? "AlreadyRefuse"
                                                              : nullptr;
     if (!answer && !isPending())
@@ -114,7 +115,7 @@ void ClubMessageItem::answered(int userID, Record::State state) {
     if (userID != getFriendId() || !isPending())
         return;
     m_record.state = state;
-    showState();
+    showState("AlreadyAccept");
     if (ClubData* club = ClubDataManager::getInstance()->getClubDataById(m_record.clubID))
         club->subNewAlerts(1);
 }

@@ -39,7 +39,7 @@ public:
     void doClick(Vec2 point) override;
 
 private:
-    void showState();
+    void showState(const char* acceptedKey);
     void observeAnswers();
     void onClickAccept();
     void onClickRefuse();

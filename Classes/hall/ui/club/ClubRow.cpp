@@ -47,7 +47,7 @@ void ClubRow::show(Button& button, const Club& club) {
         name->setString(Util::getStrFittingWidth(*name, club.name));
     child<Text>(&button, "tfPeopleCount")->setString(formatText("%d/%d", club.memberCount, club.memberLimit));
     if (auto* introduction = child<Text>(&button, "tfIntroduce")) {
-        const std::string words = club.introduction.empty() ? text("ClubNoIntroduction") : club.introduction;
+        const std::string words = club.introduction.empty() ? text("DefaultSignatureTXT") : club.introduction;
         introduction->setString(Util::getStrFittingWidth(*introduction, words));
     }
 }

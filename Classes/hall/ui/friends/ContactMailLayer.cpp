@@ -29,12 +29,12 @@ bool ContactMailLayer::init() {
             m_moreWanted = true;
     });
     // The finger mostly lands on a row, whose touch is not the list's own; the list's scrolling finger tells when
-    // any finger that moved it is lifted.
+    // any finger that moved it is lifted. A cancelled touch was not lifted, and waits for the next.
     scheduleEveryFrame("lift", [this](float /*elapsed*/) {
-        const bool down = m_list->scrollTouch().down;
-        if (m_fingerDown && !down)
+        const ScrollView::ScrollTouch& finger = m_list->scrollTouch();
+        if (m_fingerDown && !finger.down && !finger.cancelled)
             listFingerLifted();
-        m_fingerDown = down;
+        m_fingerDown = finger.down;
     });
 
     observe(notification::kContactMailSortUpdate, [this] { initContactMailList(); });

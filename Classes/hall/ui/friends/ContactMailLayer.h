@@ -17,8 +17,8 @@ class ContactMailItem;
 // "ContactMailLayer", the phone's contacts, members first: a member who is not a friend yet can be asked, anyone
 // else invited by SMS. The phone-contacts bridge reads the address book and looks the numbers up, then announces
 // its list; the screen shows it in pages of 20, and adds the next page when the finger lifts after the list has
-// reached its bottom. Until the first list has come the loading indicator shows; a phone with no contacts says so
-// once that wait is over. GL thread only.
+// reached its bottom; a touch that is cancelled instead adds none. Until the first list has come the loading indicator
+// shows; a phone with no contacts says so once that wait is over. GL thread only.
 class ContactMailLayer : public ViewBase {
 public:
     static constexpr int kPageRows = 20;

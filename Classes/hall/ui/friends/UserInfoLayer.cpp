@@ -172,7 +172,7 @@ void UserInfoLayer::initFromUserInfo(const Payload& payload) {
     auto* name = child<Text>(m_userInfo, "tfName");
     name->setString(Util::getStrFittingWidth(*name, m_user.nickname.str()));
     const std::string signature = m_user.signature.str();
-    showSignature(signature.empty() ? text("ProfileNoSignature") : signature);
+    showSignature(signature.empty() ? text("DefaultSignatureTXT") : signature);
     auto* gender = child<ImageView>(m_userInfo, "imgGender");
     gender->setPicture(m_user.gender == 0 ? kWomanPicture : kManPicture);
     gender->setVisible(true);
@@ -219,10 +219,13 @@ void UserInfoLayer::showAction() {
     m_sendMsg->setVisible(true);
 }
 
+// The header, `rows` rows of a club's height (the clubs header counts as one) and the action button's height: the
+// room that this leaves below the last club keeps it clear of the strip that the button stands on.
 void UserInfoLayer::layOutContent(float rows, float extra) {
     const Size view = m_scroll->contentSize();
     const float height =
-        std::max(m_userInfo->contentSize().height + rows * clubRowHeight() + actionRoom() + extra, view.height);
+        std::max(m_userInfo->contentSize().height + rows * clubRowHeight() + m_sendMsg->contentSize().height + extra,
+                 view.height);
     m_scroll->setInnerContainerSize({view.width, height});
     m_userInfo->setPosition(0, height - m_userInfo->contentSize().height);
 }
@@ -230,11 +233,6 @@ void UserInfoLayer::layOutContent(float rows, float extra) {
 float UserInfoLayer::clubRowHeight() const {
     const Node* measure = loadLayout(ClubRow::kLayout);
     return measure ? measure->contentSize().height : 0;
-}
-
-// The strip at the bottom that the action button covers.
-float UserInfoLayer::actionRoom() const {
-    return m_sendMsg->position().y + m_sendMsg->contentSize().height * (1 - m_sendMsg->anchor().y);
 }
 
 // 102/17 follows the details of the same player, so a club list counts only after the shown player's details.

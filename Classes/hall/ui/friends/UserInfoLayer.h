@@ -69,7 +69,6 @@ private:
     // Sizes the scroll content for the header and `rows` rows below it, and puts the header at its top.
     void layOutContent(float rows, float extra);
     float clubRowHeight() const;
-    float actionRoom() const;
     void addClubRow(const wire::CMD_SC_GetFriendClubListBack& club, float& cursor);
     void removeClubRows();
 

@@ -1,5 +1,8 @@
 #include "hall/ui/notices/UINoticeList.h"
 
+#include <algorithm>
+#include <bitset>
+
 #include "core/Notifications.h"
 #include "core/util/JsonHelper.h"
 #include "core/util/Util.h"
@@ -12,7 +15,6 @@
 #include "hall/ui/notices/UINoticeItem.h"
 #include "net/web/HttpHelper.h"
 #include "net/web/WebApiConfig.h"
-#include "net/web/WebApiReply.h"
 #include "net/web/WebApiSign.h"
 #include "platform/GamePlugin.h"
 
@@ -27,27 +29,37 @@ bool hasEnded(const NoticeGameChatData& notice) {
     return end < DateTime::Now();
 }
 
-// A system message as the service lists it: every member a string, any of them missing.
+// What each member of a system message, as the service lists it, sets in the record.
+struct SystemMember {
+    std::string_view name;
+    void (*set)(SystemMsgData& msg, const std::string& text);
+};
+constexpr SystemMember kSystemMembers[] = {
+    {"msg_id", [](SystemMsgData& msg, const std::string& text) { msg.setID(Util::leadingNumber(text)); }},
+    {"msg_type", [](SystemMsgData& msg, const std::string& text) { msg.setType(Util::leadingNumber(text)); }},
+    {"msg_channel", [](SystemMsgData& msg, const std::string& text) { msg.setChannel(text); }},
+    {"msg_title", [](SystemMsgData& msg, const std::string& text) { msg.setTitle(text); }},
+    {"msg_intro", [](SystemMsgData& msg, const std::string& text) { msg.setSubTitle(text); }},
+    {"msg_pic_url", [](SystemMsgData& msg, const std::string& text) { msg.setPicUrl(text); }},
+    {"msg_url", [](SystemMsgData& msg, const std::string& text) { msg.setUrl(text); }},
+    {"start_time", [](SystemMsgData& msg, const std::string& text) { msg.setNotice(DateTime::Parse(text)); }},
+};
+
+// A system message: every member a string, any of them missing. A member named twice counts as it stands the first
+// time. One walk over the members, as a reply may hold thousands of messages.
 SystemMsgData* systemMsgOf(const JsonHelper::Value& element) {
     auto* msg = make<SystemMsgData>();
-    const auto has = [&](const char* key) { return element.HasMember(key) && element[key].IsString(); };
-    const auto textOf = [&](const char* key) { return WebApiReply::stringOf(element, key); };
-    if (has("msg_id"))
-        msg->setID(Util::leadingNumber(textOf("msg_id")));
-    if (has("msg_type"))
-        msg->setType(Util::leadingNumber(textOf("msg_type")));
-    if (has("msg_channel"))
-        msg->setChannel(textOf("msg_channel"));
-    if (has("msg_title"))
-        msg->setTitle(textOf("msg_title"));
-    if (has("msg_intro"))
-        msg->setSubTitle(textOf("msg_intro"));
-    if (has("msg_pic_url"))
-        msg->setPicUrl(textOf("msg_pic_url"));
-    if (has("msg_url"))
-        msg->setUrl(textOf("msg_url"));
-    if (has("start_time"))
-        msg->setNotice(DateTime::Parse(textOf("start_time")));
+    std::bitset<std::size(kSystemMembers)> seen;
+    for (const auto& member : element.GetObject()) {
+        const std::string_view name(member.name.GetString(), member.name.GetStringLength());
+        const auto* known = std::ranges::find(kSystemMembers, name, &SystemMember::name);
+        const auto index = static_cast<std::size_t>(known - std::begin(kSystemMembers));
+        if (known == std::end(kSystemMembers) || seen[index])
+            continue;
+        seen[index] = true;
+        if (member.value.IsString())
+            known->set(*msg, std::string(member.value.GetString(), member.value.GetStringLength()));
+    }
     return msg;
 }
 
@@ -142,8 +154,8 @@ void UINoticeList::refreshSystemMsg(DateTime since) {
                             [this](bool ok, const std::string& body) { onSystemMsgCallback(ok, body); });
 }
 
-// Each new message goes to the store, whose system notice then reaches the list like any other. A reply without an
-// integer "errcode" counts as a success.
+// The new messages go to the store together, whose system notice then reaches the list like any other. A reply
+// without an integer "errcode" counts as a success.
 void UINoticeList::onSystemMsgCallback(bool ok, const std::string& body) {
     JsonHelper reply;
     if (!ok || !reply.parse(body) || reply.getInt("errcode", 0) != 0)
@@ -151,10 +163,13 @@ void UINoticeList::onSystemMsgCallback(bool ok, const std::string& body) {
     const JsonHelper::Value& data = reply.getJsonObject("data");
     if (!data.IsArray())
         return;
+    std::vector<RefPtr<SystemMsgData>> msgs;
+    msgs.reserve(data.Size());
     for (const JsonHelper::Value& element : data.GetArray()) {
         if (element.IsObject())
-            MsgDataManager::getInstance()->updateSystemMsg(systemMsgOf(element));
+            msgs.emplace_back(systemMsgOf(element));
     }
+    MsgDataManager::getInstance()->updateSystemMsgList(msgs);
 }
 
 // Rows

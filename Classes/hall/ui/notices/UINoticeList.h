@@ -50,10 +50,12 @@ public:
     UINoticeItem* getItemByKey(const std::string& key) const;
     ListView* list() const { return m_list; }
 
+    // The system-message service's reply: its messages are stored, all at once.
+    void onSystemMsgCallback(bool ok, const std::string& body);
+
 private:
     void initData();
     void refreshSystemMsg(DateTime since);
-    void onSystemMsgCallback(bool ok, const std::string& body);
 
     void onUpdateNoticeData(const Payload& payload);
     void removeItem(UINoticeItem& row);

@@ -156,6 +156,54 @@ TEST_F(MessageStore, ANoticeKeepsTheRunningCountOfItsUnreadMessages) {
     EXPECT_EQ(store().getNoticeMsgFromLocal("2_880123")->getNewCount(), 3);
 }
 
+// The one notice of all system messages counts each unread one on top of what it held, as a conversation's does. A
+// run of them, as one reply of the service brings, is stored whole before its notice is announced, once.
+TEST_F(MessageStore, TheSystemNoticeKeepsTheRunningCountOfUnreadSystemMessages) {
+    const auto system = [](int id, bool read) {
+        auto* msg = make<SystemMsgData>();
+        msg->setID(id);
+        msg->setTitle(fmt::format("news {}", id));
+        msg->setIsRead(read);
+        return RefPtr<SystemMsgData>(msg);
+    };
+    struct Step {
+        std::vector<RefPtr<SystemMsgData>> run;
+        int announced;
+        int count;
+        const char* content;
+    };
+    const std::vector<Step> steps = {
+        {{system(1, false)}, 1, 1, "news 1"},  {{system(2, false)}, 1, 2, "news 2"},
+        {{system(3, true)}, 1, 2, "news 3"},   {{system(4, false), system(5, true), system(6, false)}, 1, 4, "news 6"},
+        {{system(-7, false)}, 0, 4, "news 6"}, {{}, 0, 4, "news 6"},
+    };
+    for (const Step& step : steps) {
+        int announced = 0;
+        std::size_t storedWhenAnnounced = 0;
+        Owner listener;
+        listener.observe(notification::kNoticeDataUpdate, [&](const Payload&) {
+            ++announced;
+            storedWhenAnnounced = store().getSystemMsgListFromLocal("", 20).size();
+        });
+        if (step.run.size() == 1)
+            store().updateSystemMsg(step.run.front());
+        else
+            store().updateSystemMsgList(step.run);
+        const std::string what = step.run.empty() ? "nothing" : step.run.back()->getTitle();
+        EXPECT_EQ(announced, step.announced) << what;
+        if (announced > 0)
+            EXPECT_EQ(storedWhenAnnounced, static_cast<std::size_t>(step.run.back()->getID())) << what;
+        NoticeMsgData* notice = store().getNoticeMsgFromLocal("0_-1000");
+        ASSERT_NE(notice, nullptr) << what;
+        EXPECT_EQ(notice->getNewCount(), step.count) << what;
+        EXPECT_EQ(notice->getContent(), step.content) << what;
+    }
+    std::vector<int> ids;
+    for (const auto& msg : store().getSystemMsgListFromLocal("", 20))
+        ids.push_back(msg->getID());
+    EXPECT_THAT(ids, ElementsAre(6, 5, 4, 3, 2, 1)) << "newest first, a run in its own order";
+}
+
 TEST_F(MessageStore, PagesWalkNewestFirstFromBeforeTheStartKey) {
     EXPECT_THAT(conversation(), IsEmpty());
     EXPECT_TRUE(files().exists(chatFolder() + "57_0.xml"));

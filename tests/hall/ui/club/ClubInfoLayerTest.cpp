@@ -391,7 +391,7 @@ TEST_F(ClubInfoLayerTest, TheIntroductionGrowsButNeverShrinks) {
     wire::CMD_SC_GetClubSimpleInfoBack record{
         .clubID = kClub, .clubName = "River Rats", .memberCount = 3, .memberLimit = 50, .createrName = "Bruno"};
     send(34, bytesOf(record), notification::kClubSimpleDataGetUpdate);
-    EXPECT_EQ(textOf("tfIntroduceInfo"), text("ClubNoIntroduction"));
+    EXPECT_EQ(textOf("tfIntroduceInfo"), text("DefaultSignatureTXT"));
     const Node* block = screen()->descendantByName("imgIntroduce");
     const float least = block->contentSize().height;
     record.introduction = std::string(400, 'w');

@@ -118,7 +118,7 @@ TEST_F(MyContactViewTest, EachClubListComesOnceUnderItsHeaderInTheOrderTheyCame)
               (std::vector<std::string>{text("ClubFeatured"), "Night Owls", "Sharks", text("ClubOfficialClub")}));
     EXPECT_EQ(tab()->clubRows().size(), 2U);
     auto* sharks = tab()->clubRows().at(800003);
-    EXPECT_EQ(dynamic_cast<Text*>(sharks->descendantByName("tfIntroduce"))->string(), text("ClubNoIntroduction"));
+    EXPECT_EQ(dynamic_cast<Text*>(sharks->descendantByName("tfIntroduce"))->string(), text("DefaultSignatureTXT"));
     EXPECT_EQ(dynamic_cast<Text*>(sharks->descendantByName("tfPeopleCount"))->string(), "12/50");
     EXPECT_FALSE(sharks->descendantByName("tfCity")->isVisible());
 }

@@ -130,7 +130,7 @@ TEST_F(UserInfoLayerTest, AsksForThePlayerAndShowsAFriendWithClubsInTheOrderThey
     details(kBruno, kBrunoName, true, clubRecords({{880, "River Rats"}, {881, "Night Owls"}}), 5000000000LL, "");
     EXPECT_EQ(words("tfName"), kBrunoName);
     EXPECT_EQ(words("tfCoin"), "5000000000");
-    EXPECT_EQ(words("tfSignature"), text("ProfileNoSignature"));
+    EXPECT_EQ(words("tfSignature"), text("DefaultSignatureTXT"));
     EXPECT_EQ(words("tfSendMsg"), text("SendMessage"));
     EXPECT_TRUE(shows("item_action")) << "a friend can be deleted";
     EXPECT_EQ(clubs(), (std::vector<std::string>{"River Rats", "Night Owls"}));
@@ -147,6 +147,33 @@ TEST_F(UserInfoLayerTest, AsksForThePlayerAndShowsAFriendWithClubsInTheOrderThey
     EXPECT_TRUE(logged("strlength % sizeof(CMD_SC_GetFriendClubListBack) == 0"));
     EXPECT_EQ(clubs().size(), 2U);
     EXPECT_EQ(words("tfName"), before);
+}
+
+// The content holds the header, a club's height for the clubs header and each club, and the action button's height:
+// scrolled to the end, the last club stands clear of the button's strip.
+TEST_F(UserInfoLayerTest, TheContentIsTheHeaderTheClubsAndTheActionButton) {
+    for (const int count : {0, 5, 9}) {
+        Bytes records;
+        for (int i = 0; i < count; ++i)
+            append(records, clubRecords({{900 + i, "Club"}}));
+        open(kBruno);
+        details(kBruno, kBrunoName, true, records);
+        auto* scroll = dynamic_cast<ScrollView*>(profile()->descendantByName("primaryScroll"));
+        const float header = profile()->descendantByName("btnUserInfo")->contentSize().height;
+        const float clubsHeader = profile()->descendantByName("imgSignBack")->contentSize().height;
+        const float button = profile()->descendantByName("btnSendMsg")->contentSize().height;
+        const float row = 140;
+        const float content = count == 0 ? header + row + button + clubsHeader : header + (count + 1) * row + button;
+        EXPECT_FLOAT_EQ(scroll->innerContainerSize().height, std::max(content, scroll->contentSize().height))
+            << count << " clubs";
+        if (count == 9) {
+            scroll->jumpToBottom();
+            step();
+            saveScreen("UserInfoLayer_nine_clubs_at_the_end_en");
+        }
+        views().Back(ViewManager::Default, 0);
+        settle();
+    }
 }
 
 TEST_F(UserInfoLayerTest, OpenedForAnotherPlayerItForgetsTheFirstAndIgnoresLateAnswersAboutThem) {

@@ -1,4 +1,5 @@
 #include "core/Languages.h"
+#include "core/Notifications.h"
 #include "core/util/MD5.h"
 #include "core/view/MessageBox.h"
 #include "engine/audio/Audio.h"
@@ -224,6 +225,57 @@ TEST_F(UINoticeListTest, TheFirstEntryDropsEndedTablesAndAsksForSystemMessagesSi
     EXPECT_EQ(requests(UINoticeList::kSystemMsgPath).size(), 1U);
 }
 
+// However many messages one reply brings, they are stored together and the system row hears of them once, counting
+// each unread one on top of those it showed: two unread system messages are two.
+TEST_F(UINoticeListTest, ASystemMessageReplyIsStoredAtOnceAndEachUnreadMessageCounts) {
+    struct Case {
+        int storedBefore;
+        int inReply;
+    };
+    for (const Case c : {Case{0, 2}, Case{1, 1}, Case{2, 3}}) {
+        const std::string what = fmt::format("{} stored, {} in the reply", c.storedBefore, c.inReply);
+        messages().clearLocalSystemMsgData();
+        messages().clearLocalNoticeMsgData();
+        for (int i = 1; i <= c.storedBefore; ++i) {
+            auto* msg = make<SystemMsgData>();
+            msg->setID(i);
+            msg->setTitle(fmt::format("Earlier {}", i));
+            messages().updateSystemMsg(msg);
+        }
+        std::string data;
+        for (int i = 1; i <= c.inReply; ++i)
+            data += fmt::format(R"({}{{"msg_id":"{}","msg_title":"News {}"}})", i > 1 ? "," : "", 100 + i, i);
+        answer(UINoticeList::kSystemMsgPath, fmt::format(R"({{"errcode":0,"data":[{}]}})", data));
+        int announced = 0;
+        std::size_t storedWhenAnnounced = 0;
+        Owner listener;
+        listener.observe(notification::kNoticeDataUpdate, [&](const Payload& payload) {
+            const auto* notice = payload.object<NoticeMsgData>();
+            if (!notice || !notice->getContent().starts_with("News"))
+                return;
+            ++announced;
+            storedWhenAnnounced = messages().getSystemMsgListFromLocal("", 20).size();
+        });
+
+        // A hall of its own, whose list asks for the system messages on its first entry.
+        openAsRoot("LoginView");
+        openAsRoot("MainView");
+        const std::string last = fmt::format("News {}", c.inReply);
+        ASSERT_TRUE(waitUntil([&] {
+            const UINoticeItem* system = row("0_-1000");
+            return system && dynamic_cast<Text*>(system->descendantByName("txt_content"))->string() == last;
+        })) << what;
+        step(2);
+        EXPECT_EQ(announced, 1) << what;
+        EXPECT_EQ(storedWhenAnnounced, static_cast<std::size_t>(c.storedBefore + c.inReply)) << what;
+        const std::string count = std::to_string(c.storedBefore + c.inReply);
+        EXPECT_EQ(rowBadge(*row("0_-1000")), count) << what;
+        EXPECT_EQ(badge(), c.storedBefore + c.inReply) << what;
+        EXPECT_EQ(storedCount("0_-1000"), c.storedBefore + c.inReply) << what;
+    }
+    saveScreen("NoticeList_system_counted_en");
+}
+
 TEST_F(UINoticeListTest, WithoutASystemNoticeTheRequestReachesBackThreeMonths) {
     answer(UINoticeList::kSystemMsgPath, "not json");
     openHall();
@@ -342,13 +394,19 @@ TEST_F(UINoticeListTest, TheNewMessageSoundPlaysAtMostOnceASecondAndOnlyWhenWant
 TEST_F(UINoticeListTest, LooksFinishedInBothLanguages) {
     UserData::getInstance()->setIsPlayNoticeSound(false);
     openHall();
+    auto* earlier = make<SystemMsgData>();
+    earlier->setID(1);
+    earlier->setTitle("Ranks reset tonight");
+    messages().updateSystemMsg(earlier);
     auto* system = make<SystemMsgData>();
+    system->setID(2);
     system->setTitle("The spring season starts on Monday");
     messages().updateSystemMsg(system);
     messages().updateGameChatMsg(waitingRoomLine("Seats are open, two more and we start"),
                                  table(1, 60, GameConfig::WaitingRoom));
     receive(ChatMsgData::FromClub, "Who is up for a table at nine? Bring a friend, the more the merrier", 10003);
     receive(ChatMsgData::FromFriend, "Are you in tonight?");
+    EXPECT_EQ(rowBadge(*row("0_-1000")), "2");
     saveScreen("NoticeList_en");
     swipeLeft(*row(chatKey(kClub)));
     saveScreen("NoticeList_swiped_en");
@@ -358,8 +416,10 @@ TEST_F(UINoticeListTest, LooksFinishedInBothLanguages) {
     openAsRoot("MainView");
     auto* deleteButton = dynamic_cast<Button*>(row(chatKey(kBruno))->descendantByName("btn_delete"));
     EXPECT_EQ(deleteButton->titleText(), "删除");
-    swipeLeft(*row(chatKey(kClub)));
+    EXPECT_EQ(rowBadge(*row("0_-1000")), "2");
     saveScreen("NoticeList_zh");
+    swipeLeft(*row(chatKey(kClub)));
+    saveScreen("NoticeList_swiped_zh");
 }
 
 }  // namespace
