@@ -2,15 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "core/Notifications.h"
 #include "core/ZavoloConfig.h"
 #include "engine/io/Settings.h"
 #include "hall/data/UserData.h"
-#include "net/socket/NetworkClient.h"
 #include "net/web/HttpHelper.h"
 #include "net/web/WebApiConfig.h"
 #include "net/web/WebApiReply.h"
@@ -32,13 +29,6 @@ void pointClientAt(Sandbox& client, std::uint16_t gamePort, const std::string& w
                    fmt::format("<root><ip>127.0.0.1</ip><port>{}</port><telcode>86</telcode></root>", gamePort));
     ZavoloConfig::getInstance()->init();
     MainMessageController::getInstance();
-}
-
-void awaitTheProbesAnswer() {
-    const NetworkClient* network = Services::find<NetworkClient>();
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (network && network->isAwaitingProbeAnswer() && std::chrono::steady_clock::now() < limit)
-        std::this_thread::yield();
 }
 
 void ClientAgainstStandIn::beforeFrame(float elapsed) {

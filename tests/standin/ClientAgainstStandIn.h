@@ -10,6 +10,7 @@
 #include "net/web/WebApiSign.h"
 #include "tests/standin/StandInProcess.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ProbeAnswer.h"
 
 namespace zavolo {
 
@@ -18,10 +19,6 @@ void pointWebServicesAt(const std::string& webBase);
 // Points the whole client at a stand-in, as its files would before it starts: the web services at `webBase`, and
 // its server file at the game server on `gamePort` of this machine.
 void pointClientAt(Sandbox& client, std::uint16_t gamePort, const std::string& webBase);
-// Holds the frame while the client's probe of its game connection waits for the answer, which the stand-in gives in
-// real time: a test's manual clock could otherwise run past the probe's time-out before the answer has had a chance
-// to come. Bounded by a generous real-time limit.
-void awaitTheProbesAnswer();
 
 // The client's own protocol layer and web helper against the stand-in program, over real sockets: the settings point
 // the web services at it, and the network notifications are kept in the order they came. On a failure the

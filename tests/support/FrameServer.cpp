@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "net/socket/ControlCommands.h"
 #include "net/socket/Frame.h"
 
 namespace zavolo {
@@ -235,7 +236,21 @@ void FrameServer::readFrom(Peer& peer) {
         peer.closed = true;
         return;
     }
-    const std::lock_guard lock(m_mutex);
+    int probes = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        probes = takeFrames(peer, chunk, static_cast<std::size_t>(count));
+    }
+    const engine::Bytes answer = frameBytes(control::kMainId, control::kCheckConnect);
+    for (; probes > 0; --probes) {
+        const std::lock_guard sending(peer.sending);
+        if (peer.fd >= 0)
+            (void)::send(peer.fd, answer.data(), answer.size(), MSG_NOSIGNAL);
+    }
+}
+
+int FrameServer::takeFrames(Peer& peer, const std::uint8_t* chunk, std::size_t count) {
+    int probes = 0;
     peer.received.insert(peer.received.end(), chunk, chunk + count);
     while (peer.received.size() - peer.parsed >= static_cast<std::size_t>(frame::kPrefixSize)) {
         const std::uint8_t* start = peer.received.data() + peer.parsed;
@@ -250,9 +265,12 @@ void FrameServer::readFrom(Peer& peer) {
         frame.mainId = head.mainId;
         frame.subId = head.subId;
         frame.payload.assign(plain.begin() + sizeof head, plain.end());
+        if (m_options.answersProbes && frame.mainId == control::kMainId && frame.subId == control::kCheckConnect)
+            ++probes;
         peer.frames.push_back(std::move(frame));
         peer.parsed += length;
     }
+    return probes;
 }
 
 }  // namespace zavolo

@@ -22,6 +22,9 @@ public:
         int backlog = 5;
         // When false, connections wait in the backlog until startAccepting().
         bool accepting = true;
+        // When true, the client's connection probe (0/3) is answered at once, as the game server answers it; a
+        // server that stays silent lets the client drop the connection after the probe's wait.
+        bool answersProbes = false;
     };
 
     // A frame as the server read it.
@@ -73,6 +76,8 @@ private:
     // Runs `change` on the server's thread between two polls, and returns when it has run.
     void onServerThread(std::function<void()> change);
     void readFrom(Peer& peer);
+    // Adds what came to the peer's frames; answers how many of them are probes to answer.
+    int takeFrames(Peer& peer, const std::uint8_t* chunk, std::size_t count);
 
     Options m_options;
     int m_port = 0;

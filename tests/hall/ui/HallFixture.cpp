@@ -14,6 +14,7 @@
 #include "net/web/WebApiConfig.h"
 #include "protocol/hall/MainMessageController.h"
 #include "protocol/wire/HallMessages.h"
+#include "tests/support/ProbeAnswer.h"
 
 namespace zavolo {
 
@@ -79,6 +80,11 @@ HallRoad::~HallRoad() {
         m_held.clear();
     }
     m_released.notify_all();
+}
+
+void HallRoad::beforeFrame(float elapsed) {
+    if (elapsed > 0)
+        awaitTheProbesAnswer();
 }
 
 void HallRoad::answer(const std::string& path, std::string body) {

@@ -43,6 +43,9 @@ protected:
     HallRoad();
     ~HallRoad() override;
 
+    // Lets the server answer the client's probe before the clock moves on.
+    void beforeFrame(float elapsed) override;
+
     void answer(const std::string& path, std::string body);
     // Keeps the requests for `path` waiting at the server, unanswered, until release().
     void hold(const std::string& path);
@@ -70,7 +73,7 @@ protected:
     static std::string text(const std::string& key);
     bool showsMessage(const std::string& message) const;
 
-    FrameServer hall;
+    FrameServer hall{{.answersProbes = true}};
 
 private:
     mutable std::mutex m_mutex;
