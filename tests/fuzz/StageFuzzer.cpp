@@ -122,7 +122,8 @@ public:
         return sent == bytes.size();
     }
 
-    // Reads the client's frames until one with these ids; false when the connection ends or nothing comes in time.
+    // Reads the client's frames until one with these ids, answering its probes; false when the connection ends or
+    // nothing comes in time.
     bool readUntil(std::uint16_t mainId, std::uint16_t subId) {
         std::vector<char> frame(frame::kMaxSize);
         while (readExactly(frame.data(), frame::kPrefixSize)) {
@@ -135,6 +136,10 @@ public:
             std::memcpy(&head, frame.data(), sizeof head);
             if (head.mainId == mainId && head.subId == subId)
                 return true;
+            // The client's probe of the connection, answered as the game server answers it.
+            if (head.mainId == control::kMainId && head.subId == control::kCheckConnect &&
+                !send(FrameServer::frameBytes(control::kMainId, control::kCheckConnect)))
+                return false;
         }
         return false;
     }
