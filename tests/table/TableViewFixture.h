@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Languages.h"
 #include "core/view/IViewFactory.h"
 #include "core/view/ViewManager.h"
 #include "hall/data/UserData.h"
@@ -47,6 +48,8 @@ protected:
     };
 
     TableViewFixture() {
+        // The language table comes first, as in the program, so that the texts the layouts name are filled in.
+        Languages::getInstance();
         UserData::getInstance()->setUserID(kMe);
         UserData::getInstance()->setUserName("Me");
         UserData::getInstance()->setScore(50000);

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "core/GameExpression.h"
+#include "core/Languages.h"
 #include "core/Notifications.h"
 #include "core/view/Loading.h"
 #include "core/view/MessageBox.h"
@@ -608,17 +609,17 @@ TEST_F(TableView, AnExpressionShowsOnlyOnTheSendersOwnSeat) {
 }
 
 // The player's own expression comes up from the expression button in the corner, whole on the screen, as do those
-// of players at the sides of the table.
+// of the players on every other seat.
 TEST_F(TableView, EveryExpressionShowsWholeOnTheScreen) {
     openTable();
-    sit(1, 3003, "Olga", 1000);
-    sit(5, 4004, "Bram", 1000);
-    sit(4, kMe, "Me", 1000);
+    for (int chair = 0; chair < 9; ++chair)
+        sit(chair, chair == 4 ? kMe : 3000 + chair, chair == 4 ? "Me" : "Olga", 1000);
     step(2);
     advance(0.6F);
     const std::string picture = GameExpression::getInstance()->getExpressIcoUrl(3);
     const Rect screen{{0, 0}, {750, 1334}};
-    for (const auto& [chair, sender] : {std::pair{4, kMe}, std::pair{1, 3003}, std::pair{5, 4004}}) {
+    for (int chair = 0; chair < 9; ++chair) {
+        const int sender = chair == 4 ? kMe : 3000 + chair;
         auto* message = make<ChatMsgGameExpression>();
         message->setGameCode(kCode);
         message->setSenderChair(chair);
@@ -775,19 +776,27 @@ TEST_F(TableView, AnOfferThatASceneRestoresIsMadeOfThePotsThatFollowTheScene) {
 }
 
 // The host pauses the table while the player decides on insurance: the offer leaves the strip with the resume button
-// free, and the host resumes without closing the offer.
-TEST_F(TableView, TheHostResumesTheTableWhileTheInsuranceOfferIsOpen) {
+// free, and the host resumes without closing the offer. In both languages, for people to look at.
+class InsuranceWhilePaused : public TableView, public testing::WithParamInterface<int> {};
+
+TEST_P(InsuranceWhilePaused, TheHostResumesTheTableWhileTheOfferIsOpen) {
+    Languages::getInstance()->setLocalLanguage(GetParam());
     openTable(kMe);
     offerInsuranceAgainstQueens();
     ASSERT_TRUE(panel<UIInsure>()->getRootLayout()->isShown());
+    EXPECT_EQ(dynamic_cast<Text*>(panel<UIInsure>()->getRootLayout()->descendantByName("txt_word_title"))->string(),
+              Languages::getInstance()->getStringForKey("InsureTitle"));
     give(pause(true, 60));
     step(2);
     ASSERT_TRUE(find("btn_play")->isShown());
-    saveScreen("table_insurance_paused");
+    saveScreen(GetParam() == Languages::kChinese ? "table_insurance_paused_zh" : "table_insurance_paused_en");
     tap("btn_play");
     EXPECT_EQ(sent(199, 30).size(), 1U) << "the resume button is not under the offer";
     EXPECT_TRUE(panel<UIInsure>()->getRootLayout()->isShown());
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, InsuranceWhilePaused, testing::Values(Languages::kEnglish, Languages::kChinese),
+                         [](const auto& info) { return info.param == Languages::kChinese ? "zh" : "en"; });
 
 TEST_F(TableView, ThePlayerWhoStandsUpBecomesASpectator) {
     openTable();

@@ -278,6 +278,25 @@ TEST_F(ChatRoomViewTest, TheGamesButtonCoversNoMessage) {
     EXPECT_EQ(bubbles()->worldBox().maxY(), room()->descendantByName("img_top_bg")->worldBox().minY());
 }
 
+// A club conversation longer than the screen scrolls under the title bar and the games strip, which cover none of
+// its bubbles. In both languages, for people to look at.
+TEST_F(ChatRoomViewTest, ALongClubConversationStaysUnderTheGamesStrip) {
+    for (int at = 0; at < 12; ++at)
+        store(ChatMsgData::FromClub, kClub, fmt::format("Table {} at nine, who is in?", at + 1),
+              at % 3 == 0 ? kMember : 10003);
+    for (const int language : {Languages::kEnglish, Languages::kChinese}) {
+        SCOPED_TRACE(language);
+        Languages::getInstance()->setLocalLanguage(language);
+        openAsRoot("LoginView");
+        openAsRoot("MainView");
+        openRoom(ChatMsgData::FromClub, kClub, language == Languages::kEnglish ? kClubName : "河边俱乐部");
+        ASSERT_EQ(bubbleCount(), 12);
+        const float stripBottom = room()->descendantByName("ly_games")->worldBox().minY();
+        EXPECT_LE(bubbles()->worldBox().maxY(), stripBottom);
+        saveScreen(language == Languages::kEnglish ? "ChatRoom_club_long_en" : "ChatRoom_club_long_zh");
+    }
+}
+
 TEST_F(ChatRoomViewTest, LooksFinishedInBothLanguages) {
     store(ChatMsgData::FromClub, kClub, "Who is up for a table at nine?", 10003);
     store(ChatMsgData::FromClub, kClub, "Count me in", kMember);

@@ -226,6 +226,7 @@ TEST_F(ClubInfoLayerTest, OnlyTheMembersViewShowsTheFoundersHead) {
             EXPECT_GT(name->position().x, place->position().x) << "beside the head";
         else
             EXPECT_EQ(name->position().x, headLeft) << "in the head's place";
+        saveScreen(std::string("ClubInfoLayer_founder_") + type);
         views().Back(ViewManager::Default, 0);
         settle();
     }
