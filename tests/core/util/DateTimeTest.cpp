@@ -59,7 +59,30 @@ TEST(TimeSpans, AddCompareNegateAndTakeTheDuration) {
     EXPECT_EQ(span.CompareTo(TimeSpan(0, 0, 1, 30).Add(TimeSpan::FromDays(25))), 0);
 }
 
+// The process's time zone for the length of a test.
+class ZoneForTest {
+public:
+    explicit ZoneForTest(const char* zone) {
+        if (const char* before = std::getenv("TZ"))
+            m_before = before;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneForTest() {
+        if (m_before)
+            setenv("TZ", m_before->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> m_before;
+};
+
 TEST(Dates, MoveAndNormaliseTheLocalCalendar) {
+    // A day is added as 24 hours, which a zone whose clock is set forward in between shows an hour later.
+    const ZoneForTest utc("UTC");
     EXPECT_EQ(DateTime(2017, 1, 31).AddMonths(1).ToShortDateString(), "17-03-03");
     EXPECT_EQ(DateTime(2016, 2, 29).AddYears(1).ToString(), "2017-03-01 00:00:00");
     EXPECT_EQ(DateTime(2017, 13, 0).ToString(), "2017-12-31 00:00:00");
@@ -89,27 +112,6 @@ TEST(Dates, ParseAndFormatTheProgramsTexts) {
     EXPECT_EQ(DateTime::Parse("-2147483648-1-1 0:0:0"), DateTime(0L));
     EXPECT_EQ(DateTime::Parse("2017--2147483648-1 0:0:0"), DateTime(0L));
 }
-
-// The process's time zone for the length of a test.
-class ZoneForTest {
-public:
-    explicit ZoneForTest(const char* zone) {
-        if (const char* before = std::getenv("TZ"))
-            m_before = before;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneForTest() {
-        if (m_before)
-            setenv("TZ", m_before->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> m_before;
-};
 
 // A local time reads with its zone's offset at that time. One that the clock shows twice, as it is set back, is the
 // first of the two; one that it skips, as it is set forward, reads with the offset before the change.

@@ -8,11 +8,15 @@ import java.net.URLEncoder;
 import java.net.http.HttpClient;
 import java.net.http.HttpRequest;
 import java.net.http.HttpResponse;
+import java.net.http.HttpTimeoutException;
 import java.nio.charset.StandardCharsets;
 import java.time.Duration;
+import java.time.Instant;
 import java.util.Map;
 import java.util.TreeMap;
 import java.util.UUID;
+import java.util.concurrent.CompletableFuture;
+import java.util.concurrent.TimeUnit;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 
@@ -125,6 +129,11 @@ public class PurchaseSDK extends DesktopSDK {
 
     /** Submits the order; null when the payment service took it, else why not. */
     static String submit(String url, Map<String, String> fields) {
+        return submit(url, fields, TIME_OUT);
+    }
+
+    /** Submits the order, whose whole reply must have come within `timeOut` of the start. */
+    static String submit(String url, Map<String, String> fields, Duration timeOut) {
         URI address;
         try {
             address = URI.create(url);
@@ -134,14 +143,15 @@ public class PurchaseSDK extends DesktopSDK {
         if (!"http".equals(address.getScheme()) && !"https".equals(address.getScheme())) {
             return "There is no order-submission address";
         }
+        Instant deadline = Instant.now().plus(timeOut);
         HttpRequest request = HttpRequest.newBuilder(address)
-                                  .timeout(TIME_OUT)
+                                  .timeout(timeOut)
                                   .header("Content-Type", "application/x-www-form-urlencoded")
                                   .POST(HttpRequest.BodyPublishers.ofString(formOf(fields)))
                                   .build();
         try {
             HttpResponse<InputStream> response = HttpClient.newBuilder()
-                                                     .connectTimeout(TIME_OUT)
+                                                     .connectTimeout(timeOut)
                                                      .followRedirects(HttpClient.Redirect.NORMAL)
                                                      .build()
                                                      .send(request, HttpResponse.BodyHandlers.ofInputStream());
@@ -151,7 +161,7 @@ public class PurchaseSDK extends DesktopSDK {
                 if (response.statusCode() != 200) {
                     return "The payment service answered " + response.statusCode();
                 }
-                body = in.readNBytes(LARGEST_REPLY + 1);
+                body = readBefore(in, deadline);
             }
             if (body.length > LARGEST_REPLY) {
                 return "The payment service's reply is too large";
@@ -161,11 +171,39 @@ public class PurchaseSDK extends DesktopSDK {
                 return "The payment service's reply cannot be read";
             }
             return "0".equals(errcode.group(1)) ? null : "The payment service refused the order: " + errcode.group(1);
+        } catch (HttpTimeoutException late) {
+            return "The payment service did not answer in time";
         } catch (IOException unreachable) {
             return "The payment service cannot be reached";
         } catch (InterruptedException interrupted) {
             Thread.currentThread().interrupt();
             return "The purchase was interrupted";
+        }
+    }
+
+    /**
+     * At most one byte more than LARGEST_REPLY of `in`, read before `deadline`. The request's own time-out ends with
+     * the reply's head, and a body that stops coming would hold the device services' thread for good: once the
+     * deadline has passed, `in` is closed, which ends the read.
+     */
+    private static byte[] readBefore(InputStream in, Instant deadline) throws IOException {
+        long left = Math.max(0, Duration.between(Instant.now(), deadline).toMillis());
+        CompletableFuture<Void> closing = CompletableFuture.runAsync(() -> {
+            try {
+                in.close();
+            } catch (IOException alreadyEnded) {
+                // Nothing more can come of it either way.
+            }
+        }, CompletableFuture.delayedExecutor(left, TimeUnit.MILLISECONDS));
+        try {
+            return in.readNBytes(LARGEST_REPLY + 1);
+        } catch (IOException cut) {
+            if (closing.isDone()) {
+                throw new HttpTimeoutException("the reply did not come whole in time");
+            }
+            throw cut;
+        } finally {
+            closing.cancel(false);
         }
     }
 

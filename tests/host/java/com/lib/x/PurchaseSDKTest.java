@@ -8,10 +8,12 @@ import java.io.IOException;
 import java.net.InetAddress;
 import java.net.InetSocketAddress;
 import java.nio.charset.StandardCharsets;
+import java.time.Duration;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Map;
 import java.util.TreeMap;
+import java.util.concurrent.CountDownLatch;
 import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
@@ -22,6 +24,8 @@ class PurchaseSDKTest {
     private volatile int status = 200;
     private volatile String reply = "{\"errcode\": 0, \"data\": {}}";
     private volatile boolean endless = false;
+    private volatile boolean stalled = false;
+    private final CountDownLatch stallOver = new CountDownLatch(1);
 
     @BeforeEach
     void startPaymentService() throws IOException {
@@ -29,6 +33,19 @@ class PurchaseSDKTest {
         server.createContext("/api/order/google/submit", exchange -> {
             synchronized (bodies) {
                 bodies.add(new String(exchange.getRequestBody().readAllBytes(), StandardCharsets.UTF_8));
+            }
+            if (stalled) {
+                // The head and the start of the body, then nothing more while the socket stays open.
+                exchange.sendResponseHeaders(status, 0);
+                exchange.getResponseBody().write("{\"errcode\":".getBytes(StandardCharsets.UTF_8));
+                exchange.getResponseBody().flush();
+                try {
+                    stallOver.await();
+                } catch (InterruptedException stopped) {
+                    Thread.currentThread().interrupt();
+                }
+                exchange.close();
+                return;
             }
             if (endless) {
                 // Chunks until the client gives up, or four times the bound.
@@ -54,6 +71,7 @@ class PurchaseSDKTest {
 
     @AfterEach
     void stopPaymentService() {
+        stallOver.countDown();
         server.stop(0);
     }
 
@@ -76,6 +94,13 @@ class PurchaseSDKTest {
         status = 200;
         endless = true;
         assertEquals("The payment service's reply is too large", PurchaseSDK.submit(url(), order));
+    }
+
+    @Test
+    void aReplyThatStopsComingFailsOnceItsTimeIsOut() {
+        stalled = true;
+        assertEquals("The payment service did not answer in time",
+            PurchaseSDK.submit(url(), Map.of("product_id", "gold"), Duration.ofMillis(500)));
     }
 
     @Test
