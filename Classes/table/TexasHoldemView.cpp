@@ -810,8 +810,13 @@ void TexasHoldemView::onPlayerLeave(GameState* state) {
     TableChair* chair = record ? getChair(record->getChairNum()) : nullptr;
     if (!chair)
         return;
-    if (m_leaving[record->getChairNum()] == record->getPlayerID())
-        m_leaving[record->getChairNum()].reset();
+    const int number = record->getChairNum();
+    if (m_leaving[number] == record->getPlayerID()) {
+        m_leaving[number].reset();
+    } else if (m_leftEarly[number] == record->getPlayerID()) {
+        m_leftEarly[number].reset();
+        return;
+    }
     if (chair->getPlayerID() == record->getPlayerID())
         chair->stand(record->getPlayerID());
 }
@@ -821,8 +826,10 @@ void TexasHoldemView::standLeavingPlayer(int chair) {
     if (!seat)
         return;
     if (const std::optional<int> leaving = std::exchange(m_leaving[chair], std::nullopt);
-        leaving && seat->getPlayerID() == *leaving)
+        leaving && seat->getPlayerID() == *leaving) {
         seat->stand(*leaving);
+        m_leftEarly[chair] = leaving;
+    }
 }
 
 void TexasHoldemView::onStateStart(GameState* state) {

@@ -275,6 +275,9 @@ private:
     std::array<TableChair*, kChairCount> m_chairs{};
     // By chair, the player whose leave waits for the hand shown before it. Ids are the server's, any number.
     std::array<std::optional<int>, kChairCount> m_leaving{};
+    // By chair, the player whose waiting leave a seat event there has shown already: the leave then changes nothing,
+    // as he may have sat down again since.
+    std::array<std::optional<int>, kChairCount> m_leftEarly{};
 
     int m_ownChair = -1;
     bool m_inHand = false;

@@ -1014,5 +1014,25 @@ TEST_F(TableView, OnlyALeaveWaitsForTheHandBeforeItWhileTheSeatAndBuyInEventsBeh
     EXPECT_TRUE(seat(2)->getIsSitDown());
 }
 
+// Bram leaves as a hand starts and at once sits down again at his chair: his sit-down goes first and stands him up
+// for it, so that his leave, once the deal has been drawn, has already been shown and leaves him seated.
+TEST_F(TableView, ALeaveThatASitDownAtItsChairOvertookDoesNotStandThePlayerWhoSatDownAgain) {
+    openTable(kMe);
+    seatThreePlayers();
+    give(handStart({2, 4, 6}, 2));
+    step();
+    auto* leave = new GameLeave();
+    leave->setChairNum(6);
+    leave->setPlayerID(4004);
+    give(leave);
+    sit(6, 4004, "Bram", 800);
+    step(4);
+    EXPECT_EQ(seat(6)->getTotalScore(), 800) << "the sit-down does not wait for the deal";
+    secondsUntilIdle();
+    step(2);
+    EXPECT_EQ(seat(6)->getPlayerID(), 4004);
+    EXPECT_TRUE(seat(6)->getIsSitDown()) << "the leave was shown before he sat down again";
+}
+
 }  // namespace
 }  // namespace zavolo

@@ -17,10 +17,11 @@ void PagedList::bind(ListView& list) {
 }
 
 void PagedList::requestNext() {
-    if (m_waiting || !hasMore())
+    if (isWaiting() || !hasMore())
         return;
     m_waiting = true;
-    m_timer.scheduleOnce(kGiveUpTimer, kAnswerWait, [this] { m_waiting = false; });
+    m_overdue = false;
+    m_timer.scheduleOnce(kGiveUpTimer, kAnswerWait, [this] { m_overdue = true; });
     m_request(m_held, m_pageSize);
 }
 
@@ -38,6 +39,7 @@ void PagedList::pageFailed() {
 
 void PagedList::stopWaiting() {
     m_waiting = false;
+    m_overdue = false;
     m_timer.unschedule(kGiveUpTimer);
 }
 

@@ -14,8 +14,9 @@ namespace zavolo {
 // records it holds, one request at a time, while more may come. While the whole count is unknown, more may come
 // only after a page of exactly the size asked for; when it is known, while fewer are held than there are and no
 // page has come short. A request that has no answer within kAnswerWait seconds is given up, so that the next bottom
-// asks again. The list's owner builds the rows and reports each page, each answer it could not read, and each row it
-// removes, here. It takes the list's scroll events. GL thread only.
+// asks again; its answer, should it come before another, is still the page. The list's owner builds the rows and
+// reports each page, each answer it could not read, and each row it removes, here. It takes the list's scroll
+// events. GL thread only.
 class PagedList {
 public:
     using Request = std::function<void(int offset, int count)>;
@@ -44,7 +45,11 @@ public:
     int held() const { return m_held; }
     int pageSize() const { return m_pageSize; }
     bool hasMore() const;
-    bool isWaiting() const { return m_waiting; }
+    // A request holds the next one back: it is not answered yet and its wait has not run out.
+    bool isWaiting() const { return m_waiting && !m_overdue; }
+    // An answer is still to come for the page asked for last, also once its wait has run out: the first that comes
+    // is the page, and one that comes while none is awaited is not.
+    bool awaitsAnswer() const { return m_waiting; }
 
 private:
     void stopWaiting();
@@ -55,6 +60,8 @@ private:
     int m_total = -1;
     bool m_exhausted = false;
     bool m_waiting = false;
+    // The request's wait has run out: another may be sent.
+    bool m_overdue = false;
     // Gives up the request that waits too long; it runs while the list's screen is covered too.
     Owner m_timer;
 };

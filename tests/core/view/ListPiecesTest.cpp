@@ -176,8 +176,10 @@ TEST_F(ListPieces, APagedListEndsOnAPageOfAnotherSizeUnlessItKnowsTheTotalAndWai
         EXPECT_TRUE(paging.isWaiting());
         advance(1);
         EXPECT_FALSE(paging.isWaiting());
+        EXPECT_TRUE(paging.awaitsAnswer()) << "a late answer is still taken";
         paging.requestNext();
         paging.pageFailed();
+        EXPECT_FALSE(paging.awaitsAnswer());
         EXPECT_FALSE(paging.isWaiting());
         EXPECT_EQ(paging.held(), 10);
         paging.requestNext();

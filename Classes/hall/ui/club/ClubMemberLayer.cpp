@@ -121,7 +121,7 @@ void ClubMemberLayer::initClubMemberCallBack(const Payload& payload) {
     const int shown = m_list->itemCount();
     const int added = addMembers(members);
     // A page that the club's screen asked for before this one opened brings members, but no place in the list.
-    if (!m_paging.isWaiting())
+    if (!m_paging.awaitsAnswer())
         return;
     m_paging.pageArrived(static_cast<int>(members.size()));
     // The list moves up to the last few members it showed before, above the ones that came.

@@ -94,9 +94,9 @@ void SearchClubLayer::loadSearchClubFinish(const Payload& payload) {
         m_paging.pageFailed();
         return;
     }
-    // An answer that comes once its wait was given up is not taken: its page may be asked for again meanwhile, and
-    // would then be shown twice.
-    if (!m_paging.isWaiting())
+    // An answer that no request awaits is not taken: once a page whose wait ran out has been asked for again, the
+    // second of its two answers would show it twice.
+    if (!m_paging.awaitsAnswer())
         return;
     const auto records = readRecords<wire::CMD_SC_SearchClubByAreaBack>(bytes);
     int index = m_list->itemCount();

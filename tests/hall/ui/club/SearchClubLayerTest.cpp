@@ -96,8 +96,9 @@ TEST_F(SearchClubLayerTest, OnlyAPageOfTenKeepsPagingOnAndAnUnreadableOneChanges
     }
 }
 
-// A request that is never answered holds the paging up for a while only; its answer, once given up, is not taken,
-// since the same page may be asked for again.
+// A request that is never answered holds the paging up for a while only. Its answer is still shown when it comes
+// late, before anything else was asked for; once the same page has been asked for again, the first of its two
+// answers is taken and the other dropped.
 TEST_F(SearchClubLayerTest, AnUnansweredPageIsAskedForAgainOnceItsWaitHasRunOut) {
     ASSERT_EQ(asked(1).back(), 0);
     answer(clubs(1, 10));
@@ -110,12 +111,19 @@ TEST_F(SearchClubLayerTest, AnUnansweredPageIsAskedForAgainOnceItsWaitHasRunOut)
     advance(2);
     EXPECT_FALSE(screen()->paging().isWaiting());
     answer(clubs(11, 10));
-    EXPECT_EQ(rows(), 10) << "a late answer";
-    reachBottom();
-    EXPECT_EQ(asked(3).back(), 10);
-    answer(clubs(11, 10));
-    EXPECT_EQ(rows(), 20);
+    EXPECT_EQ(rows(), 20) << "a late answer";
     EXPECT_TRUE(screen()->paging().hasMore());
+
+    reachBottom();
+    ASSERT_EQ(asked(3).back(), 20);
+    advance(PagedList::kAnswerWait);
+    reachBottom();
+    EXPECT_EQ(asked(4).back(), 20) << "the same page, asked for again";
+    answer(clubs(21, 10));
+    answer(clubs(21, 10));
+    EXPECT_EQ(rows(), 30) << "the page's two answers show it once";
+    reachBottom();
+    EXPECT_EQ(asked(5).back(), 30);
 }
 
 }  // namespace
