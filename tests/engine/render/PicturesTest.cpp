@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Clipper.h"
@@ -378,9 +380,30 @@ TEST_F(Frames, TextIsRenderedAtTheWindowsPixels) {
     EXPECT_GT(large, native * 0.95) << "a text drawn at the canvas's pixels and stretched is soft";
 }
 
+// Takes a variable out of the environment until it goes, so that the tests after it in the same process still
+// have their display.
+class WithoutVariable {
+public:
+    explicit WithoutVariable(const char* name) : m_name(name) {
+        if (const char* value = std::getenv(name))
+            m_value = value;
+        ::unsetenv(name);
+    }
+    ~WithoutVariable() {
+        if (m_value)
+            ::setenv(m_name, m_value->c_str(), 1);
+    }
+    WithoutVariable(const WithoutVariable&) = delete;
+    WithoutVariable& operator=(const WithoutVariable&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_value;
+};
+
 TEST_F(Frames, WithNoDisplayTheWindowSaysSoPlainly) {
-    ::unsetenv("DISPLAY");
-    ::unsetenv("WAYLAND_DISPLAY");
+    const WithoutVariable noX("DISPLAY");
+    const WithoutVariable noWayland("WAYLAND_DISPLAY");
     LaunchOptions options = launchOptions();
     options.headless = false;
     engine::stop();
