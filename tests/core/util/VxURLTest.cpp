@@ -15,7 +15,7 @@ namespace {
 
 // While it lives, the C library's character classes follow a Latin-1 locale, as they do in a process started from
 // an environment that names one: one of the machine's own, or else one that localedef makes in a folder of its own.
-// `ready` tells whether either could be had.
+// `ready` tells whether either could be had; the locales package has the sources that localedef needs.
 class Latin1Locale {
 public:
     static constexpr const char* kName = "fr_FR.ISO-8859-1";
@@ -125,8 +125,8 @@ TEST(Urls, FormEncodingEscapesAllButLettersDigitsAndThreeMarks) {
 // A locale in which "é" is a letter changes nothing: an escape is for every byte outside ASCII's letters and digits.
 TEST(Urls, FormEncodingKeepsOnlyAsciiLettersAndDigitsWhateverTheLocale) {
     const Latin1Locale latin1;
-    if (!latin1.ready)
-        GTEST_SKIP() << "no Latin-1 locale is installed, and localedef could not make one";
+    ASSERT_TRUE(latin1.ready) << "no Latin-1 locale is installed, and localedef could not make one from the sources "
+                                 "of the locales package";
     ASSERT_TRUE(std::isalpha(0xE9)) << "the locale does not take Latin-1 letters for letters";
     const struct {
         std::string_view text;
