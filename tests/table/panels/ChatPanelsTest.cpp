@@ -237,6 +237,7 @@ TEST_F(ChatPanels, ARecorderThatEndsWithNoFileSendsNothingAndSaysSo) {
     EXPECT_TRUE(MessageTip::IsShow());
     EXPECT_FALSE(find("txt_voice_touch_tag")->isShown()) << "nothing is being recorded any more";
     advance(2);
+    saveScreen("panel_voice_failed_en");
     input::touchEnded(0, find("btn_voice")->worldBox().centre());
     step(3);
     EXPECT_EQ(chats().size(), 1U);
