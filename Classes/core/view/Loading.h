@@ -13,6 +13,9 @@ namespace zavolo {
 // somebody keeps it.
 class LoadingData : public Ref {
 public:
+    // The seconds that a loading layer waits for an answer unless it is told otherwise.
+    static constexpr int kDefaultTimeout = 15;
+
     LoadingData() = default;
 
     const std::string& getTitle() const { return m_title; }
@@ -26,7 +29,7 @@ public:
 
 private:
     std::string m_title;
-    int m_timeout = 15;
+    int m_timeout = kDefaultTimeout;
     bool m_isShowTimeout = true;
     std::function<void()> m_callback;
 };
@@ -66,7 +69,7 @@ private:
     void addCard(const std::string& title);
 
     std::function<void()> m_callback;
-    int m_timeLeft = 15;
+    int m_timeLeft = LoadingData::kDefaultTimeout;
     bool m_isShowTimeout = true;
     int m_delay = 3;
 };

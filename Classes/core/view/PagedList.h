@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/Zavolo.h"
+#include "core/view/Loading.h"
 
 namespace engine {
 class ListView;
@@ -22,7 +23,7 @@ public:
     using Request = std::function<void(int offset, int count)>;
 
     // As long as a loading indicator waits for a server's answer.
-    static constexpr float kAnswerWait = 15;
+    static constexpr float kAnswerWait = LoadingData::kDefaultTimeout;
 
     PagedList(int pageSize, Request request) : m_pageSize(pageSize), m_request(std::move(request)) {}
 
